@@ -1,0 +1,70 @@
+# The program, its Wine-run unit tests and the end-to-end driver.
+enable_language(RC)
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX STRICT _WIN32_WINNT=0x0601)
+if(NOT MSVC)
+  set(ZV_STATIC -static -static-libgcc -static-libstdc++)
+endif()
+set(ZV_WIN_LIBS comctl32 shell32 shlwapi ole32 oleaut32 uuid comdlg32 gdi32 user32 advapi32 msimg32)
+
+add_library(zvcore STATIC ${ZV_ALL_SOURCES})
+target_include_directories(zvcore PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(zvcore PUBLIC ${ZV_WIN_LIBS})
+
+file(GLOB ZV_RC ${CMAKE_SOURCE_DIR}/src/res/*.rc)
+add_executable(Zentrova WIN32 ${CMAKE_SOURCE_DIR}/src/app/Main.cpp ${ZV_RC})
+target_link_libraries(Zentrova PRIVATE zvcore ${ZV_STATIC})
+if(NOT MSVC)
+  target_link_options(Zentrova PRIVATE -municode)
+endif()
+set_target_properties(Zentrova PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# GoogleTest from the sources Debian ships, built with this toolchain.
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+set(ZV_WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run.sh)
+
+file(GLOB ZV_WINE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/*.cpp)
+if(ZV_WINE_TESTS)
+  add_executable(zv_wine_tests ${ZV_WINE_TESTS} ${ZV_RC})
+  target_include_directories(zv_wine_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(zv_wine_tests PRIVATE zvcore gtest gtest_main ${ZV_STATIC})
+  target_link_options(zv_wine_tests PRIVATE -mconsole)
+  add_test(NAME wine_unit COMMAND ${ZV_WINE_RUN} $<TARGET_FILE:zv_wine_tests>)
+endif()
+
+# End-to-end driver: runs beside the real program and drives it like a user.
+file(GLOB ZV_E2E_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
+if(ZV_E2E_SOURCES)
+  add_executable(zv_e2e ${ZV_E2E_SOURCES} ${ZV_RC})
+  target_include_directories(zv_e2e PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(zv_e2e PRIVATE zvcore gtest ${ZV_STATIC})
+  target_link_options(zv_e2e PRIVATE -mconsole)
+  foreach(loc C.UTF-8 ja_JP.UTF-8)
+    add_test(NAME e2e_${loc} COMMAND ${CMAKE_SOURCE_DIR}/tools/e2e-run.sh ${loc}
+             $<TARGET_FILE:zv_e2e> $<TARGET_FILE:Zentrova>)
+    set_tests_properties(e2e_${loc} PROPERTIES RESOURCE_LOCK wineprefix_e2e_${loc})
+  endforeach()
+endif()
+
+# Small helper programs the tests launch (a recorder of its own command line).
+file(GLOB ZV_TEST_PROGRAMS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/programs/*.cpp)
+foreach(p ${ZV_TEST_PROGRAMS})
+  get_filename_component(name ${p} NAME_WE)
+  add_executable(${name} ${p})
+  target_link_libraries(${name} PRIVATE ${ZV_STATIC})
+  if(NOT MSVC)
+    target_link_options(${name} PRIVATE -municode)
+  endif()
+endforeach()
+
+file(GLOB ZV_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/win/*.cpp)
+foreach(b ${ZV_BENCH_SOURCES})
+  get_filename_component(name ${b} NAME_WE)
+  add_executable(${name} ${b})
+  target_link_libraries(${name} PRIVATE zvcore ${ZV_STATIC})
+  target_link_options(${name} PRIVATE -mconsole)
+endforeach()

@@ -1,0 +1,7 @@
+#include "framework/Win.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
+{
+    MessageBoxW(nullptr, L"Zentrova", L"Zentrova", MB_OK);
+    return 0;
+}

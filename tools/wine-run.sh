@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# wine-run.sh PROGRAM.exe [ARGS...]: runs a Windows console test program under
+# Wine in a prefix of its own, on an Xvfb display of its own when needed.
+set -u
+source "$(dirname "$0")/winenv.sh"
+exe=$1; shift
+name=unit-$(basename "$exe" .exe)-${LC_ALL:-default}
+zv_prefix "$name"
+zv_display || exit 1
+trap zv_cleanup EXIT
+cd "$(dirname "$exe")"
+wine "$exe" "$@"
+rc=$?
+exit $rc

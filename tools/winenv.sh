@@ -1,0 +1,60 @@
+# Sourced by the scripts that run Windows programs: a Wine prefix of our own
+# under the build tree and an Xvfb display of our own when none is given.
+# Everything started here is stopped by its process id.
+
+ZV_ROOT=${ZV_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+ZV_BUILD=${ZV_BUILD:-$ZV_ROOT/build}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+ZV_XVFB_PID=
+ZV_OWN_DISPLAY=
+
+# A template prefix is made once (wineboot takes seconds); each user of a
+# prefix gets a copy so that parallel tests never share a wineserver.
+zv_template_prefix() {
+  local t=$ZV_BUILD/wine/template
+  if [ ! -f "$t/.zv-ready" ]; then
+    rm -rf "$t"; mkdir -p "$t"
+    WINEPREFIX=$t wineboot -i >/dev/null 2>&1 || true
+    # regedit reads version-5 files as UTF-16 with a byte-order mark.
+    { printf '\xff\xfe'; sed 's/$/\r/' "$ZV_ROOT/tools/wine-setup.reg.in" | iconv -f UTF-8 -t UTF-16LE; } > "$t/drive_c/zv-setup.reg"
+    WINEPREFIX=$t wine regedit /S 'C:\zv-setup.reg' >/dev/null 2>&1 || true
+    WINEPREFIX=$t wineserver -w || true
+    touch "$t/.zv-ready"
+  fi
+  echo "$t"
+}
+
+zv_prefix() {  # zv_prefix NAME -> exports WINEPREFIX
+  local name=$1 t
+  t=$(zv_template_prefix)
+  export WINEPREFIX=$ZV_BUILD/wine/$name
+  if [ ! -f "$WINEPREFIX/.zv-ready" ]; then
+    rm -rf "$WINEPREFIX"; cp -a "$t" "$WINEPREFIX"
+  fi
+}
+
+zv_display() {  # starts Xvfb when DISPLAY is unset (or forced with ZV_XVFB=1)
+  if [ -n "${DISPLAY:-}" ] && [ "${ZV_XVFB:-0}" != 1 ]; then return 0; fi
+  local n
+  for n in $(seq 90 190); do
+    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    ZV_XVFB_PID=$!
+    local i
+    for i in $(seq 1 50); do
+      [ -e /tmp/.X11-unix/X$n ] && break
+      kill -0 $ZV_XVFB_PID 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ -e /tmp/.X11-unix/X$n ] && kill -0 $ZV_XVFB_PID 2>/dev/null; then
+      export DISPLAY=:$n; ZV_OWN_DISPLAY=1; return 0
+    fi
+  done
+  echo "could not start Xvfb" >&2; return 1
+}
+
+zv_cleanup() {
+  if [ -n "${WINEPREFIX:-}" ]; then wineserver -k >/dev/null 2>&1 || true; fi
+  if [ -n "$ZV_XVFB_PID" ]; then kill "$ZV_XVFB_PID" 2>/dev/null || true; wait "$ZV_XVFB_PID" 2>/dev/null || true; fi
+}
