@@ -1,0 +1,53 @@
+#pragma once
+// The user's own extension -> program table, consulted when the shell names
+// no program for a document. Kept in the settings file as the lines after
+// "[EXTTABLE]": an extension (lower case, no dot, 1..10 bytes) followed by the
+// full path of the program (ending in ".exe"), pair after pair.
+//
+// Like every line list of the program, slot 0 of the lines is unused and
+// entries start at slot 1, so extensions sit in odd slots and programs in
+// the even slot after them.
+#include <string>
+#include <vector>
+
+class CAssociationTable {
+public:
+    CAssociationTable();
+
+    // Empties the table and takes the "[EXTTABLE]" section of a settings
+    // file's lines (header matched exactly, from line 1). A missing section
+    // leaves the table empty; the answer is true either way, so start-up
+    // never fails for it.
+    bool Load(const std::vector<std::string>& lines);
+
+    // Appends "[EXTTABLE]", the table's lines and one empty line, then
+    // empties the table (it runs once, at shutdown).
+    bool Save(std::vector<std::string>& lines);
+
+    // The program for an extension (ASCII letter case ignored), or empty.
+    // Only extension slots are searched: a damaged section with a stray line
+    // can never make a program path answer as an extension.
+    std::string Lookup(const std::string& ext) const;
+
+    // Refused unless ext is 1..10 bytes and program ends with ".exe" (case
+    // ignored). Replaces the pair for ext, or appends a new one.
+    bool SetAssociation(const std::string& ext, const std::string& program);
+
+    // The associations page edits a copy: out becomes slot 0 (empty) and the
+    // table's lines; CopyIn makes the table slot 0 and lines 1.. of `lines`.
+    void CopyOut(std::vector<std::string>& out) const;
+    void CopyIn(const std::vector<std::string>& lines);
+
+    // Number of lines after slot 0 (two per pair).
+    int LineCount() const { return (int)lines_.size() - 1; }
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    int FindExtension(const std::string& ext) const;
+    void Reset();
+
+    std::vector<std::string> lines_;
+};
+
+// The one table of the application, from start-up to shutdown.
+extern CAssociationTable AssociationTable;
