@@ -1,0 +1,173 @@
+#pragma once
+// One registered button: what it starts, how it is captioned, its icon and
+// colours, and the values it needs when it floats alone on the desktop as a
+// free button. Its text form is the 30-field "button line" of the panel
+// files ("[ITEM]") and of the settings file ("[OUTSW]").
+//
+// Portable: the icon is an opaque handle and everything above the data
+// model (resolution, running, windows, the frame) is reached through
+// ButtonHooks.h.
+#include "buttons/ButtonIcon.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class CAppDataAry;
+class COutSw;
+class LineList;
+
+constexpr int kMenuButton = 0;    // runs a built-in menu function
+constexpr int kPanelButton = 1;   // shows another panel
+constexpr int kFileButton = 2;    // starts a program, with a document or not
+
+constexpr int kShowNormal = 5;
+constexpr int kShowMinimised = 6;
+
+constexpr int kButtonLineFields = 30;
+constexpr int kButtonLineMaxFields = 50;   // a longer line's rest is ignored
+
+// "メ ニ ュ ー": the top-menu button every panel holds as its first button.
+extern const char* const kTopMenuTitle;
+
+// Five colours in the order frame, background, text, top-left edge,
+// bottom-right edge (COLORREF 0x00BBGGRR, always within 0 ... 0xFFFFFF).
+using ButtonColours = std::array<unsigned long, 5>;
+
+// Ranges of the free-button style values (shape, size kind, font step,
+// frame width, relief, stretch).
+constexpr int kFreeStyleMin[6] = {0, 0, 1, 0, 0, 0};
+constexpr int kFreeStyleMax[6] = {4, 7, 5, 2, 2, 4};
+
+// The ten values of a free button, as the free button window copies them
+// in and out.
+struct FreeButtonData {
+    std::array<int, 6> style{{2, 2, 2, 1, 1, 0}};
+    int left = 400;
+    int top = 400;
+    unsigned long backColour = 0x00FF00;
+    unsigned long textColour = 0x000000;
+};
+
+class CAppData {
+public:
+    // A record with the colours of group 0 of the standard colour set (the
+    // state before a line is read).
+    CAppData();
+    // A record with the default colours of the kind's group.
+    explicit CAppData(int kind);
+    ~CAppData();
+    CAppData(const CAppData&) = delete;
+    CAppData& operator=(const CAppData&) = delete;
+
+    // A copy of source; null when there is none.
+    static CAppData* CreateButton(const CAppData* source);
+    // A record made for kind and then Set; null when Set fails.
+    static CAppData* CreateButton(bool resolve, bool ask, int kind, const char* title,
+                                  const char* target, const char* document,
+                                  const char* iconFile, int iconIndex, int showCommand);
+
+    // False when other is missing or this record. Copies every stored field
+    // and a duplicate of the icon. A record shown as a free button keeps its
+    // window and its own ten free-button values (its content is replaced,
+    // its place and look stay); any other copy takes the free values and
+    // then the free colours of its background and text.
+    bool CopyFrom(const CAppData* other);
+    // Every field back to its default, the icon destroyed, colours of
+    // group 0. A free button window showing the record stays attached.
+    void Reset();
+
+    // Sets the record from its parts; a null pointer is a missing value,
+    // which for title and target fails. `resolve` runs the file-button
+    // resolution (shortcuts, associations) and `ask` lets it ask the user.
+    // Shows the failure message on failure; the record may then be partly
+    // changed and the caller destroys it.
+    bool Set(bool resolve, bool ask, int kind, const char* title, const char* target,
+             const char* document, const char* iconFile, int iconIndex, int showCommand);
+
+    // Every store clamps into 0 ... 0xFFFFFF. Without a free button window
+    // the free background and text colours follow.
+    void SetColours(const ButtonColours& colours);
+    ButtonColours GetColours() const;
+
+    FreeButtonData GetFreeData() const;
+    // Styles clamped into their ranges, colours into 0 ... 0xFFFFFF.
+    void SetFreeData(const FreeButtonData& data);
+
+    // File buttons only. The icon, iconFile and iconIndex are replaced only
+    // when the new icon loads, so a source on a drive that is away now is
+    // not forgotten.
+    bool LoadIcon(const std::string& file, int index);
+    // The icon the user chose; file "deficon" returns to the default icon.
+    // Menu and panel buttons change their menu entry's icon, which every
+    // button of that entry shows.
+    bool ChangeIcon(const char* file, int index);
+    // Where the default icon of a file button comes from.
+    void DefaultIconSource(std::string& file, int& index) const;
+    // The caption (panel buttons may carry the panel mark) and the icon to
+    // show (not owned by the caller).
+    void GetCaptionAndIcon(std::string& caption, IconHandle& icon) const;
+    std::string Caption() const;
+    IconHandle Icon() const { return icon; }
+
+    bool IsTopMenuButton() const;
+
+    // The 30-field button line. Menu and panel buttons first take their
+    // icon source from their menu entry. Never truncated.
+    std::string LineText();
+    void WriteLine(LineList& lines);
+    void WriteLine(std::vector<std::string>& lines);
+    // Reads line `index` (1 ... last line; slot 0 is never read).
+    bool ReadLine(const LineList& lines, int index, bool keepFreeColours);
+    bool ReadLine(const std::vector<std::string>& lines, int index, bool keepFreeColours);
+    bool ReadLineText(const std::string& line, bool keepFreeColours);
+
+    // Same target and document, letter case ignored; with tell the
+    // duplicate message names other first.
+    bool IsDuplicateOf(const CAppData& other, bool tell) const;
+    std::string DuplicateMessage(const CAppData& other) const;
+    // The candidate may stand beside this button.
+    bool Accepts(const CAppData* candidate, const std::string& excludedTarget, bool tell) const;
+
+    bool ShowAsFreeButton(CAppDataAry& owner);
+    void CloseFreeButton();
+
+    // Launching is not the record's own business: it goes to the installed
+    // launcher (ButtonHooks). 0 when none is installed.
+    int Run(void* owner, bool tell, bool askDelete);
+
+    // The free button window showing this record; not owned, never stored.
+    COutSw* freeButtonWindow = nullptr;
+    int kind = kMenuButton;
+    std::string title;
+    std::string target;
+    std::string document;
+    int showCommand = kShowNormal;
+    std::string iconFile;
+    int iconIndex = 0;
+    int menuEntry = 0;
+    unsigned long frameColour = 0, backColour = 0, textColour = 0,
+                  topLeftColour = 0, bottomRightColour = 0;
+    int freeStyle1 = 2, freeStyle2 = 2, freeStyle3 = 2, freeStyle4 = 1, freeStyle5 = 1,
+        freeStyle6 = 0;
+    int freeLeft = 400, freeTop = 400;
+    unsigned long freeBackColour = 0x00FF00, freeTextColour = 0x000000;
+
+private:
+    void SetDefaultColours(int group);
+    void ResetFields();
+    void ReplaceIcon(IconHandle newIcon);
+
+    IconHandle icon = nullptr;
+};
+
+// The failure message of registering a button: name empty gives "no file
+// name chosen"; the hint names the associations page.
+std::string ButtonFailureText(const std::string& name, bool associationHint);
+
+// The relative form of free-button positions: 1/10000 of the work-area
+// side truncated to a multiple of 10, in 64 bits, every division guarded.
+int FreeRelativeFromPixels(int pixels, int side);
+int FreePixelsFromRelative(int relative, int side);
+// x clamped into lo ... hi; lo when the range is inverted.
+long long ClampSafe(long long x, long long lo, long long hi);
