@@ -1,25 +1,12 @@
 #include "buttons/AssociationTable.h"
 
-#include "buttons/ResolveRules.h"
-
-#include <algorithm>
+#include "util/Mbcs.h"
+#include "util/Path.h"
 
 namespace {
 
 const char kHeader[] = "[EXTTABLE]";
 constexpr size_t kMaxExtension = 10;
-
-using resolve::SameText;
-
-bool EndsWithExe(const std::string& path)
-{
-    return resolve::EndsWithText(path, ".exe");
-}
-
-bool IsSectionEnd(const std::string& line)
-{
-    return line.empty() || line[0] == '[';
-}
 
 } // namespace
 
@@ -32,31 +19,26 @@ CAssociationTable::CAssociationTable()
 
 void CAssociationTable::Reset()
 {
-    lines_.clear();
-    lines_.reserve(51);
-    lines_.emplace_back();
+    ResetLines(lines_, 50);
 }
 
-bool CAssociationTable::Load(const std::vector<std::string>& lines)
+bool CAssociationTable::Load(const LineList& lines)
 {
     Reset();
-    for (size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i] != kHeader)
-            continue;
-        for (size_t j = i + 1; j < lines.size() && !IsSectionEnd(lines[j]); ++j)
-            lines_.push_back(lines[j]);
-        break;
-    }
+    int header = FindLine(lines, kHeader, 1, lines.Count(), false);
+    if (header == 0)
+        return true;
+    for (int i = header + 1; !IsSectionEnd(lines, i); ++i)
+        lines_.Add(lines[i]);
     return true;
 }
 
-bool CAssociationTable::Save(std::vector<std::string>& lines)
+bool CAssociationTable::Save(LineList& lines)
 {
-    if (lines.empty())
-        lines.emplace_back();
-    lines.emplace_back(kHeader);
-    lines.insert(lines.end(), lines_.begin() + 1, lines_.end());
-    lines.emplace_back();
+    lines.Add(kHeader);
+    for (const std::string& line : lines_)
+        lines.Add(line);
+    lines.Add(std::string());
     Reset();
     return true;
 }
@@ -65,46 +47,47 @@ int CAssociationTable::FindExtension(const std::string& ext) const
 {
     if (ext.empty())
         return 0;
-    for (size_t i = 1; i < lines_.size(); i += 2)
-        if (SameText(lines_[i], ext))
-            return (int)i;
+    for (int i = 1; i <= lines_.Count(); i += 2)
+        if (EqualsNoCase(lines_[i], ext))
+            return i;
     return 0;
 }
 
 std::string CAssociationTable::Lookup(const std::string& ext) const
 {
     int i = FindExtension(ext);
-    if (i == 0 || (size_t)i + 1 >= lines_.size())
+    if (i == 0 || i + 1 > lines_.Count())
         return std::string();
-    return lines_[(size_t)i + 1];
+    return lines_[i + 1];
 }
 
 bool CAssociationTable::SetAssociation(const std::string& ext, const std::string& program)
 {
-    if (ext.empty() || ext.size() > kMaxExtension || !EndsWithExe(program))
+    if (ext.empty() || ext.size() > kMaxExtension || !EndsWith(program, ".exe"))
         return false;
-    // A section line may never be empty or begin with "[": such an extension
-    // would end the section when the settings file is read back.
+    // A section line may never begin with "[": it would end the section when
+    // the settings file is read back.
     if (ext[0] == '[' || program[0] == '[')
         return false;
     int i = FindExtension(ext);
     if (i > 0) {
-        size_t last = std::min(lines_.size(), (size_t)i + 2);
-        lines_.erase(lines_.begin() + i, lines_.begin() + (long)last);
+        if (i + 1 <= lines_.Count())
+            lines_.Remove(i + 1);
+        lines_.Remove(i);
     }
-    lines_.push_back(resolve::Lower(ext));
-    lines_.push_back(program);
+    lines_.Add(LowerAscii(ext));
+    lines_.Add(program);
     return true;
 }
 
-void CAssociationTable::CopyOut(std::vector<std::string>& out) const
+void CAssociationTable::CopyOut(LineList& out) const
 {
     out = lines_;
 }
 
-void CAssociationTable::CopyIn(const std::vector<std::string>& lines)
+void CAssociationTable::CopyIn(const LineList& lines)
 {
     Reset();
-    if (lines.size() > 1)
-        lines_.insert(lines_.end(), lines.begin() + 1, lines.end());
+    for (const std::string& line : lines)
+        lines_.Add(line);
 }

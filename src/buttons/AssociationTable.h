@@ -8,7 +8,8 @@
 // entries start at slot 1, so extensions sit in odd slots and programs in
 // the even slot after them.
 #include <string>
-#include <vector>
+
+#include "util/LineList.h"
 
 class CAssociationTable {
 public:
@@ -18,11 +19,11 @@ public:
     // file's lines (header matched exactly, from line 1). A missing section
     // leaves the table empty; the answer is true either way, so start-up
     // never fails for it.
-    bool Load(const std::vector<std::string>& lines);
+    bool Load(const LineList& lines);
 
     // Appends "[EXTTABLE]", the table's lines and one empty line, then
     // empties the table (it runs once, at shutdown).
-    bool Save(std::vector<std::string>& lines);
+    bool Save(LineList& lines);
 
     // The program for an extension (ASCII letter case ignored), or empty.
     // Only extension slots are searched: a damaged section with a stray line
@@ -35,18 +36,17 @@ public:
 
     // The associations page edits a copy: out becomes slot 0 (empty) and the
     // table's lines; CopyIn makes the table slot 0 and lines 1.. of `lines`.
-    void CopyOut(std::vector<std::string>& out) const;
-    void CopyIn(const std::vector<std::string>& lines);
+    void CopyOut(LineList& out) const;
+    void CopyIn(const LineList& lines);
 
-    // Number of lines after slot 0 (two per pair).
-    int LineCount() const { return (int)lines_.size() - 1; }
-    const std::vector<std::string>& Lines() const { return lines_; }
+    // Lines after slot 0 (two per pair).
+    const LineList& Lines() const { return lines_; }
 
 private:
     int FindExtension(const std::string& ext) const;
     void Reset();
 
-    std::vector<std::string> lines_;
+    LineList lines_;
 };
 
 // The one table of the application, from start-up to shutdown.

@@ -1,6 +1,6 @@
 #include "buttons/LaunchArguments.h"
 
-#include "buttons/ResolveRules.h"
+#include "util/Mbcs.h"
 
 namespace launch {
 
@@ -13,7 +13,7 @@ bool DocumentArgument(const std::string& document, std::string* out)
     size_t trailingBackslashes = 0;
     for (size_t i = 0; i < document.size(); ++i) {
         unsigned char c = (unsigned char)document[i];
-        if (resolve::IsLeadByte(c) && i + 1 < document.size()) {
+        if (CharLength(document, i) == 2) {
             ++i;
             trailingBackslashes = 0;
             continue;

@@ -1,5 +1,7 @@
 #include "buttons/ResolveRules.h"
 
+#include "util/Mbcs.h"
+
 namespace resolve {
 
 namespace {
@@ -26,94 +28,24 @@ const char kExcludedTypes[] =
     ".vbx.pdb.gid.us.ms.dic.tsk.acm.cfg.ani.obj.pch.sbr.tlb.trn.tsp.wab.oca.nls.mod.lic"
     ".ime.cpl.idc.dat.lex.cpi.3gr.932.ace.acv.apd.";
 
-constexpr size_t kMaxProgramName = 90;
+constexpr int kMaxProgramName = 90;
 constexpr size_t kMaxExtension = 32;
-
-// Cuts to at most n bytes without leaving half a double-byte character.
-std::string CutToBytes(const std::string& text, size_t n)
-{
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t step = (IsLeadByte((unsigned char)text[i]) && i + 1 < text.size()) ? 2 : 1;
-        if (i + step > n)
-            break;
-        i += step;
-    }
-    return text.substr(0, i);
-}
 
 } // namespace
 
-std::string Lower(const std::string& text)
+bool HasComma(const std::string& path)
 {
-    std::string out = text;
-    for (size_t i = 0; i < out.size(); ++i) {
-        unsigned char c = (unsigned char)out[i];
-        if (IsLeadByte(c)) {
-            ++i;
-            continue;
-        }
-        if (c >= 'A' && c <= 'Z')
-            out[i] = char(c - 'A' + 'a');
-    }
-    return out;
-}
-
-bool SameText(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && Lower(a) == Lower(b);
-}
-
-bool EndsWithText(const std::string& text, const std::string& suffix)
-{
-    if (suffix.empty() || suffix.size() > text.size())
-        return false;
-    // The suffix must start on a character boundary of the text, or a
-    // trail byte would be matched as the suffix's first character.
-    size_t start = text.size() - suffix.size();
-    size_t i = 0;
-    while (i < start)
-        i += IsLeadByte((unsigned char)text[i]) ? 2 : 1;
-    if (i != start)
-        return false;
-    return SameText(text.substr(start), suffix);
-}
-
-size_t FindChar(const std::string& text, char c)
-{
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (IsLeadByte((unsigned char)text[i])) {
-            ++i;
-            continue;
-        }
-        if (text[i] == c)
-            return i;
-    }
-    return std::string::npos;
-}
-
-size_t FindLastChar(const std::string& text, char c)
-{
-    size_t found = std::string::npos;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (IsLeadByte((unsigned char)text[i])) {
-            ++i;
-            continue;
-        }
-        if (text[i] == c)
-            found = i;
-    }
-    return found;
+    return ContainsChar(path, ',');
 }
 
 bool IsExcludedProgramName(const std::string& path)
 {
     size_t slash = FindLastChar(path, '\\');
-    std::string name = Lower(slash == std::string::npos ? path : path.substr(slash + 1));
-    if (name.size() <= 4 || !EndsWithText(name, ".exe"))
+    std::string name = LowerAscii(slash == kNoPos ? path : path.substr(slash + 1));
+    if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".exe") != 0)
         return false;
     std::string key = "|" + CutToBytes(name, kMaxProgramName) + "|";
-    return std::string(kExcludedPrograms).find(key) != std::string::npos;
+    return std::string(kExcludedPrograms).find(key) != kNoPos;
 }
 
 bool IsExcludedDocumentPath(const std::string& path)
@@ -121,7 +53,7 @@ bool IsExcludedDocumentPath(const std::string& path)
     if (path.size() <= 2)
         return true;
     size_t dot = FindLastChar(path, '.');
-    if (dot == std::string::npos)
+    if (dot == kNoPos)
         return false;
     if (dot + 1 == path.size())
         return true;
@@ -130,8 +62,8 @@ bool IsExcludedDocumentPath(const std::string& path)
         return true;
     // An extension holding "." cannot occur (the dot is the last one), so
     // ".ext." matches one whole entry of the list.
-    std::string key = "." + Lower(ext) + ".";
-    return std::string(kExcludedTypes).find(key) != std::string::npos;
+    std::string key = "." + LowerAscii(ext) + ".";
+    return std::string(kExcludedTypes).find(key) != kNoPos;
 }
 
 } // namespace resolve
