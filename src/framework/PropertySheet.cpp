@@ -1,0 +1,171 @@
+#include "framework/PropertySheet.h"
+
+#include "framework/App.h"
+#include "framework/Debug.h"
+#include "framework/Resource.h"
+#include "framework/Text.h"
+
+namespace fw {
+
+PROPSHEETPAGEW PropertyPage::Describe()
+{
+    PROPSHEETPAGEW page = {};
+    page.dwSize = sizeof page;
+    page.dwFlags = PSP_DEFAULT;
+    page.hInstance = Instance();
+    page.pszTemplate = MAKEINTRESOURCEW(templateId_);
+    page.pfnDlgProc = &PropertyPage::PageProc;
+    page.lParam = reinterpret_cast<LPARAM>(this);
+    return page;
+}
+
+void PropertyPage::SetModified(bool modified) const
+{
+    HWND sheet = Sheet();
+    if (sheet)
+        ::SendMessageW(sheet, modified ? PSM_CHANGED : PSM_UNCHANGED, (WPARAM)hwnd_, 0);
+}
+
+bool PropertyPage::OnNotify(int id, NMHDR& header, LRESULT& result)
+{
+    // Only the sheet's own notifications: a control's NM_* must not be taken
+    // for a PSN_* code.
+    if (header.hwndFrom != Sheet())
+        return false;
+    switch (header.code) {
+    case PSN_SETACTIVE:
+        result = OnSetActive() ? 0 : -1;
+        return true;
+    case PSN_KILLACTIVE:
+        result = OnKillActive() ? FALSE : TRUE;
+        return true;
+    case PSN_APPLY:
+        result = OnApply() ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
+        return true;
+    case PSN_RESET:
+        OnReset();
+        result = 0;
+        return true;
+    case PSN_QUERYCANCEL:
+        result = OnQueryCancel() ? FALSE : TRUE;
+        return true;
+    }
+    return false;
+}
+
+INT_PTR CALLBACK PropertyPage::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Dialog* self;
+    if (message == WM_INITDIALOG) {
+        const PROPSHEETPAGEW* page = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
+        self = page ? reinterpret_cast<Dialog*>(page->lParam) : nullptr;
+        if (self) {
+            static_cast<PropertyPage*>(self)->hwnd_ = hwnd;
+            ::SetWindowLongPtrW(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
+        }
+    } else {
+        self = reinterpret_cast<Dialog*>(::GetWindowLongPtrW(hwnd, DWLP_USER));
+    }
+    if (!self)
+        return FALSE;
+    return Dispatch(self, hwnd, message, wParam, lParam);
+}
+
+namespace {
+// PropertySheetW's callback carries no user data; the sheet being made is
+// the one in this slot (sheets are made on the one UI thread).
+PropertySheet* sheetBeingMade = nullptr;
+}
+
+PropertySheet::~PropertySheet()
+{
+    Destroy();
+}
+
+INT_PTR PropertySheet::Show(HWND owner, bool modeless)
+{
+    if (pages_.empty())
+        return -1;
+    std::vector<PROPSHEETPAGEW> pages;
+    pages.reserve(pages_.size());
+    for (PropertyPage* page : pages_)
+        pages.push_back(page->Describe());
+    wideCaption_ = Wide(caption_);
+    PROPSHEETHEADERW header = {};
+    header.dwSize = sizeof header;
+    header.dwFlags = PSH_PROPSHEETPAGE | PSH_USECALLBACK | (modeless ? PSH_MODELESS : 0);
+    header.hwndParent = owner;
+    header.hInstance = Instance();
+    header.pszCaption = wideCaption_.c_str();
+    header.nPages = (UINT)pages.size();
+    header.nStartPage = (startPage_ >= 0 && (size_t)startPage_ < pages.size()) ? startPage_ : 0;
+    header.ppsp = pages.data();
+    header.pfnCallback = &PropertySheet::SheetCallback;
+    PropertySheet* previous = sheetBeingMade;
+    sheetBeingMade = this;
+    INT_PTR result = ::PropertySheetW(&header);
+    sheetBeingMade = previous;
+    return result;
+}
+
+int CALLBACK PropertySheet::SheetCallback(HWND hwnd, UINT message, LPARAM lParam)
+{
+    if (message == PSCB_INITIALIZED && sheetBeingMade) {
+        sheetBeingMade->hwnd_ = hwnd;
+        sheetBeingMade->OnInitialized();
+    }
+    return 0;
+}
+
+INT_PTR PropertySheet::DoModal(HWND owner)
+{
+    if (Exists())
+        return -1;
+    INT_PTR result = Show(owner, false);
+    hwnd_ = nullptr;
+    return result;
+}
+
+bool PropertySheet::CreateModeless(HWND owner)
+{
+    if (Exists())
+        return false;
+    INT_PTR result = Show(owner, true);
+    if (result == 0 || result == -1) {
+        hwnd_ = nullptr;
+        return false;
+    }
+    hwnd_ = reinterpret_cast<HWND>(result);
+    App::AddModeless(hwnd_, true);
+    return true;
+}
+
+bool PropertySheet::DestroyIfDone()
+{
+    if (!Exists())
+        return false;
+    if (::SendMessageW(hwnd_, PSM_GETCURRENTPAGEHWND, 0, 0) != 0)
+        return false;
+    Destroy();
+    return true;
+}
+
+void PropertySheet::Destroy()
+{
+    if (hwnd_) {
+        App::RemoveModeless(hwnd_);
+        if (::IsWindow(hwnd_))
+            ::DestroyWindow(hwnd_);
+        hwnd_ = nullptr;
+    }
+}
+
+int PropertySheet::ActiveIndex() const
+{
+    if (!Exists())
+        return -1;
+    HWND tab = (HWND)::SendMessageW(hwnd_, PSM_GETTABCONTROL, 0, 0);
+    return tab ? (int)::SendMessageW(tab, TCM_GETCURSEL, 0, 0) : -1;
+}
+
+} // namespace fw
