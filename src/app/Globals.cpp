@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 
+void* InstanceHandle = nullptr;
 std::string ProgramFolder;
 std::string ProgramFolderSlash;
 std::string SettingsPath;

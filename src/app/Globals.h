@@ -18,6 +18,7 @@ struct UsableScreenArea {
 
 constexpr int kMinScreenSide = 200;
 
+extern void* InstanceHandle;             // the program's HINSTANCE
 extern std::string ProgramFolder;        // without trailing backslash
 extern std::string ProgramFolderSlash;   // with trailing backslash
 extern std::string SettingsPath;

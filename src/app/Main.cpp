@@ -1,7 +1,8 @@
+#include "app/LauncherApp.h"
 #include "framework/Win.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
-    MessageBoxW(nullptr, L"Zentrova", L"Zentrova", MB_OK);
-    return 0;
+    CLauncherApp app;
+    return app.Main(instance);
 }

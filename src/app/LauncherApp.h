@@ -1,0 +1,58 @@
+#pragma once
+// The application object: the single-instance guard, the start-up order,
+// the message loop with its idle hook, and what is released at exit.
+#include "framework/Win.h"
+
+#include <string>
+
+class CLauncherFrame;
+
+// The named mutex that keeps the program to one instance per session.
+constexpr wchar_t kInstanceMutexName[] = L"ZentrovaFlag0123456789";
+
+class CLauncherApp {
+public:
+    CLauncherApp();
+    ~CLauncherApp();
+    CLauncherApp(const CLauncherApp&) = delete;
+    CLauncherApp& operator=(const CLauncherApp&) = delete;
+
+    static CLauncherApp* Instance();
+
+    // InitInstance, then the message loop, then ExitInstance; the exit code.
+    int Main(HINSTANCE instance);
+
+    // The start-up sequence; false ends the program (with a message only
+    // when a second instance is refused).
+    bool InitInstance(HINSTANCE instance);
+    // Runs until the frame is gone; the quit code.
+    int Run();
+    // Called when the message queue is empty; true asks for more idle time.
+    bool OnIdle(long count);
+    int ExitInstance();
+
+    CLauncherFrame* Frame() const { return frame_; }
+    HICON ProgramIcon() const { return programIcon_; }
+    HICON DialogIcon() const { return dialogIcon_; }
+    HWND FolderMenuWindow() const { return folderMenuWindow_; }
+
+    // Sets ProgramFolder, SettingsPath, the system folders, the instance
+    // handle and the usable screen area from the running program.
+    static void SetUpGlobals(HINSTANCE instance);
+
+private:
+    bool CreateFolderMenuWindow();
+    void DeleteFrame();
+
+    HANDLE mutex_ = nullptr;
+    HICON programIcon_ = nullptr;
+    HICON dialogIcon_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    HWND folderMenuWindow_ = nullptr;
+    CLauncherFrame* frame_ = nullptr;
+};
+
+// A plain information box with no owner: task-modal, in the foreground,
+// "Zentrova" when no caption is given; an empty text shows nothing. For
+// the times when the program's message-box window does not exist.
+void InformWithoutOwner(const std::string& text, const std::string& caption = std::string());

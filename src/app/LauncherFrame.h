@@ -1,0 +1,203 @@
+#pragma once
+// The main frame: a small captioned window kept far outside the screen. It
+// owns every panel and free button (they are its owned windows, so
+// minimising it hides them all), carries the state that outlives a single
+// panel, and runs the one save-and-close sequence that the exit command, the
+// close request and the end of the session all lead to.
+#include "app/Globals.h"
+#include "framework/Win.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The frame's own window messages.
+constexpr UINT UM_PANELS_REORDERED = 0x479;
+constexpr UINT UM_CLOSE_PANEL = 0x48D;     // lParam: the panel, or 0
+constexpr UINT UM_PREPARE_POPUP = 0x496;
+
+// Commands the frame handles itself; the menus of the panels carry them.
+constexpr int kCmdClosePanel = 32778;      // "このパネルを　閉じる"
+constexpr int kCmdExit = 32780;            // "このアプリを　終了"
+constexpr int kCmdMinimize = 32790;        // "最小化"
+constexpr int kCmdRestore = 33012;         // "元のサイズに戻す"
+// Main popup commands that the system menu entries below also reach.
+constexpr int kCmdMainMenu = 32810;
+constexpr int kCmdPanelMenu = 32975;
+constexpr int kCmdPanelButtons = 32777;
+constexpr int kCmdFindButton = 32887;
+
+// System-menu entries put at the top of the frame's system menu. A system
+// command matches when its value with the low four bits cleared is one of these.
+constexpr unsigned kSysMainMenu = 0x250;
+constexpr unsigned kSysPanelMenu = 0x240;
+constexpr unsigned kSysPanelButtons = 0x230;
+constexpr unsigned kSysFindButton = 0x220;
+
+// The general options of the settings file's [OPTION] line, in the order of
+// their positions there.
+struct GeneralOptions {
+    int SwitchPanels = 0;
+    int MinimizeAfterRun = 0;
+    int RunStartup = 0;
+    int MarkPanelButtons = 0;
+    int PanelMenuItems = 48;
+    int SortInputHistory = 0;
+    int OpenAtMouse = 0;
+    int threeWay = 0;            // 0..2
+    int StartWithoutPanels = 0;
+    int StartMinimized = 0;
+    int FolderWithoutTree = 0;
+    int smallNumber = 9;         // 7..16
+    int kept[5] = {0, 0, 0, 0, 0};
+};
+
+// What the windows of later layers (panels, free buttons, the settings sheet
+// and the modeless dialogs) need from the frame, and what the frame needs
+// from them at start-up, on minimise and restore, and at shutdown. The panel
+// management installs its implementation with CLauncherFrame::SetContent;
+// until then the frame keeps the names of the start list as its "open
+// panels", so the start list survives a run unchanged.
+class FrameContent {
+public:
+    virtual ~FrameContent() = default;
+
+    // Start-up, after the settings were read.
+    virtual bool CreateFreeButtonWindows() { return true; }
+    // Opens one name of the start list; mayCreate is given for the default
+    // panel, whose file is made when it is missing. false: not opened.
+    virtual bool OpenPanel(const std::string& fileName, bool mayCreate) = 0;
+    // RunStartup is on: run every button of the start-up file.
+    virtual void RunStartupFile(const std::string& fileName) {}
+    // A first start that opened its one panel: the menu entry table rescans
+    // the program folder.
+    virtual void AfterFirstStart() {}
+
+    virtual bool HasCurrentPanel() const = 0;
+    virtual int VisiblePanelCount() const = 0;
+    // File names of the visible panels in activation order (current last).
+    virtual std::vector<std::string> VisiblePanelFiles() const = 0;
+    // File names of the panels whose windows exist, in the same order.
+    virtual std::vector<std::string> ExistingPanelFiles() const = 0;
+    // More than one panel is visible and one is to close: the given one, or
+    // with none given the panel of the current click or of the open popup.
+    virtual void ClosePanel(void* panel) {}
+    // The close request is over: forget the panel the popup was opened for.
+    virtual void ClearPopupPanel() {}
+
+    virtual void CloseSmallPopup() {}
+    // Sent the window-close message: settings sheet, button search, panel
+    // list and standard-font dialog (on minimise and at shutdown).
+    virtual void CloseDialogs() {}
+    // Shutdown only: the free-button design dialog and the settings sheet object.
+    virtual void DestroyDialogsForShutdown() {}
+    virtual void FrameRestored() {}
+    virtual void Idle() {}
+
+    // Writes every panel file; false when one could not be written.
+    virtual bool SavePanels() { return true; }
+    // Shutdown: writes every panel file, destroys every panel window and
+    // object; false when a file could not be written.
+    virtual bool SaveAndDestroyPanels() { return SavePanels(); }
+
+    // Commands and messages the frame does not handle itself. true: handled.
+    virtual bool OnCommand(int id) { return false; }
+    virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) { return false; }
+};
+
+class CLauncherFrame {
+public:
+    CLauncherFrame();
+    ~CLauncherFrame();
+    CLauncherFrame(const CLauncherFrame&) = delete;
+    CLauncherFrame& operator=(const CLauncherFrame&) = delete;
+
+    // The one frame of the program, or null before it is made and after it is gone.
+    static CLauncherFrame* Instance();
+
+    // Creates the frame window above the screen; the move rule takes it to
+    // (5100, 5100) at once.
+    bool Create();
+    HWND Hwnd() const { return hwnd_; }
+
+    // Installs what later layers put under the frame (not owned). Null goes
+    // back to the stand-in that only remembers the start list.
+    void SetContent(FrameContent* content);
+    FrameContent& Content() const { return *content_; }
+
+    // Reads the settings file and opens the panels of the start list. false:
+    // the file has no start list section or a section reader failed.
+    bool LoadSettingsAndOpenPanels();
+    bool FirstStart() const { return firstStart_; }
+    const std::vector<std::string>& StartList() const { return startList_; }
+
+    void MinimizeCommand();
+    void RestoreCommand();
+    void CloseRequest(void* panel);
+    void ExitCommand();
+
+    // The settings file's lines as written at shutdown (slot 0 unused).
+    // false: a section could not be written, so the file must stay as it is.
+    bool BuildSettingsLines(std::vector<std::string>* lines);
+    // Builds and writes the settings file; false when it was not written.
+    bool SaveSettingsFile();
+
+    // The text of the "cannot write" notice, for the program folder.
+    static std::string CannotWriteMessage();
+
+    // Collects the start list from the settings lines (slot 0 unused): the
+    // names after "[STARTFILE]", else one from "[PNLHISTRY]", else
+    // defaultPanel. exists(name) tells whether the file is in the program
+    // folder. false: there is no "[STARTFILE]" line.
+    static bool CollectStartList(const std::vector<std::string>& lines, bool firstStart,
+                                 const std::function<bool(const std::string&)>& exists,
+                                 const std::string& defaultPanel,
+                                 std::vector<std::string>* startList);
+
+    // Shared state, in the order the rest of the program knows it.
+    bool restoring = false;
+    bool WriteFailed = false;
+    GeneralOptions Options;
+    std::string PanelButtonMark = "◆";
+    std::string NewPanelMenuButtons = "11000000";
+    std::string DefaultPanelFile = "00000000.ixx";
+    std::string StartupPanelFile = "スタート実行ファイル.ixx";
+    std::string SettingsTitle = "ZentrovaのIniファイル";
+    std::string SettingsHeader = "ZentrovaのIniファイル  (Ver3.0)";
+    HWND PanelFileListBox = nullptr;
+    std::string ExeDialogFolder;
+    std::vector<std::string> MinimizedPanels;
+    std::string FileDialogFolder;
+    std::vector<std::string> PanelHistory;      // slot 0 unused, newest first
+    ScreenRect FrameRect{50, 50, 120, 120};     // empty: saved minimised
+    int screenWidth = 0, screenHeight = 0;
+
+private:
+    static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCreate();
+    void RebuildSystemMenu();
+    void OnMove();
+    void OnSize(WPARAM kind);
+    void OnCommand(int id);
+    void OnClose();
+    LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
+    void OnEndSession(bool ending);
+    void ReadFrameSections(const std::vector<std::string>& lines);
+    void AddToPanelHistory(const std::string& name);
+    // The frame's own sections: header block, start list, dialog folders,
+    // options and the frame rectangle (what a first start reads instead of
+    // a file it cannot use).
+    void BuildOwnSections(const std::vector<std::string>& startNames, const ScreenRect& frameRect,
+                          std::vector<std::string>* lines);
+
+    HWND hwnd_ = nullptr;
+    FrameContent* content_ = nullptr;
+    FrameContent* standIn_ = nullptr;
+    bool firstStart_ = false;
+    bool minimized_ = false;
+    bool closing_ = false;
+    bool sessionEnding_ = false;
+    bool sessionSaved_ = false;
+    std::vector<std::string> startList_;
+};
