@@ -1,0 +1,19 @@
+#pragma once
+// Painting of parts. Each cell of a button-like part is composed on the
+// shared scratch canvas and copied to the window in one block, so a
+// repainted button never flickers; only dirty cells are painted.
+// Portable header (the dc is an HDC); ButtonPainter.cpp is the Windows side.
+#include "render/PixelRect.h"
+
+class CellGrid;
+
+// Paints one part: marks index (or 999 for every cell meeting clip, or all
+// cells with all) dirty, draws the dirty cells and clears their flags.
+// Nothing while the host is minimised.
+void PaintPart(CellGrid& part, void* dc, int index, bool all, const PixelRect& clip);
+
+// The cell loop of the button parts: mode 2 for button groups and the panel
+// body (frame lines with a corner cut, pressed colours inverted in the flat
+// form), mode 1 for the corner handle.
+void DrawButtonCells(CellGrid& part, void* dc, bool erase, int cellWidth, int cellHeight, int mode,
+                     int pressOffset);

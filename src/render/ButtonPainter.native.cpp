@@ -1,0 +1,5 @@
+// Native stand-in: the layout tests never paint.
+#include "render/ButtonPainter.h"
+
+void PaintPart(CellGrid&, void*, int, bool, const PixelRect&) {}
+void DrawButtonCells(CellGrid&, void*, bool, int, int, int, int) {}
