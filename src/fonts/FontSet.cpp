@@ -1,0 +1,138 @@
+#include "fonts/FontSet.h"
+
+#include "fonts/FontSelectSet.h"
+
+const char* const kFontSetHeader = "[FONTSET]";
+
+namespace {
+
+// Entries whose slot needs more digits are not written, so a stored line
+// always reads back as the same slot.
+constexpr int kMaxSlot = 1000000;
+
+char FoldAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool SameNoCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldAscii(a[i]) != FoldAscii(b[i]))
+            return false;
+    return true;
+}
+
+long long ParseLong(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long v = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        if (v < 1000000000000LL)
+            v = v * 10 + (text[i] - '0');
+    return negative ? -v : v;
+}
+
+} // namespace
+
+int CFontSet::ChoiceOf(int slot) const
+{
+    for (int e : entries_)
+        if (e / 100 == slot)
+            return e % 100;
+    return -1;
+}
+
+int CFontSet::PointsOfChoice(int choice)
+{
+    if (choice < 0)
+        choice = 0;
+    if (choice >= kFontSetChoiceCount)
+        choice = kFontSetChoiceCount - 1;
+    return kStandardPointSizes[choice + 1];
+}
+
+int CFontSet::ChoiceForPoints(int defaultPoints)
+{
+    for (int c = 0; c < kFontSetChoiceCount; ++c)
+        if (PointsOfChoice(c) >= defaultPoints)
+            return c;
+    return kFontSetChoiceCount - 1;
+}
+
+int CFontSet::SlotSize(int slot, int defaultPoints) const
+{
+    const int choice = ChoiceOf(slot);
+    return choice < 0 ? defaultPoints : PointsOfChoice(choice);
+}
+
+bool CFontSet::StoreChoice(int slot, int choice)
+{
+    if (choice < 0 || choice >= kFontSetChoiceCount || slot <= 2 || slot >= kMaxSlot)
+        return false;
+    const int entry = slot * 100 + choice;
+    for (int& e : entries_) {
+        if (e / 100 == slot) {
+            e = entry;
+            return true;
+        }
+    }
+    entries_.push_back(entry);
+    return true;
+}
+
+int CFontSet::Load(const std::string& header, const std::vector<std::string>& lines)
+{
+    entries_.clear();
+    const int last = int(lines.size()) - 1;
+    int h = 0;
+    for (int i = 1; i <= last && !header.empty(); ++i) {
+        if (SameNoCase(lines[i], header)) {
+            h = i;
+            break;
+        }
+    }
+    for (int i = h + 1; h > 0 && i <= last; ++i) {
+        const std::string& line = lines[i];
+        if (line.empty() || line[0] == '[')
+            break;
+        const long long n = ParseLong(line);
+        if (n / 100 <= 2)
+            continue;
+        const long long choice = n % 100;
+        StoreChoice(int(n / 100 < kMaxSlot ? n / 100 : kMaxSlot),
+                    int(choice > 2 ? 2 : choice));
+    }
+    return int(entries_.size());
+}
+
+void CFontSet::Save(const std::string& header, std::vector<std::string>& lines) const
+{
+    lines.push_back(header);
+    for (int e : entries_)
+        if (e / 100 < kMaxSlot)
+            lines.push_back(std::to_string(e));
+    lines.emplace_back();
+}
+
+int CFontSet::HeldLines() const
+{
+    int n = 0;
+    for (int e : entries_)
+        if (e / 100 < kMaxSlot)
+            ++n;
+    return n;
+}
+
+CFontSet& AppFontSet()
+{
+    static CFontSet fonts;
+    return fonts;
+}
