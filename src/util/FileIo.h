@@ -49,6 +49,11 @@ void Close(File* file);
 bool MoveOver(const std::string& source, const std::string& target);
 bool Remove(const std::string& path);
 
+// A plain task-modal information box with the caption "Zentrova", for the
+// utility messages before the application's own boxes take over (the native
+// build shows nothing).
+void PlainNotice(const std::string& text);
+
 // For tests: after this many more bytes every Write fails, as on a full disk.
 // A negative value (the default) never fails.
 void FailWritesAfter(long long bytes);

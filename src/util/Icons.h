@@ -9,11 +9,11 @@ using IconHandle = void*;
 // real one for it); otherwise, or as a fallback, the icon with that index
 // extracted from the file. checkExists refuses files without attributes,
 // except names with .ico/.exe/.dll and visible folders or drive roots.
-// The caller owns the icon (FreeIcon).
+// The caller owns the icon (DestroyIconHandle).
 IconHandle LoadIconFrom(const std::string& file, int index, bool checkExists);
 // Number of icons in a .ico, .exe or .dll file; 0 for other files.
 int IconCount(const std::string& file);
 // A copy the caller owns, or nullptr.
-IconHandle DuplicateIcon(IconHandle icon);
+IconHandle CopyIconHandle(IconHandle icon);
 // Destroys an icon; nullptr is ignored.
-void FreeIcon(IconHandle icon);
+void DestroyIconHandle(IconHandle icon);

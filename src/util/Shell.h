@@ -21,6 +21,12 @@ int OpenWithProgram(void* owner, const std::string& program, const std::string& 
 // A missing path gets the missing-file message.
 void OpenInExplorer(bool folderWithoutTree, void* owner, const std::string& path);
 
+// The shell's "open" of file with parameters, working folder (may be empty),
+// owner and show command; the shell's code (above 32: started), 0 when the
+// texts cannot be passed.
+int ShellOpen(void* owner, const std::string& file, const std::string& parameters,
+              const std::string& folder, int showCommand);
+
 // The command-line parameters OpenWithProgram passes for a document: itself
 // without spaces, else between double quotes (a ".hlp" file in its short
 // form when the volume has one); empty for an empty document.

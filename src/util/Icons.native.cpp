@@ -1,0 +1,21 @@
+// Host stand-ins: no icons without Windows.
+#include "util/Icons.h"
+
+IconHandle LoadIconFrom(const std::string&, int, bool)
+{
+    return nullptr;
+}
+
+int IconCount(const std::string&)
+{
+    return 0;
+}
+
+IconHandle CopyIconHandle(IconHandle)
+{
+    return nullptr;
+}
+
+void DestroyIconHandle(IconHandle)
+{
+}

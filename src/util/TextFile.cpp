@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+
+#include "util/FileIo.h"
+#include "util/LineList.h"
+#include "util/Mbcs.h"
+#include "util/Path.h"
+
+int ReadTextFile(const std::string& path, LineList& list, int maxLines)
+{
+    ResetLines(list, 200);
+    if (!IsAbsolutePath(path) || !FileExists(path) || maxLines < 1)
+        return 0;
+    fileio::File* file = fileio::OpenForRead(path);
+    if (!file)
+        return 0;
+    std::string line;
+    char buffer[65536];
+    bool failed = false;
+    bool done = false;
+    while (!done) {
+        long long got = fileio::Read(file, buffer, sizeof buffer);
+        if (got < 0) {
+            failed = true;
+            break;
+        }
+        if (got == 0)
+            break;
+        for (long long i = 0; i < got; ++i) {
+            char c = buffer[i];
+            if (c != '\n') {
+                line += c;
+                continue;
+            }
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            list.Add(line);
+            line.clear();
+            if (list.Count() >= maxLines) {
+                done = true;
+                break;
+            }
+        }
+    }
+    fileio::Close(file);
+    if (failed) {
+        ResetLines(list, 200);
+        return 0;
+    }
+    if (!done && !line.empty()) {
+        if (line.back() == '\r')
+            line.pop_back();
+        list.Add(line);
+    }
+    return list.Count();
+}
+
+// A name in the target's own folder, so the final move never crosses volumes,
+// and short, so that it stays within the path limit wherever the target does.
+static std::string TemporaryNameBeside(const std::string& path, unsigned serial)
+{
+    std::string folder = path;
+    std::size_t cut = FindLastChar(folder, '\\');
+    folder.resize(cut == kNoPos ? 0 : cut + 1);
+    char name[32];
+    std::snprintf(name, sizeof name, "~zv%05x.tmp", serial & 0xFFFFFu);
+    return folder + name;
+}
+
+int WriteTextFile(const std::string& path, const LineList& list)
+{
+    if (!IsAbsolutePath(path) || EndsWithChar(path, '\\'))
+        return 0;
+    std::string bytes;
+    for (const std::string& line : list) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    // Names are only a first guess: CreateNew refuses an existing file, and
+    // another guess follows.
+    static std::atomic<unsigned> counter{(unsigned)std::time(nullptr)};
+    std::string temp;
+    fileio::File* file = nullptr;
+    for (int attempt = 0; attempt < 64 && !file; ++attempt) {
+        temp = TemporaryNameBeside(path, counter.fetch_add(7919u));
+        file = fileio::CreateNew(temp);
+    }
+    if (!file)
+        return 0;
+    bool ok = true;
+    const std::size_t kChunk = 65536;
+    for (std::size_t at = 0; ok && at < bytes.size(); at += kChunk)
+        ok = fileio::Write(file, bytes.data() + at, std::min(kChunk, bytes.size() - at));
+    if (ok)
+        ok = fileio::Commit(file);
+    else
+        fileio::Close(file);
+    if (ok)
+        ok = fileio::MoveOver(temp, path);
+    if (!ok) {
+        fileio::Remove(temp);
+        return 0;
+    }
+    return list.Count();
+}
