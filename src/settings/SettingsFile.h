@@ -15,7 +15,10 @@
 //     before it can be replaced, and the user is told once, at start-up.
 //
 // Portable: no Windows header; file access goes through util.
+#include "app/Globals.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,15 +31,8 @@ using SettingsLines = std::vector<std::string>;
 extern const char* const kSettingsTitle;    // "ZentrovaのIniファイル"
 extern const char* const kSettingsHeader;   // "ZentrovaのIniファイル  (Ver3.0)"
 
-struct SettingsRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const SettingsRect& o) const {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-    }
-};
-
-// The values of option line 1, by position.
-struct GeneralOptions {
+// The values of option line 1, by position (the frame's general options).
+struct SettingsOptions {
     int SwitchPanels = 0;        // 1
     int MinimizeAfterRun = 0;    // 2
     int RunStartup = 0;          // 3
@@ -61,30 +57,38 @@ enum class DialogRectId {
 // The frame's own sections. The caller sets the folders to WindowsFolder
 // before reading (their value when the file names none).
 struct FrameSettings {
-    GeneralOptions options;
+    SettingsOptions options;
     std::string PanelButtonMark = "◆";
     std::string NewPanelMenuButtons = "11000000";
     std::string ExeDialogFolder;
     std::string FileDialogFolder;
-    SettingsRect FrameRect{50, 50, 120, 120};
+    ScreenRect FrameRect{50, 50, 120, 120};
     unsigned long CurrentOutlineColour = 0x0000FF;   // [SCREENSW] value 5
     unsigned long FreeOutlineColour = 0x606060;      // [SCREENSW] value 6
     // Panel names (no ".ixx"), newest first; slot 0 unused.
     std::vector<std::string> PanelHistory{std::string()};
-    SettingsRect dialogRects[int(DialogRectId::Count)] = {};
+    ScreenRect dialogRects[int(DialogRectId::Count)] = {};
 
-    SettingsRect& DialogRect(DialogRectId id) { return dialogRects[int(id)]; }
+    ScreenRect& DialogRect(DialogRectId id) { return dialogRects[int(id)]; }
 };
 
 // Section owner: read takes its section from the lines (never changing
 // them) and answers false only when start-up must fail; write appends its
 // header, its lines and its closing empty line, false to stop the whole
-// write. heldLines, when given, tells how many section lines the owner now
-// holds: fewer than the file had means lines were dropped, and the file is
-// kept as a backup copy before the next write replaces it.
+// write.
+//
+// writeOnlyAppends: the write changes nothing but the lines it appends. The
+// file then calls it once more right after reading: fewer lines than the
+// section had means lines were dropped (the file is kept as a backup copy
+// before it can be replaced), and a line the owner still writes as it did
+// then is written in the file's own text (so an unchanged section comes back
+// byte for byte even where a value is rounded on the way in).
+// heldLines (when the write has other effects) tells how many section lines
+// the owner holds after reading, for the same check.
 struct SettingsOwner {
     std::function<bool(const SettingsLines& lines)> read;
     std::function<bool(SettingsLines& lines)> write;
+    bool writeOnlyAppends = false;
     std::function<int()> heldLines;
 };
 
@@ -119,7 +123,7 @@ struct SettingsWriteInput {
     // the front of PanelHistory unless the frame is minimised.
     std::vector<std::string> openPanels;
     // The frame window's rectangle ([MENUSW] holds 0,0,0,0 when minimised).
-    SettingsRect frameWindowRect;
+    ScreenRect frameWindowRect;
 };
 
 class SettingsFile {
@@ -163,7 +167,7 @@ private:
     Section* FindSection(const std::string& header);
     bool HeaderMatches(const Section& section, const std::string& line) const;
 
-    std::vector<Section*> sections_;   // in the order of the file
+    std::vector<std::unique_ptr<Section>> sections_;   // in the order of the file
     FontLineOwner fontLine_;
     std::string keptFontLine_;
     std::vector<SettingsLines> unknownBlocks_;   // sections this version does not know
@@ -196,8 +200,8 @@ bool RemoveFromPanelHistory(std::vector<std::string>& history, const std::string
 // hold exactly four values and a size within min ... max; then the corner is
 // clamped into the screen (screenW x screenH). Otherwise rect stays.
 bool ReadRectSection(const SettingsLines& lines, const std::string& header, int minW, int minH,
-                     int maxW, int maxH, int screenW, int screenH, SettingsRect& rect);
-void WriteRectSection(SettingsLines& lines, const std::string& header, const SettingsRect& rect);
+                     int maxW, int maxH, int screenW, int screenH, ScreenRect& rect);
+void WriteRectSection(SettingsLines& lines, const std::string& header, const ScreenRect& rect);
 
 // The header text of a dialog rectangle section ("[CPnlop]" ...).
 const char* DialogRectHeader(DialogRectId id);

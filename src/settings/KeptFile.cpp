@@ -1,0 +1,81 @@
+#include "settings/KeptFile.h"
+
+#include "util/FileIo.h"
+#include "util/Path.h"
+
+WholeFileStatus ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes)
+{
+    bytes.clear();
+    if (!FileExists(path))
+        return WholeFileStatus::Missing;
+    fileio::File* file = fileio::OpenForRead(path);
+    if (!file)
+        return WholeFileStatus::Unreadable;
+    char buffer[65536];
+    for (;;) {
+        long long got = fileio::Read(file, buffer, sizeof buffer);
+        if (got < 0) {
+            fileio::Close(file);
+            bytes.clear();
+            return WholeFileStatus::Unreadable;
+        }
+        if (got == 0)
+            break;
+        if (bytes.size() + (std::size_t)got > maxBytes) {
+            fileio::Close(file);
+            bytes.clear();
+            return WholeFileStatus::TooLarge;
+        }
+        bytes.append(buffer, (std::size_t)got);
+    }
+    fileio::Close(file);
+    return WholeFileStatus::Read;
+}
+
+void SplitTextLines(const std::string& bytes, std::vector<std::string>& lines, bool* cutShort)
+{
+    lines.clear();
+    lines.emplace_back();
+    std::size_t start = 0;
+    const std::size_t size = bytes.size();
+    while (start < size) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            lines.emplace_back(bytes, start, size - start);
+            if (!lines.back().empty() && lines.back().back() == '\r')
+                lines.back().pop_back();
+            if (cutShort)
+                *cutShort = true;
+            return;
+        }
+        std::size_t length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r')
+            --length;
+        lines.emplace_back(bytes, start, length);
+        start = end + 1;
+    }
+    if (cutShort)
+        *cutShort = false;
+}
+
+std::string KeepBackupCopy(const std::string& path, const std::string& bytes)
+{
+    for (int n = 1; n <= 99; ++n) {
+        std::string name = path + ".bak";
+        if (n > 1)
+            name += std::to_string(n);
+        if (FileExists(name))
+            continue;
+        fileio::File* file = fileio::CreateNew(name);
+        if (!file)
+            continue;
+        bool ok = bytes.empty() || fileio::Write(file, bytes.data(), bytes.size());
+        if (ok && fileio::Commit(file))
+            return name;
+        if (!ok)
+            fileio::Close(file);
+        fileio::Remove(name);
+        return std::string();
+    }
+    return std::string();
+}
