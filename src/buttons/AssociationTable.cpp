@@ -43,6 +43,26 @@ bool CAssociationTable::Save(LineList& lines)
     return true;
 }
 
+bool CAssociationTable::Load(const std::vector<std::string>& lines)
+{
+    LineList list;
+    for (size_t i = 1; i < lines.size(); ++i)
+        list.Add(lines[i]);
+    return Load(list);
+}
+
+bool CAssociationTable::Save(std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        lines.emplace_back();
+    lines.emplace_back(kHeader);
+    for (const std::string& line : lines_)
+        lines.push_back(line);
+    lines.emplace_back();
+    Reset();
+    return true;
+}
+
 int CAssociationTable::FindExtension(const std::string& ext) const
 {
     if (ext.empty())

@@ -8,6 +8,7 @@
 // entries start at slot 1, so extensions sit in odd slots and programs in
 // the even slot after them.
 #include <string>
+#include <vector>
 
 #include "util/LineList.h"
 
@@ -24,6 +25,9 @@ public:
     // Appends "[EXTTABLE]", the table's lines and one empty line, then
     // empties the table (it runs once, at shutdown).
     bool Save(LineList& lines);
+    // The same on the settings file's plain line vectors (slot 0 unused).
+    bool Load(const std::vector<std::string>& lines);
+    bool Save(std::vector<std::string>& lines);
 
     // The program for an extension (ASCII letter case ignored), or empty.
     // Only extension slots are searched: a damaged section with a stray line

@@ -12,14 +12,10 @@
 #include <string>
 #include <vector>
 
-class CAppData;
-class CAppDataAry;
+#include "buttons/CAppDataAry.h"
 
 // A point in the client coordinates of the panel window.
-struct DropPoint {
-    int x = 0;
-    int y = 0;
-};
+using DropPoint = ButtonPoint;
 
 // Where new buttons go: a panel, or the free buttons.
 class ButtonSink {

@@ -26,19 +26,23 @@ public:
     // reads it, shows it and makes it current. False when it cannot be shown.
     virtual bool ShowPanel(const std::string& panelFile) = 0;
     // Option FolderWithoutTree: true opens folders without the Explorer tree.
-    virtual bool FolderWithoutTree() const { return false; }
     // Option MinimizeAfterRun, and the minimising of the whole application.
-    virtual bool MinimizeAfterRun() const { return false; }
-    virtual void MinimizeApplication() {}
+    // By default these read the frame's general options and use its
+    // minimise command (nothing while there is no frame).
+    virtual bool FolderWithoutTree() const;
+    virtual bool MinimizeAfterRun() const;
+    virtual void MinimizeApplication();
 };
 
 // The frame registers itself once it exists and unregisters (nullptr) when it
-// goes. Not owned.
+// goes. Not owned. Without one, menu buttons do nothing and panel buttons
+// fail; the options come from the frame's general options when it exists.
 void SetLaunchFrame(LaunchFrame* frame);
 LaunchFrame* GetLaunchFrame();
 
-// The index of a menu function name (1..5, ASCII case ignored), 0 for none.
-int MenuFunctionIndex(const std::string& title);
+// Puts resolution and running into ButtonHooks (CAppData::Set and Run call
+// them). Start-up calls it before the settings file is read.
+void InstallLaunchHooks();
 
 // Runs one button. owner owns the message boxes and the started program (the
 // frame window in every caller). tell shows the failure report; askDelete

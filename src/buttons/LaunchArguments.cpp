@@ -33,3 +33,33 @@ bool DocumentArgument(const std::string& document, std::string* out)
 }
 
 } // namespace launch
+
+namespace launch {
+
+namespace {
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+} // namespace
+
+FailureReport RunFailureReport(int kind, const std::string& title, const std::string& target,
+                               const std::string& document, bool askDelete)
+{
+    const bool panel = kind == 1;
+    const char* const kTail = "      \n\n";
+    FailureReport report;
+    report.caption = panel ? "パネル表示エラーが発生しました" : "ファイル実行エラーが発生しました";
+    report.text = "ボタンタイトル　　　　" + Quoted(title) + kTail;
+    report.text += (panel ? "表示するパネル　　　　" : "実行ファイル　　　　　") + Quoted(target) + kTail;
+    if (!document.empty())
+        report.text += "ドキュメントファイル　　" + Quoted(document) + kTail;
+    report.text += "ファイルが見つかりません　　";
+    if (askDelete)
+        report.text += "\n\nこのボタンを削除しますか";
+    return report;
+}
+
+} // namespace launch

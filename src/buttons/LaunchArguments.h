@@ -16,3 +16,17 @@ namespace launch {
 bool DocumentArgument(const std::string& document, std::string* out);
 
 } // namespace launch
+
+namespace launch {
+
+// The report of a failed run: caption and text for a panel button (kind 1)
+// or a file button (any other kind), with the question whether to delete
+// the button when askDelete.
+struct FailureReport {
+    std::string caption;
+    std::string text;
+};
+FailureReport RunFailureReport(int kind, const std::string& title, const std::string& target,
+                               const std::string& document, bool askDelete);
+
+} // namespace launch

@@ -5,10 +5,9 @@
 // names, or the user's association table, or the undetermined program
 // kUnknownProgram that opens the document through the shell when run.
 //
-// Called by CAppData::Set for a file button when resolution is on. Every
-// failure has been reported to the user when ResolveFileButton answers false
-// (the failure message naming the given target, after the exclusion message
-// when a program or file type is refused), so Set must not add another.
+// CAppData::Set reaches ResolveFileButton through ButtonHooks (installed by
+// InstallLaunchHooks, Launch.h). Portable: the shell's part (following a
+// .lnk) is ResolveShortcut, which the native build answers with nothing.
 #include <string>
 
 // The target of a document button whose program is not known.
@@ -24,7 +23,13 @@ struct ResolvedFile {
 
 // title: the title given (empty lets the file name it); target: the file as
 // dropped or chosen; iconFileGiven: the caller brings its own icon file;
-// ask: the user may be asked for a program (bulk registration only).
+// ask: bulk registration lets the user be asked for a program (no dialog is
+// offered: a document whose program nobody knows opens through the shell).
+// Reports its own failures: the exclusion message when a program or a file
+// type is refused, then always the failure message naming the given target,
+// so the caller shows nothing more. Refuses paths over 260 bytes and any
+// target or document holding a comma, which the unescaped button line cannot
+// keep; commas in a derived title become "_".
 bool ResolveFileButton(const std::string& title, const std::string& target, bool iconFileGiven,
                        bool ask, ResolvedFile* out);
 
@@ -33,9 +38,9 @@ bool ResolveFileButton(const std::string& title, const std::string& target, bool
 bool IsExcludedProgram(const std::string& path);
 bool IsExcludedDocument(const std::string& path);
 
-// The failure message of registering or running a button, naming `name`
-// ("__ファイル名が選択されていません__" when empty), with the hint about the
-// associations page when asked.
+// The failure message of registering or running a button as an information
+// box, naming `name` ("__ファイル名が選択されていません__" when empty), with the
+// hint about the associations page when asked.
 void ShowButtonFailure(const std::string& name, bool associationHint);
 
 // Whether the file a file button names is still there: its document, or its
@@ -45,5 +50,6 @@ void ShowButtonFailure(const std::string& name, bool associationHint);
 bool FileButtonTargetPresent(const std::string& target, const std::string& document);
 
 // The platform's resolution of a .lnk file: the target path, empty when it
-// cannot be resolved. Never shows the shell's own search dialog.
-std::string ResolveShortcut(void* owner, const std::string& lnkPath);
+// has none (a shortcut to a virtual item) or cannot be read. Never shows the
+// shell's search dialog.
+std::string ResolveShortcut(const std::string& lnkPath);

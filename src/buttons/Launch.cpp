@@ -1,0 +1,168 @@
+#include "buttons/Launch.h"
+
+#include "app/Globals.h"
+#include "app/MessageBoxes.h"
+#include "app/LauncherFrame.h"
+#include "buttons/ButtonHooks.h"
+#include "buttons/CAppData.h"
+#include "buttons/CMenuIxxAry.h"
+#include "buttons/LaunchArguments.h"
+#include "buttons/Resolve.h"
+#include "framework/Win.h"
+#include "util/Path.h"
+#include "util/Shell.h"
+
+namespace {
+
+LaunchFrame* g_frame = nullptr;
+
+// Stands in while no frame has registered: options from the frame's general
+// options, no menu functions, no panels.
+class NoFrame : public LaunchFrame {
+public:
+    void RunMenuFunction(int) override {}
+    bool ShowPanel(const std::string&) override { return false; }
+};
+
+LaunchFrame& Frame()
+{
+    static NoFrame none;
+    return g_frame ? *g_frame : none;
+}
+
+class WaitCursor {
+public:
+    WaitCursor() : previous_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
+    ~WaitCursor() { SetCursor(previous_); }
+
+private:
+    HCURSOR previous_;
+};
+
+// A document counts as there when the file system finds it, or when it is
+// a folder or a drive root, which the directory search cannot find.
+bool DocumentExists(const std::string& document)
+{
+    return FileExists(document) || IsFolder(document);
+}
+
+} // namespace
+
+bool LaunchFrame::FolderWithoutTree() const
+{
+    CLauncherFrame* frame = CLauncherFrame::Instance();
+    return frame && frame->Settings.options.FolderWithoutTree != 0;
+}
+
+bool LaunchFrame::MinimizeAfterRun() const
+{
+    CLauncherFrame* frame = CLauncherFrame::Instance();
+    return frame && frame->Settings.options.MinimizeAfterRun != 0;
+}
+
+void LaunchFrame::MinimizeApplication()
+{
+    if (CLauncherFrame* frame = CLauncherFrame::Instance())
+        frame->MinimizeCommand();
+}
+
+void SetLaunchFrame(LaunchFrame* frame)
+{
+    g_frame = frame;
+}
+
+LaunchFrame* GetLaunchFrame()
+{
+    return g_frame;
+}
+
+void InstallLaunchHooks()
+{
+    TheButtonHooks.resolveFileButton = ResolveFileButton;
+    TheButtonHooks.run = RunButton;
+}
+
+int LaunchProgram(void* owner, const std::string& program, const std::string& document,
+                  int showCommand, bool folderWithoutTree)
+{
+    if (program.empty() || program.size() > (size_t)kMaxPathBytes ||
+        document.size() > (size_t)kMaxPathBytes || !FileExists(program))
+        return 0;
+    if (!document.empty() && !DocumentExists(document))
+        return 0;
+
+    std::string folder = IsAbsolutePath(document) ? document : program;
+    if (!ParentFolder(folder) || folder.size() < 3)
+        folder = WindowsFolder;
+
+    // Explorer parses its own command line; a drive root is a folder too
+    // (the file manager's own open refuses roots it cannot "find").
+    if (EndsWith(program, "\\explorer.exe") && !document.empty() && IsFolder(document)) {
+        ShellOpen(owner, program, ExplorerParameters(folderWithoutTree, document, true),
+                  std::string(), SW_SHOWNORMAL);
+        return kRunDone;
+    }
+
+    std::string parameters;
+    if (EndsWith(document, ".hlp") && document.find(' ') != std::string::npos) {
+        // The old help viewer takes no quotes; without a short form the
+        // quoted path is the better try.
+        parameters = ShortPath(document);
+    }
+    if (parameters.empty() && !launch::DocumentArgument(document, &parameters))
+        return 0;
+    return ShellOpen(owner, program, parameters, folder, showCommand);
+}
+
+int OpenFileButton(void* owner, const std::string& program, const std::string& document,
+                   int showCommand, bool folderWithoutTree)
+{
+    int r = LaunchProgram(owner, program, document, showCommand, folderWithoutTree);
+    if (r > 32)
+        return r;
+    // The program is gone or undetermined: the shell's own association may
+    // still open the document. A program button has nothing to open this
+    // way, and a document that is gone would only bring up the shell's own
+    // error box after ours.
+    if (document.empty() || !DocumentExists(document))
+        return kRunFileFailed;
+    r = ShellOpen(owner, document, std::string(), std::string(), showCommand);
+    return r > 32 ? r : kRunFileFailed;
+}
+
+int RunButton(void* owner, int kind, const std::string& title, const std::string& target,
+              const std::string& document, int showCommand, bool tell, bool askDelete)
+{
+    if (target.empty())
+        return 0;
+    int r = 0;
+    {
+        WaitCursor wait;
+        if (kind == kMenuButton) {
+            int index = CMenuIxxAry::MenuFunctionIndex(title);
+            if (index >= 2 && index <= 5)
+                Frame().RunMenuFunction(index);
+            return kRunDone;
+        }
+        if (kind == kPanelButton)
+            r = Frame().ShowPanel(target) ? kRunDone : kRunPanelFailed;
+        else
+            r = OpenFileButton(owner, target, document, showCommand, Frame().FolderWithoutTree());
+    }
+    if ((r != kRunPanelFailed && r != kRunFileFailed) || !tell)
+        return r;
+    launch::FailureReport report = launch::RunFailureReport(kind, title, target, document, askDelete);
+    if (!askDelete) {
+        MessageBoxOwner::Inform(report.text, report.caption);
+        return 0;
+    }
+    return MessageBoxOwner::AskYesNo(report.text, report.caption) ? r : 0;
+}
+
+void MinimizeAfterSuccessfulRun(int kind, int result)
+{
+    if (kind != kFileButton || result <= 32)
+        return;
+    if (Frame().MinimizeAfterRun())
+        Frame().MinimizeApplication();
+}
