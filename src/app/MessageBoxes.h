@@ -1,0 +1,55 @@
+#pragma once
+// Notices and questions of the whole program, the help document, the About
+// box and the debug trace. Portable: window handles are passed as void*
+// (an HWND), so that the data code can ask its questions too.
+#include <functional>
+#include <string>
+
+// The caption of every box asked without one: string-table entry 57344,
+// "Zentrova" when that is missing.
+std::string ProductName();
+
+enum class BoxKind { Inform, OkCancel, YesNo };
+
+// The hidden window that owns every message box. Each box is task-modal,
+// brought to the foreground and centred near the mouse pointer; the pointer
+// is put back where it was afterwards. Before Create (and after Destroy) the
+// boxes are plain owner-less boxes. An empty text shows nothing (questions
+// answer false); a box that cannot be shown counts as Cancel or No.
+class MessageBoxOwner {
+public:
+    // A popup of visible style, no caption, 200 x 200 at (10200, 10200),
+    // owned by the frame (an HWND).
+    static bool Create(void* frame);
+    static void Destroy();
+    static void* Window();  // the HWND, or null
+
+    static void Inform(const std::string& text, const std::string& caption = std::string());
+    static bool AskOkCancel(const std::string& text, const std::string& caption = std::string());
+    static bool AskYesNo(const std::string& text, const std::string& caption = std::string());
+};
+
+// Tests (and a scripted run) answer boxes instead of the user: while a hook
+// is set, no box is shown; the hook sees the caption as shown (the product
+// name for an empty one) and answers the question. An empty hook restores
+// the real boxes.
+using MessageBoxHook = std::function<bool(BoxKind kind, const std::string& text, const std::string& caption)>;
+void SetMessageBoxHook(MessageBoxHook hook);
+
+// Opens ProgramFolder\HelpHtml\ZentrovaHelp.html with the shell; the topic is
+// accepted and ignored. True when the shell took the request; a missing
+// document is reported by nothing but that answer.
+bool OpenHelp(const std::string& topic = std::string());
+// The help document's path for a program folder (with its trailing
+// backslash): a "projcode\Debug\" or "projcode\Release\" part is cut out, so
+// a program run from its project's build folder finds the project's help.
+std::string HelpDocumentPath(const std::string& programFolderSlash);
+
+// The About box (template 100), modal over the owner (an HWND). False when
+// it could not be shown.
+bool ShowAbout(void* owner);
+
+// "■■ DEBUGOUT ---> " + text + two spaces + number + CR LF to the debugger
+// output.
+void DebugTrace(const std::string& text, long long number);
+std::string DebugTraceLine(const std::string& text, long long number);
