@@ -30,6 +30,16 @@ bool IsLead(unsigned char c)
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
+bool IsTrail(unsigned char c)
+{
+    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
+}
+
+size_t CharLength(const std::string& text, size_t i)
+{
+    return IsLead((unsigned char)text[i]) && i + 1 < text.size() && IsTrail((unsigned char)text[i + 1]) ? 2 : 1;
+}
+
 // Fields each ended by the separator; a double-byte character is stepped
 // over whole, so a trail byte such as "|" or "@" never starts a separator.
 std::vector<std::string> SplitAt(const std::string& text, const std::string& separator, size_t maxFields)
@@ -41,10 +51,8 @@ std::vector<std::string> SplitAt(const std::string& text, const std::string& sep
             fields.push_back(text.substr(start, i - start));
             i += separator.size();
             start = i;
-        } else if (IsLead((unsigned char)text[i]) && i + 1 < text.size()) {
-            i += 2;
         } else {
-            ++i;
+            i += CharLength(text, i);
         }
     }
     return fields;
@@ -105,15 +113,10 @@ bool IsUsableFontFace(const std::string& face)
 {
     if (face.empty() || face.size() > size_t(kFontFaceMaxBytes))
         return false;
-    for (size_t i = 0; i < face.size(); ++i) {
+    for (size_t i = 0; i < face.size(); i += CharLength(face, i)) {
         const unsigned char c = (unsigned char)face[i];
-        if (IsLead(c)) {
-            if (i + 1 >= face.size())
-                return false;
-            ++i;
-        } else if (c < 0x20 || c == 0x7F) {
+        if (CharLength(face, i) == 1 && (c < 0x20 || c == 0x7F || IsLead(c)))
             return false;
-        }
     }
     return true;
 }

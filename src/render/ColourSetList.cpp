@@ -46,27 +46,6 @@ ColourSet Clamped(const ColourSet& colours)
     return c;
 }
 
-char FoldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool IsHeader(const std::string& line, const std::string& header)
-{
-    if (line.size() != header.size())
-        return false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (IsCp932Lead((unsigned char)line[i]) && i + 1 < line.size()) {
-            if (line[i] != header[i] || line[i + 1] != header[i + 1])
-                return false;
-            ++i;
-        } else if (FoldAscii(line[i]) != FoldAscii(header[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 ColourSet BuiltInColourSet(int index)
@@ -247,7 +226,7 @@ int ColourSetList::Load(const std::string& header, const std::vector<std::string
     const int last = int(lines.size()) - 1;
     int h = 0;
     for (int i = 1; i <= last && !header.empty(); ++i) {
-        if (IsHeader(lines[i], header)) {
+        if (SameTextNoCase(lines[i], header)) {
             h = i;
             break;
         }

@@ -39,30 +39,6 @@ const BuiltInDesign kBuiltInDesigns[kBuiltInDesignCount] = {
 
 const std::string kEmpty;
 
-char FoldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-// Letter case of ASCII letters ignored; a double-byte character must match
-// byte for byte, since its trail byte may look like a letter.
-bool SameNoCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (IsCp932Lead((unsigned char)a[i]) && i + 1 < a.size()) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1])
-                return false;
-            ++i;
-            continue;
-        }
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool IsValidDesignName(const std::string& name)
@@ -70,15 +46,16 @@ bool IsValidDesignName(const std::string& name)
     if (name.empty() || name.size() > size_t(kDesignNameMaxBytes) || name[0] == '[')
         return false;
     bool onlySpaces = true;
-    for (size_t i = 0; i < name.size(); ++i) {
+    for (size_t i = 0; i < name.size(); i += Cp932CharLength(name, i)) {
         const unsigned char c = (unsigned char)name[i];
-        if (IsCp932Lead(c)) {
-            if (i + 1 >= name.size())
-                return false;   // a lead byte without its trail byte
+        if (Cp932CharLength(name, i) == 2) {
             onlySpaces = false;
-            ++i;
             continue;
         }
+        // Half-width katakana are characters; a lead byte without its trail
+        // byte and the unassigned bytes are not.
+        if (c >= 0x80 && !(c >= 0xA1 && c <= 0xDF))
+            return false;
         if (c < 0x20 || c == 0x7F)
             return false;
         switch (c) {
@@ -123,7 +100,7 @@ int DesignList::Find(const std::string& name) const
     if (name.empty())
         return 0;
     for (int i = 1; i <= Count(); ++i)
-        if (SameNoCase(names_[i], name))
+        if (SameTextNoCase(names_[i], name))
             return i;
     return 0;
 }
@@ -189,7 +166,7 @@ int DesignList::Add(bool loading, const std::string& name, const std::string& te
         at = Count() + 1;
     Insert(at, name, t);
 
-    if (colourSets_ && SameNoCase(name, kUserStandardDesignName)) {
+    if (colourSets_ && SameTextNoCase(name, kUserStandardDesignName)) {
         ColourSet colours;
         if (GetDesignColours(t, colours))
             colourSets_->Insert(0, colours);
@@ -248,7 +225,7 @@ int DesignList::Load(const std::string& header, const std::vector<std::string>& 
     const int last = int(lines.size()) - 1;
     int h = 0;
     for (int i = 1; i <= last && !header.empty(); ++i) {
-        if (SameNoCase(lines[i], header)) {
+        if (SameTextNoCase(lines[i], header)) {
             h = i;
             break;
         }

@@ -63,9 +63,40 @@ int DesignAtoi(const std::string& text)
     return DesignAtoi(text.c_str());
 }
 
-bool IsCp932Lead(unsigned char byte)
+std::size_t Cp932CharLength(const std::string& text, std::size_t pos)
 {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    if (pos >= text.size())
+        return 0;
+    const unsigned char c = (unsigned char)text[pos];
+    const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+    if (!lead || pos + 1 >= text.size())
+        return 1;
+    const unsigned char t = (unsigned char)text[pos + 1];
+    const bool trail = (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC);
+    return trail ? 2 : 1;
+}
+
+bool SameTextNoCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size();) {
+        const std::size_t n = Cp932CharLength(a, i);
+        if (n == 2) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1])
+                return false;
+        } else {
+            char x = a[i], y = b[i];
+            if (x >= 'A' && x <= 'Z')
+                x = char(x - 'A' + 'a');
+            if (y >= 'A' && y <= 'Z')
+                y = char(y - 'A' + 'a');
+            if (x != y)
+                return false;
+        }
+        i += n;
+    }
+    return true;
 }
 
 int SplitValueLine(const std::string& text, int maxValues, std::vector<int>& values)
@@ -73,50 +104,50 @@ int SplitValueLine(const std::string& text, int maxValues, std::vector<int>& val
     values.clear();
     size_t start = 0;
     const size_t n = text.size();
-    for (size_t i = 0; i < n && int(values.size()) < maxValues;) {
-        unsigned char c = (unsigned char)text[i];
-        if (IsCp932Lead(c) && i + 1 < n) {
-            i += 2;
-            continue;
-        }
-        if (c == ',') {
+    for (size_t i = 0; i < n && int(values.size()) < maxValues; i += Cp932CharLength(text, i)) {
+        if (text[i] == ',') {
             values.push_back(DesignAtoi(text.substr(start, i - start)));
             start = i + 1;
         }
-        ++i;
     }
     return int(values.size());
 }
 
+namespace {
+
+// a / b rounded to the nearest, halves toward zero; b > 0.
+long long DivideRounded(long long a, long long b)
+{
+    long long q = a / b;
+    const long long r = a % b;
+    if (r > b / 2)
+        ++q;
+    else if (-r > b / 2)
+        --q;
+    return q;
+}
+
+} // namespace
+
 int RelativeFromPixels(int pixels, int side)
 {
     const long long d = side < 1 ? 1 : side;
-    const long long scaled = (long long)pixels * 10000;
-    long long v = scaled / d;
-    if (scaled % d > d / 2)
-        ++v;
-    return ClampToInt(v);
+    return ClampToInt(DivideRounded((long long)pixels * 10000, d));
 }
 
-int PixelsFromRelative(int relative, int side)
+long long PixelsFromRelative(int relative, int side)
 {
     const long long d = side < 1 ? 1 : side;
-    return ClampToInt(d * relative / 10000);
+    return DivideRounded(d * relative, 10000);
 }
 
 bool IsValidDesign(const std::string& text)
 {
     int commas = 0;
     const size_t n = text.size();
-    for (size_t i = 0; i < n && commas < kDesignFieldCount + 2;) {
-        unsigned char c = (unsigned char)text[i];
-        if (IsCp932Lead(c) && i + 1 < n) {
-            i += 2;
-            continue;
-        }
-        if (c == ',')
+    for (size_t i = 0; i < n && commas < kDesignFieldCount + 2; i += Cp932CharLength(text, i)) {
+        if (text[i] == ',')
             ++commas;
-        ++i;
     }
     return commas == kDesignFieldCount;
 }
@@ -144,8 +175,8 @@ bool ParseDesign(const std::string& text, int screenWidth, int screenHeight, Pan
     PanelDesign d;
     // The unclamped corner decides the far edges, so a window pushed past the
     // screen's edge keeps its size as far as the screen allows.
-    const long long x = w * v[0] / 10000;
-    const long long y = h * v[1] / 10000;
+    const long long x = PixelsFromRelative(v[0], int(w));
+    const long long y = PixelsFromRelative(v[1], int(h));
     const long long left = ClampRange(x, 0, w - kDesignMinWidth);
     const long long top = ClampRange(y, 0, h - kDesignMinHeight);
     d.left = int(left);

@@ -4,6 +4,7 @@
 // design list and on the standard-design page. Portable: colours are
 // COLORREF values 0x00BBGGRR held in plain unsigned integers.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -67,13 +68,21 @@ long long ClampRange(long long v, long long lo, long long hi);
 int DesignAtoi(const char* text);
 int DesignAtoi(const std::string& text);
 
-// Screen-relative coordinates in 1/10000 of the usable area's side.
+// Screen-relative coordinates in 1/10000 of the usable area's side, both
+// ways rounded to the nearest (halves toward zero), so a position written
+// and read back is the same pixel on any screen up to 10000 pixels and a
+// window does not creep towards the corner from one run to the next.
 // Computed in 64 bits; a side below 1 counts as 1.
-int RelativeFromPixels(int pixels, int side);   // rounded as the files expect
-int PixelsFromRelative(int relative, int side); // truncated
+int RelativeFromPixels(int pixels, int side);
+long long PixelsFromRelative(int relative, int side);
 
-// True for a code page 932 lead byte (0x81-0x9F, 0xE0-0xFC).
-bool IsCp932Lead(unsigned char byte);
+// Bytes of the code page 932 character at pos: 2 for a lead byte
+// (0x81-0x9F, 0xE0-0xFC) followed by a trail byte (0x40-0x7E, 0x80-0xFC),
+// else 1, so a broken lead byte cannot swallow the separator behind it;
+// 0 at or behind the end.
+std::size_t Cp932CharLength(const std::string& text, std::size_t pos);
+// ASCII letters compared without case, double-byte characters byte for byte.
+bool SameTextNoCase(const std::string& a, const std::string& b);
 
 // Splits a value line at "," (stepping over double-byte characters) into at
 // most maxValues integers; text behind the last comma is not a value.
