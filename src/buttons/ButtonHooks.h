@@ -44,6 +44,11 @@ struct ButtonHooks {
     // that show it (posted as UM_ICON_CHANGED). null: nothing.
     void (*iconChanged)(int entry) = nullptr;
 
+    // Before the menu entry table lists the panel files of the program
+    // folder: panel management writes the files of open panels that are new
+    // or changed, so the listing sees them. null: nothing.
+    void (*writeChangedPanels)() = nullptr;
+
     // A panel entry came or went: the button search's line cache is stale.
     void (*panelEntriesChanged)() = nullptr;
 

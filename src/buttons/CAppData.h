@@ -129,6 +129,8 @@ public:
     // The candidate may stand beside this button.
     bool Accepts(const CAppData* candidate, const std::string& excludedTarget, bool tell) const;
 
+    // The window itself sets and clears freeButtonWindow as well; closing
+    // posts the close and the link lasts until the window is destroyed.
     bool ShowAsFreeButton(CAppDataAry& owner);
     void CloseFreeButton();
 

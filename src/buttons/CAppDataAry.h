@@ -35,8 +35,7 @@ public:
     CAppDataAry(const CAppDataAry&) = delete;
     CAppDataAry& operator=(const CAppDataAry&) = delete;
 
-    // Slots including slot 0 (at least 1, except after AdoptAsFreeButtons
-    // emptied a source, which leaves 0).
+    // Slots including slot 0, always at least 1.
     int Size() const { return (int)slots_.size(); }
     // Deletes every record and leaves exactly slot 0.
     void Clear();
@@ -97,6 +96,8 @@ public:
     bool ChangeIconOfWindow(const COutSw* window, const char* file, int index);
     void Notify(int code, int value);
     void RepaintMenuFunction(const std::string& name);
+    // Moves every record of source here as a free button centred on point;
+    // source is left with slot 0 only.
     bool AdoptAsFreeButtons(CAppDataAry* source, const ButtonPoint* point);
 
 private:

@@ -1,0 +1,3 @@
+#include "buttons/ButtonHooks.h"
+
+ButtonHooks TheButtonHooks;

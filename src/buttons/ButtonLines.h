@@ -1,0 +1,54 @@
+#pragma once
+// Line-list plumbing shared by the button files: the two list shapes the
+// program uses (LineList and a vector whose slot 0 is unused) behind one set
+// of helpers, the value-line splitter of the button and entry lines, and
+// the number parsing of their fields. Internal to src/buttons.
+#include "util/LineList.h"
+
+#include <string>
+#include <vector>
+
+namespace buttonlines {
+
+inline int Count(const LineList& lines) { return lines.Count(); }
+inline const std::string& Line(const LineList& lines, int index) { return lines.Line(index); }
+inline void Append(LineList& lines, const std::string& line) { lines.Add(line); }
+
+inline int Count(const std::vector<std::string>& lines)
+{
+    return lines.empty() ? 0 : (int)lines.size() - 1;
+}
+inline const std::string& Line(const std::vector<std::string>& lines, int index) { return lines[index]; }
+inline void Append(std::vector<std::string>& lines, const std::string& line)
+{
+    if (lines.empty())
+        lines.emplace_back();   // slot 0
+    lines.push_back(line);
+}
+
+// The first line from 1 on equal to header (ASCII letter case ignored); 0
+// when none.
+template <class Lines> int FindHeader(const Lines& lines, const std::string& header);
+
+// The fields of a value line: the text before each "," found at a character
+// start; text behind the last "," is no field. At most maxFields; fields is
+// cleared first. Answers the number of fields.
+int SplitValues(const std::string& line, int maxFields, std::vector<std::string>& fields);
+
+// atol as the files use it: leading blanks, a sign, digits; stops at the
+// first other byte; saturates instead of overflowing.
+long long ParseNumber(const std::string& text);
+int ParseInt(const std::string& text);
+
+} // namespace buttonlines
+
+#include "util/Mbcs.h"
+
+template <class Lines> int buttonlines::FindHeader(const Lines& lines, const std::string& header)
+{
+    int n = Count(lines);
+    for (int i = 1; i <= n; ++i)
+        if (EqualsNoCase(Line(lines, i), header))
+            return i;
+    return 0;
+}

@@ -1,0 +1,630 @@
+#include "buttons/CAppData.h"
+
+#include "app/Globals.h"
+#include "buttons/ButtonHooks.h"
+#include "buttons/ButtonLines.h"
+#include "buttons/ButtonPlatform.h"
+#include "buttons/CAppDataAry.h"
+#include "buttons/CMenuIxxAry.h"
+#include "render/ColourSetList.h"
+#include "util/LineList.h"
+#include "util/Mbcs.h"
+#include "util/Path.h"
+
+#include <climits>
+
+const char* const kTopMenuTitle = "メ ニ ュ ー";
+
+namespace {
+
+const char kUndeterminedProgram[] = "実行ファイル不明";
+const char kFailureCaption[] = "ボタンの登録／実行はできません";
+const char kDuplicateCaption[] = "既存のボタンと重複しています。";
+const char kIxx[] = ".ixx";
+
+unsigned long ClampColour(long long v)
+{
+    return (unsigned long)ClampSafe(v, 0, 0xFFFFFF);
+}
+
+int ClampInt(long long v, int lo, int hi)
+{
+    return (int)ClampSafe(v, lo, hi);
+}
+
+// The work-area side as the positions use it: cut to a multiple of the grid
+// step 10 (a side below 10 stays), and never below 1 so nothing divides by 0.
+long long GridSide(int side)
+{
+    long long d = side >= 10 ? side - side % 10 : side;
+    return d < 1 ? 1 : d;
+}
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+// A comma would split its field when the line is read again.
+std::string WithoutCommas(std::string text)
+{
+    for (std::size_t i = 0; i < text.size(); i = NextChar(text, i))
+        if (CharLength(text, i) == 1 && text[i] == ',')
+            text[i] = '_';
+    return text;
+}
+
+bool HasComma(const std::string& text)
+{
+    return FindChar(text, ',') != kNoPos;
+}
+
+// ":\" somewhere after the first character: a path with a drive.
+bool HasDriveAfterFirstChar(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    return FindInText(path, ":\\", NextChar(path, 0)) != kNoPos;
+}
+
+void ShowFailure(const std::string& name, bool associationHint)
+{
+    ButtonInfoBox(ButtonFailureText(name, associationHint), kFailureCaption);
+}
+
+const char* KindLabel(int kind)
+{
+    switch (kind) {
+    case kMenuButton: return "メニューボタン　";
+    case kPanelButton: return "パネルボタン　";
+    default: return "実行ファイル　";
+    }
+}
+
+} // namespace
+
+long long ClampSafe(long long x, long long lo, long long hi)
+{
+    if (hi < lo)
+        return lo;
+    return x < lo ? lo : (x > hi ? hi : x);
+}
+
+int FreeRelativeFromPixels(int pixels, int side)
+{
+    long long d = GridSide(side);
+    long long scaled = (long long)pixels * 10000;
+    long long v = scaled / d;
+    if (scaled % d > d / 2)
+        ++v;
+    return (int)ClampSafe(v, INT_MIN, INT_MAX);
+}
+
+int FreePixelsFromRelative(int relative, int side)
+{
+    return (int)ClampSafe(GridSide(side) * relative / 10000, INT_MIN, INT_MAX);
+}
+
+std::string ButtonFailureText(const std::string& name, bool associationHint)
+{
+    std::string text = Quoted(name.empty() ? std::string("__ファイル名が選択されていません__") : name);
+    text += "\n\n";
+    text += "このファイル／あるいはパネルは、実行できません。";
+    if (associationHint) {
+        text += "\n\n";
+        text += "このファイルを開くための実行ファイルを";
+        text += "\n\n";
+        text += "[ 関連付け ]　プロパページ　で設定できます。";
+    }
+    return text;
+}
+
+CAppData::CAppData()
+{
+    SetDefaultColours(kMenuButton);
+}
+
+CAppData::CAppData(int kind)
+{
+    this->kind = ClampInt(kind, kMenuButton, kFileButton);
+    SetDefaultColours(this->kind);
+}
+
+CAppData::~CAppData()
+{
+    if (freeButtonWindow && TheButtonHooks.detachFreeButton)
+        TheButtonHooks.detachFreeButton(freeButtonWindow);
+    DestroyButtonIcon(icon);
+}
+
+CAppData* CAppData::CreateButton(const CAppData* source)
+{
+    if (!source)
+        return nullptr;
+    CAppData* copy = new CAppData();
+    if (!copy->CopyFrom(source)) {
+        delete copy;
+        return nullptr;
+    }
+    return copy;
+}
+
+CAppData* CAppData::CreateButton(bool resolve, bool ask, int kind, const char* title,
+                                 const char* target, const char* document, const char* iconFile,
+                                 int iconIndex, int showCommand)
+{
+    CAppData* record = new CAppData(kind);
+    if (!record->Set(resolve, ask, kind, title, target, document, iconFile, iconIndex,
+                     showCommand)) {
+        delete record;
+        return nullptr;
+    }
+    return record;
+}
+
+void CAppData::SetDefaultColours(int group)
+{
+    ColourGroup c = AppColourSetList().GroupOfStandard(ClampInt(group, 0, 2) * 5);
+    frameColour = ClampColour(c[0]);
+    backColour = ClampColour(c[1]);
+    textColour = ClampColour(c[2]);
+    topLeftColour = ClampColour(c[3]);
+    bottomRightColour = ClampColour(c[4]);
+}
+
+void CAppData::ReplaceIcon(IconHandle newIcon)
+{
+    if (newIcon == icon)
+        return;
+    DestroyButtonIcon(icon);
+    icon = newIcon;
+}
+
+void CAppData::ResetFields()
+{
+    ReplaceIcon(nullptr);
+    kind = kMenuButton;
+    title.clear();
+    target.clear();
+    document.clear();
+    showCommand = kShowNormal;
+    iconFile.clear();
+    iconIndex = 0;
+    menuEntry = 0;
+    SetFreeData(FreeButtonData());
+}
+
+void CAppData::Reset()
+{
+    // The window link stays: it is not content, and a window whose record
+    // forgot it would be left pointing at a record that no longer knows it.
+    ResetFields();
+    SetDefaultColours(kMenuButton);
+}
+
+bool CAppData::CopyFrom(const CAppData* other)
+{
+    if (!other || other == this)
+        return false;
+    const bool shown = freeButtonWindow != nullptr;
+    const FreeButtonData ownFree = GetFreeData();
+    Reset();
+    kind = other->kind;
+    title = other->title;
+    target = other->target;
+    document = other->document;
+    showCommand = other->showCommand;
+    iconFile = other->iconFile;
+    iconIndex = other->iconIndex;
+    menuEntry = other->menuEntry;
+    // A shown free button gets new content but keeps its place and look.
+    SetFreeData(shown ? ownFree : other->GetFreeData());
+    ReplaceIcon(CopyButtonIcon(other->icon));
+    SetColours(other->GetColours());
+    return true;
+}
+
+void CAppData::SetColours(const ButtonColours& colours)
+{
+    frameColour = ClampColour((long long)colours[0]);
+    backColour = ClampColour((long long)colours[1]);
+    textColour = ClampColour((long long)colours[2]);
+    topLeftColour = ClampColour((long long)colours[3]);
+    bottomRightColour = ClampColour((long long)colours[4]);
+    if (!freeButtonWindow) {
+        freeBackColour = backColour;
+        freeTextColour = textColour;
+    }
+}
+
+ButtonColours CAppData::GetColours() const
+{
+    return ButtonColours{{frameColour, backColour, textColour, topLeftColour, bottomRightColour}};
+}
+
+FreeButtonData CAppData::GetFreeData() const
+{
+    FreeButtonData d;
+    d.style = {{freeStyle1, freeStyle2, freeStyle3, freeStyle4, freeStyle5, freeStyle6}};
+    d.left = freeLeft;
+    d.top = freeTop;
+    d.backColour = freeBackColour;
+    d.textColour = freeTextColour;
+    return d;
+}
+
+void CAppData::SetFreeData(const FreeButtonData& d)
+{
+    int* styles[6] = {&freeStyle1, &freeStyle2, &freeStyle3, &freeStyle4, &freeStyle5, &freeStyle6};
+    for (int i = 0; i < 6; ++i)
+        *styles[i] = ClampInt(d.style[i], kFreeStyleMin[i], kFreeStyleMax[i]);
+    freeLeft = d.left;
+    freeTop = d.top;
+    freeBackColour = ClampColour((long long)d.backColour);
+    freeTextColour = ClampColour((long long)d.textColour);
+}
+
+bool CAppData::Set(bool resolve, bool ask, int kindIn, const char* titleIn, const char* targetIn,
+                   const char* documentIn, const char* iconFileIn, int iconIndexIn,
+                   int showCommandIn)
+{
+    if (!titleIn || !targetIn)
+        return false;
+    const std::string givenTitle = titleIn;
+    const std::string givenTarget = targetIn;
+    kind = ClampInt(kindIn, kMenuButton, kFileButton);
+    std::string f = iconFileIn ? iconFileIn : "";
+    int i = iconFileIn ? iconIndexIn : 0;
+    CMenuIxxAry& table = AppMenuEntryTable();
+
+    if (kind == kMenuButton && !givenTitle.empty()) {
+        if (table.FindEntry(givenTitle) < 1) {
+            ShowFailure(givenTarget, false);
+            return false;
+        }
+        title = givenTitle;
+        target = givenTitle;
+        menuEntry = table.Register(title, target, f, i);
+        if (menuEntry < 1) {
+            ShowFailure(givenTarget, false);
+            return false;
+        }
+        return true;
+    }
+
+    if (kind == kPanelButton && !givenTarget.empty()) {
+        // Panel files are opened, written and deleted by this name: only a
+        // plain name in the program folder will do.
+        if (!EndsWith(givenTarget, kIxx) || !IsSafePanelFileName(givenTarget)) {
+            ShowFailure(givenTarget, false);
+            return false;
+        }
+        std::string t = givenTitle;
+        const std::string withIxx = EndsWith(t, kIxx) ? t : t + kIxx;
+        if (!EqualsNoCase(givenTarget, withIxx)) {
+            t = TheButtonHooks.openPanelCaption ? TheButtonHooks.openPanelCaption(givenTarget)
+                                                : std::string();
+            if (t.empty())
+                t = table.NameOfFile(givenTarget);
+        }
+        if (t.empty())
+            t = givenTarget;
+        if (EndsWith(t, kIxx))
+            t.resize(t.size() - 4);
+        title = WithoutCommas(t);
+        target = givenTarget;
+        menuEntry = table.Register(title, target, f, i);
+        if (menuEntry < 1) {
+            ShowFailure(givenTarget, false);
+            return false;
+        }
+        std::string name = table.NameOfFile(target);
+        if (name.empty() && table.EntryAt(menuEntry))
+            name = table.EntryAt(menuEntry)->entryName;
+        title = name;
+        return true;
+    }
+
+    if (kind != kFileButton || givenTarget.empty()) {
+        ShowFailure(givenTarget, false);
+        return false;
+    }
+
+    if (!resolve) {
+        title = givenTitle;
+        target = givenTarget;
+        if (documentIn)
+            document = documentIn;
+    } else {
+        ResolvedFile resolved;
+        if (!TheButtonHooks.resolveFileButton) {
+            ShowFailure(givenTarget, false);
+            return false;
+        }
+        // Resolution reports its own failures.
+        if (!TheButtonHooks.resolveFileButton(givenTitle, givenTarget, !f.empty(), ask, &resolved))
+            return false;
+        title = resolved.title;
+        target = resolved.target;
+        document = resolved.document;
+        if (resolved.useDefaultIcon && f.empty())
+            DefaultIconSource(f, i);
+    }
+    // The button line has no escaping: a comma in a path would split the
+    // record when it is read back, so such a file is refused outright.
+    title = WithoutCommas(title);
+    for (const std::string* path : {&target, &document, &f}) {
+        if (HasComma(*path)) {
+            ShowFailure(*path, false);
+            return false;
+        }
+    }
+
+    showCommand = showCommandIn == kShowMinimised ? kShowMinimised : kShowNormal;
+
+    if (f.empty() && EndsWith(target, "\\control.exe")) {
+        std::string control = FindInSystemFolders("control.exe");
+        if (!control.empty() && EqualsNoCase(target, control))
+            DefaultIconSource(f, i);
+    }
+
+    if (HasDriveAfterFirstChar(f)) {
+        // The source is kept even when it cannot be loaded now (a drive that
+        // is away): it is the button's choice, and the next start may load it.
+        if (!LoadIcon(f, i)) {
+            ReplaceIcon(nullptr);
+            iconFile = f;
+            iconIndex = i;
+        }
+        return true;
+    }
+
+    std::string source = target;
+    if (target == kUndeterminedProgram ||
+        (!document.empty() && IsFolder(document, true, false, true)))
+        source = document;
+    if (!LoadIcon(source, 0)) {
+        ReplaceIcon(nullptr);
+        iconFile.clear();
+        iconIndex = 0;
+        if (resolve) {
+            ShowFailure(givenTarget, target == kUndeterminedProgram);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CAppData::LoadIcon(const std::string& file, int index)
+{
+    if (kind != kFileButton)
+        return false;
+    IconHandle loaded = LoadButtonIcon(file, index);
+    if (!loaded)
+        return false;
+    ReplaceIcon(loaded);
+    std::string longPath = LongPath(file);
+    iconFile = longPath.empty() ? file : longPath;
+    iconIndex = index;
+    return true;
+}
+
+bool CAppData::ChangeIcon(const char* file, int index)
+{
+    if (!file || !*file || index < 0) {
+        ButtonBeep();
+        return false;
+    }
+    std::string f = file;
+    int i = index;
+    CMenuIxxAry& table = AppMenuEntryTable();
+    std::string defaultName = table.DefaultIconName(nullptr);
+    if (!defaultName.empty() && EqualsNoCase(f, defaultName)) {
+        if (kind == kFileButton) {
+            DefaultIconSource(f, i);
+        } else {
+            f.clear();
+            i = 0;
+        }
+    }
+    if (kind == kFileButton)
+        return LoadIcon(f, i);
+    if (!table.SetEntryIcon(menuEntry, title, target, f, i))
+        return false;
+    if (TheButtonHooks.iconChanged)
+        TheButtonHooks.iconChanged(menuEntry);
+    return true;
+}
+
+void CAppData::DefaultIconSource(std::string& file, int& index) const
+{
+    if (EndsWith(target, ".url")) {
+        file = FindInSystemFolders("url.dll");
+        index = 0;
+    } else if (EndsWith(target, "\\control.exe")) {
+        file = FindInSystemFolders("shell32.dll");
+        index = 35;
+    } else {
+        file = target;
+        index = 0;
+    }
+}
+
+std::string CAppData::Caption() const
+{
+    if (kind == kPanelButton && TheButtonHooks.panelButtonMark)
+        return TheButtonHooks.panelButtonMark() + title;
+    return title;
+}
+
+void CAppData::GetCaptionAndIcon(std::string& caption, IconHandle& shownIcon) const
+{
+    caption = Caption();
+    shownIcon = kind == kFileButton ? icon : AppMenuEntryTable().EntryIcon(menuEntry);
+}
+
+bool CAppData::IsTopMenuButton() const
+{
+    return kind == kMenuButton && EqualsNoCase(title, kTopMenuTitle);
+}
+
+std::string CAppData::LineText()
+{
+    if (kind != kFileButton)
+        AppMenuEntryTable().CopyIconToButton(*this);
+    std::string line;
+    line.reserve(160 + title.size() + target.size() + document.size() + iconFile.size());
+    auto text = [&line](const std::string& t) {
+        line += t;
+        line += ',';
+    };
+    auto number = [&line](long long v) {
+        line += std::to_string(v);
+        line += ',';
+    };
+    number(kind);
+    text(title);
+    text(target);
+    text(document);
+    number(showCommand);
+    number(0);
+    text(iconFile == target ? std::string() : iconFile);
+    number(iconIndex);
+    number(menuEntry);
+    number(0);
+    number(0);
+    number(0);
+    for (unsigned long c : GetColours())
+        number((long long)c);
+    text("[18]★");
+    text("[19]OutSwData-->");
+    for (int s : GetFreeData().style)
+        number(s);
+    number(FreeRelativeFromPixels(freeLeft, ScreenArea.width));
+    number(FreeRelativeFromPixels(freeTop, ScreenArea.height));
+    number((long long)freeBackColour);
+    number((long long)freeTextColour);
+    text("<--DataEnd[30]");
+    return line;
+}
+
+void CAppData::WriteLine(LineList& lines)
+{
+    buttonlines::Append(lines, LineText());
+}
+
+void CAppData::WriteLine(std::vector<std::string>& lines)
+{
+    buttonlines::Append(lines, LineText());
+}
+
+bool CAppData::ReadLine(const LineList& lines, int index, bool keepFreeColours)
+{
+    if (index < 1 || index > lines.Count())
+        return false;
+    return ReadLineText(lines.Line(index), keepFreeColours);
+}
+
+bool CAppData::ReadLine(const std::vector<std::string>& lines, int index, bool keepFreeColours)
+{
+    if (index < 1 || index >= (int)lines.size())
+        return false;
+    return ReadLineText(lines[index], keepFreeColours);
+}
+
+bool CAppData::ReadLineText(const std::string& line, bool keepFreeColours)
+{
+    using buttonlines::ParseInt;
+    using buttonlines::ParseNumber;
+    std::vector<std::string> f;
+    const int n = buttonlines::SplitValues(line, kButtonLineMaxFields, f);
+    if (n == 14)
+        return false;
+    if (n < 17)
+        return true;   // too short to be a button: nothing changes
+    SetColours(ButtonColours{{ClampColour(ParseNumber(f[12])), ClampColour(ParseNumber(f[13])),
+                              ClampColour(ParseNumber(f[14])), ClampColour(ParseNumber(f[15])),
+                              ClampColour(ParseNumber(f[16]))}});
+    if (n == kButtonLineFields) {
+        FreeButtonData d;
+        for (int s = 0; s < 6; ++s)
+            d.style[s] = ParseInt(f[19 + s]);
+        const long long w = ScreenArea.width, h = ScreenArea.height;
+        d.left = (int)ClampSafe(FreePixelsFromRelative(ParseInt(f[25]), ScreenArea.width), 0, w - 10);
+        d.top = (int)ClampSafe(FreePixelsFromRelative(ParseInt(f[26]), ScreenArea.height), 0, h - 10);
+        d.backColour = ClampColour(ParseNumber(f[27]));
+        d.textColour = ClampColour(ParseNumber(f[28]));
+        SetFreeData(d);
+        if (!keepFreeColours) {
+            freeBackColour = backColour;
+            freeTextColour = textColour;
+        }
+    }
+    return Set(false, false, ParseInt(f[0]), f[1].c_str(), f[2].c_str(), f[3].c_str(),
+               f[6].c_str(), ParseInt(f[7]), ParseInt(f[4]));
+}
+
+std::string CAppData::DuplicateMessage(const CAppData& other) const
+{
+    const std::string label = KindLabel(kind);
+    auto block = [&label](const CAppData& b) {
+        std::string s = Quoted(b.title) + "    \n";
+        if (!b.target.empty())
+            s += label + Quoted(b.target) + "    \n";
+        if (!b.document.empty())
+            s += "表示ファイル　" + Quoted(b.document) + "    \n";
+        return s;
+    };
+    return block(other) + "\n" + block(*this) + "\n" + kDuplicateCaption + "\n";
+}
+
+bool CAppData::IsDuplicateOf(const CAppData& other, bool tell) const
+{
+    if (!EqualsNoCase(target, other.target) || !EqualsNoCase(document, other.document))
+        return false;
+    if (tell)
+        ButtonInfoBox(DuplicateMessage(other), kDuplicateCaption);
+    return true;
+}
+
+bool CAppData::Accepts(const CAppData* candidate, const std::string& excludedTarget,
+                       bool tell) const
+{
+    if (!candidate)
+        return false;
+    if (EqualsNoCase(candidate->title, kTopMenuTitle) || candidate->target.empty() ||
+        candidate->target == excludedTarget)
+        return false;
+    return !IsDuplicateOf(*candidate, tell);
+}
+
+bool CAppData::ShowAsFreeButton(CAppDataAry& owner)
+{
+    if (freeButtonWindow)
+        return true;
+    if (!TheButtonHooks.createFreeButton)
+        return false;
+    COutSw* window = TheButtonHooks.createFreeButton(owner, *this);
+    if (!window)
+        return false;
+    freeButtonWindow = window;
+    return true;
+}
+
+void CAppData::CloseFreeButton()
+{
+    if (!freeButtonWindow)
+        return;
+    // The close is posted, so the window outlives this call: the link stays
+    // until the window clears it on its destruction, and a record deleted
+    // before that still detaches itself from the window.
+    if (TheButtonHooks.closeFreeButton)
+        TheButtonHooks.closeFreeButton(freeButtonWindow);
+}
+
+int CAppData::Run(void* owner, bool tell, bool askDelete)
+{
+    if (!TheButtonHooks.run)
+        return 0;
+    return TheButtonHooks.run(owner, kind, title, target, document, showCommand, tell, askDelete);
+}

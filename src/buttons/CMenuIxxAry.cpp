@@ -1,0 +1,467 @@
+#include "buttons/CMenuIxxAry.h"
+
+#include "app/Globals.h"
+#include "buttons/ButtonHooks.h"
+#include "buttons/ButtonLines.h"
+#include "buttons/ButtonPlatform.h"
+#include "buttons/CAppData.h"
+#include "util/LineList.h"
+#include "util/Mbcs.h"
+#include "util/Path.h"
+
+#include <algorithm>
+
+const char* const kBuiltInEntryFile = "|";
+const char* const kPanelFileExtension = ".ixx";
+
+namespace {
+
+struct BuiltIn {
+    const char* name;
+    int iconId;
+};
+
+const BuiltIn kBuiltIns[kBuiltInEntries] = {
+    {"メ ニ ュ ー", 133}, {"パネルリスト", 136}, {"最小化", 134}, {"パネル閉じる", 168},
+    {"ボタン検索", 215},   {"defpnl", 166},       {"defapp", 165}, {"deficon", 164},
+};
+
+std::string WithoutIxx(const std::string& name)
+{
+    if (EndsWith(name, kPanelFileExtension))
+        return name.substr(0, name.size() - 4);
+    return name;
+}
+
+bool IsBuiltInFile(const std::string& file)
+{
+    return file == kBuiltInEntryFile;
+}
+
+std::string ProgramFolderPath(const std::string& file)
+{
+    const std::string& folder = ProgramFolderSlash.empty() ? WithTrailingBackslash(ProgramFolder)
+                                                           : ProgramFolderSlash;
+    return folder + file;
+}
+
+// The title a panel file names in its first three lines ("PanelTitle=...",
+// letter case as written).
+std::string PanelTitleOfLines(const LineList& lines)
+{
+    static const std::string kKey = "PanelTitle=";
+    for (int i = 1; i <= 3 && i <= lines.Count(); ++i) {
+        const std::string& line = lines.Line(i);
+        if (line.compare(0, kKey.size(), kKey) == 0)
+            return line.substr(kKey.size());
+    }
+    return std::string();
+}
+
+void ResetEntry(CMenuIxxEntry& entry)
+{
+    entry = CMenuIxxEntry();
+}
+
+} // namespace
+
+bool IsSafePanelFileName(const std::string& file)
+{
+    if (file.size() <= 4 || file.size() > (std::size_t)kMaxPathBytes || !EndsWith(file, kPanelFileExtension))
+        return false;
+    static const char kRefused[] = "\\/:,*?\"<>|";
+    for (std::size_t i = 0; i < file.size(); i = NextChar(file, i)) {
+        if (CharLength(file, i) != 1)
+            continue;
+        unsigned char c = (unsigned char)file[i];
+        if (c < 0x20 || c == 0x7F || std::string(kRefused).find((char)c) != std::string::npos)
+            return false;
+    }
+    return FindInText(file, "..") == kNoPos;
+}
+
+CMenuIxxAry::CMenuIxxAry()
+{
+    MakeBuiltIns();
+}
+
+CMenuIxxAry::~CMenuIxxAry()
+{
+    DestroyIcons();
+}
+
+void CMenuIxxAry::DestroyIcons()
+{
+    for (CMenuIxxEntry& entry : entries_)
+        ClearIcon(entry);
+}
+
+void CMenuIxxAry::ClearIcon(CMenuIxxEntry& entry)
+{
+    DestroyButtonIcon(entry.entryIcon);
+    entry.entryIcon = nullptr;
+}
+
+void CMenuIxxAry::MakeBuiltIns()
+{
+    DestroyIcons();
+    entries_.clear();
+    entries_.reserve(50);
+    entries_.emplace_back();
+    for (const BuiltIn& b : kBuiltIns) {
+        CMenuIxxEntry entry;
+        entry.entryName = b.name;
+        entry.entryFile = kBuiltInEntryFile;
+        entry.entryIconIndex = b.iconId;
+        entries_.push_back(entry);
+    }
+}
+
+int CMenuIxxAry::StandardIconId(int slot)
+{
+    return slot >= 1 && slot <= kBuiltInEntries ? kBuiltIns[slot - 1].iconId : 0;
+}
+
+const CMenuIxxEntry* CMenuIxxAry::EntryAt(int slot) const
+{
+    if (slot < 1 || slot >= Size())
+        return nullptr;
+    return &entries_[slot];
+}
+
+int CMenuIxxAry::FindEntry(const std::string& name) const
+{
+    const std::string wanted = WithoutIxx(name);
+    if (wanted.empty())
+        return 0;
+    for (int slot = 1; slot < Size(); ++slot)
+        if (EqualsNoCase(entries_[slot].entryName, wanted))
+            return slot;
+    return 0;
+}
+
+bool CMenuIxxAry::IsReservedName(const std::string& name, bool builtInOnly) const
+{
+    int slot = FindEntry(name);
+    return builtInOnly ? slot >= 1 && slot <= kBuiltInEntries : slot > 0;
+}
+
+int CMenuIxxAry::MenuFunctionIndex(const std::string& name)
+{
+    const std::string wanted = WithoutIxx(name);
+    for (int i = 0; i < kBuiltInEntries; ++i)
+        if (EqualsNoCase(wanted, kBuiltIns[i].name))
+            return i + 1;
+    return 0;
+}
+
+std::string CMenuIxxAry::MenuFunctionName(int index)
+{
+    if (index < 1 || index > kBuiltInEntries)
+        return std::string();
+    return kBuiltIns[index - 1].name;
+}
+
+bool CMenuIxxAry::IsTopMenuName(const std::string& name)
+{
+    return EqualsNoCase(name, kBuiltIns[0].name);
+}
+
+std::string CMenuIxxAry::FileOfName(const std::string& name) const
+{
+    int slot = FindEntry(name);
+    return slot ? entries_[slot].entryFile : std::string();
+}
+
+std::string CMenuIxxAry::NameOfFile(const std::string& file) const
+{
+    const std::string wanted = WithoutIxx(file);
+    if (wanted.empty())
+        return std::string();
+    for (int slot = 1; slot < Size(); ++slot)
+        if (EqualsNoCase(entries_[slot].entryName, wanted))
+            return entries_[slot].entryName;
+    return std::string();
+}
+
+bool CMenuIxxAry::PanelFilePresent(const std::string& file) const
+{
+    return IsSafePanelFileName(file) && FileExists(ProgramFolderPath(file));
+}
+
+IconHandle CMenuIxxAry::EntryIcon(int slot)
+{
+    if (slot < 1 || slot >= Size())
+        return nullptr;
+    CMenuIxxEntry& entry = entries_[slot];
+    if (entry.entryName.empty())
+        return nullptr;
+    if (entry.entryIcon)
+        return entry.entryIcon;
+    const bool builtIn = IsBuiltInFile(entry.entryFile);
+    const bool panel = !builtIn && EndsWith(entry.entryFile, kPanelFileExtension);
+    if (panel && !PanelFilePresent(entry.entryFile))
+        return nullptr;
+    if (IsAbsolutePath(entry.entryIconFile)) {
+        if (IconHandle icon = LoadButtonIcon(entry.entryIconFile, entry.entryIconIndex)) {
+            std::string longPath = LongPath(entry.entryIconFile);
+            if (!longPath.empty())
+                entry.entryIconFile = longPath;
+            entry.entryIcon = icon;
+            return icon;
+        }
+    }
+    const int standardSlot = builtIn ? MenuFunctionIndex(entry.entryName)
+                                     : (panel ? kEntryDefaultPanel : kEntryDefaultApp);
+    const int id = StandardIconId(standardSlot ? standardSlot : kEntryDefaultApp);
+    // A chosen icon that cannot be loaded now (its drive is away) is shown
+    // as the standard icon but not forgotten: the next start may load it.
+    if (!IsAbsolutePath(entry.entryIconFile)) {
+        entry.entryIconIndex = id;
+        entry.entryIconFile.clear();
+    }
+    entry.entryIcon = LoadStandardIcon(id);
+    return entry.entryIcon;
+}
+
+std::string CMenuIxxAry::DefaultIconName(IconHandle* icon)
+{
+    int slot = FindEntry(kBuiltIns[kEntryDefaultIcon - 1].name);
+    if (icon)
+        *icon = slot ? EntryIcon(slot) : nullptr;
+    return slot ? entries_[slot].entryName : std::string();
+}
+
+std::vector<std::string> CMenuIxxAry::PanelNames() const
+{
+    std::vector<std::string> names;
+    for (int slot = kFirstPanelEntry; slot < Size(); ++slot)
+        if (!entries_[slot].entryName.empty())
+            names.push_back(entries_[slot].entryName);
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        int c = CompareNoCase(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+int CMenuIxxAry::Register(const std::string& name, const std::string& file,
+                          const std::string& iconFile, int iconIndex)
+{
+    if (name.empty())
+        return 0;
+    // An icon file with a comma could not be written into the entry line.
+    const bool iconUsable = FindChar(iconFile, ',') == kNoPos;
+    if (int slot = FindEntry(name)) {
+        CMenuIxxEntry& entry = entries_[slot];
+        if (entry.entryIconIndex == kIconNotChosen && iconUsable) {
+            entry.entryIconFile = iconFile;
+            entry.entryIconIndex = iconIndex;
+        }
+        return slot;
+    }
+    if (!PanelFilePresent(file))
+        return 0;
+    CMenuIxxEntry entry;
+    entry.entryName = WithoutIxx(name);
+    entry.entryFile = file;
+    if (iconUsable) {
+        std::string longPath = LongPath(iconFile);
+        entry.entryIconFile = longPath.empty() ? iconFile : longPath;
+        entry.entryIconIndex = iconIndex;
+    } else {
+        entry.entryIconIndex = kIconNotChosen;
+    }
+    entries_.push_back(entry);
+    return Size() - 1;
+}
+
+bool CMenuIxxAry::SetEntryIcon(int slot, const std::string& name, const std::string& file,
+                               const std::string& iconFile, int iconIndex)
+{
+    int found = FindEntry(name);
+    if (!found || found != slot || FindChar(iconFile, ',') != kNoPos)
+        return false;
+    CMenuIxxEntry& entry = entries_[slot];
+    if (entry.entryName.empty())
+        return false;
+    if (!IsBuiltInFile(entry.entryFile) && !EqualsNoCase(entry.entryFile, file))
+        return false;
+    ClearIcon(entry);
+    entry.entryIconFile = iconFile;
+    entry.entryIconIndex = iconIndex;
+    return true;
+}
+
+void CMenuIxxAry::CopyIconToButton(CAppData& button) const
+{
+    const CMenuIxxEntry* entry = EntryAt(button.menuEntry);
+    if (!entry || entry->entryName.empty())
+        return;
+    button.iconFile = entry->entryIconFile;
+    button.iconIndex = entry->entryIconIndex;
+}
+
+void CMenuIxxAry::UpdatePanelEntry(bool add, const std::string& name, const std::string& file)
+{
+    if (add) {
+        if (!FindEntry(name))
+            Register(name, file, std::string(), kIconNotChosen);
+    } else {
+        int slot = FindEntry(name);
+        // The fixed entries never go: buttons and menus rely on them.
+        if (slot >= kFirstPanelEntry) {
+            ClearIcon(entries_[slot]);
+            ResetEntry(entries_[slot]);
+        }
+    }
+    if (TheButtonHooks.panelEntriesChanged)
+        TheButtonHooks.panelEntriesChanged();
+}
+
+bool CMenuIxxAry::IsStandardIcon(int slot) const
+{
+    const CMenuIxxEntry* entry = EntryAt(slot);
+    return entry && entry->entryIconFile.empty();
+}
+
+bool CMenuIxxAry::RestoreStandardIcon(int slot)
+{
+    if (slot < 1 || slot > kEntryButtonSearch || slot >= Size())
+        return false;
+    CMenuIxxEntry& entry = entries_[slot];
+    ClearIcon(entry);
+    entry.entryIconIndex = StandardIconId(slot);
+    entry.entryIconFile.clear();
+    EntryIcon(slot);
+    return true;
+}
+
+void CMenuIxxAry::Refresh(bool removeMissing)
+{
+    if (TheButtonHooks.writeChangedPanels)
+        TheButtonHooks.writeChangedPanels();
+    std::vector<std::string> files = ListFolderFiles(ProgramFolder, kPanelFileExtension);
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const std::string& f) { return !IsSafePanelFileName(f); }),
+                files.end());
+    bool changed = false;
+    for (const std::string& file : files) {
+        const std::string base = WithoutIxx(file);
+        if (FindEntry(base))
+            continue;
+        std::string name = base;
+        LineList lines;
+        if (ReadTextFile(ProgramFolderPath(file), lines, 5) >= 3) {
+            std::string title = PanelTitleOfLines(lines);
+            if (!title.empty() && EqualsNoCase(title + kPanelFileExtension, file))
+                name = title;
+        }
+        CMenuIxxEntry entry;
+        entry.entryName = name;
+        entry.entryFile = file;
+        entry.entryIconIndex = kIconNotChosen;
+        entries_.push_back(entry);
+        changed = true;
+    }
+    if (removeMissing) {
+        for (int slot = kFirstPanelEntry; slot < Size(); ++slot) {
+            CMenuIxxEntry& entry = entries_[slot];
+            if (entry.entryName.empty())
+                continue;
+            bool listed = std::any_of(files.begin(), files.end(), [&entry](const std::string& f) {
+                return EqualsNoCase(f, entry.entryFile);
+            });
+            if (!listed) {
+                ClearIcon(entry);
+                ResetEntry(entry);
+                changed = true;
+            }
+        }
+    }
+    if (changed && TheButtonHooks.panelEntriesChanged)
+        TheButtonHooks.panelEntriesChanged();
+}
+
+std::string CMenuIxxAry::EntryLine(const CMenuIxxEntry& entry) const
+{
+    auto flag = [](int v) { return v ? "1," : "0,"; };
+    return entry.entryName + "," + entry.entryFile + "," + entry.entryIconFile + "," +
+           std::to_string(entry.entryIconIndex) + "," + flag(entry.entryFlag1) +
+           flag(entry.entryFlag2) + flag(entry.entryFlag3);
+}
+
+void CMenuIxxAry::Save(const std::string& header, LineList& lines) const
+{
+    lines.Add(header);
+    for (int slot = 1; slot < Size(); ++slot) {
+        const CMenuIxxEntry& entry = entries_[slot];
+        if (entry.entryName.empty())
+            continue;
+        if (!IsBuiltInFile(entry.entryFile) && !PanelFilePresent(entry.entryFile))
+            continue;
+        lines.Add(EntryLine(entry));
+    }
+    lines.Add(std::string());
+}
+
+void CMenuIxxAry::Save(const std::string& header, std::vector<std::string>& lines) const
+{
+    LineList out;
+    Save(header, out);
+    for (const std::string& line : out)
+        buttonlines::Append(lines, line);
+}
+
+template <class Lines> void CMenuIxxAry::LoadFrom(const std::string& header, const Lines& lines)
+{
+    MakeBuiltIns();
+    const int start = buttonlines::FindHeader(lines, header);
+    const int count = start ? buttonlines::Count(lines) : 0;
+    std::vector<std::string> f;
+    for (int i = start + 1; start && i <= count; ++i) {
+        const std::string& line = buttonlines::Line(lines, i);
+        if (line.empty() || line[0] == '[')
+            break;
+        if (buttonlines::SplitValues(line, 8, f) != 7 || f[0].empty())
+            continue;
+        const int iconIndex = buttonlines::ParseInt(f[3]);
+        if (IsBuiltInFile(f[1]) || !EndsWith(f[1], kPanelFileExtension)) {
+            // A fixed entry whose icon the user changed: only its icon counts.
+            int slot = MenuFunctionIndex(f[0]);
+            if (slot >= 1 && slot <= kBuiltInEntries) {
+                entries_[slot].entryIconFile = f[2];
+                entries_[slot].entryIconIndex = iconIndex;
+            }
+            continue;
+        }
+        if (!PanelFilePresent(f[1]) || FindEntry(f[0]))
+            continue;
+        CMenuIxxEntry entry;
+        entry.entryName = f[0];
+        entry.entryFile = f[1];
+        entry.entryIconFile = f[2];
+        entry.entryIconIndex = iconIndex;
+        entry.entryFlag1 = f[4] == "0" ? 0 : 1;
+        entry.entryFlag2 = f[5] == "0" ? 0 : 1;
+        entry.entryFlag3 = f[6] == "0" ? 0 : 1;
+        entries_.push_back(entry);
+    }
+    Refresh(false);
+}
+
+void CMenuIxxAry::Load(const std::string& header, const LineList& lines)
+{
+    LoadFrom(header, lines);
+}
+
+void CMenuIxxAry::Load(const std::string& header, const std::vector<std::string>& lines)
+{
+    LoadFrom(header, lines);
+}
+
+CMenuIxxAry& AppMenuEntryTable()
+{
+    static CMenuIxxAry table;
+    return table;
+}
