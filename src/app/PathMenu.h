@@ -18,8 +18,12 @@ struct PathMenuItem {
 struct PathMenuModel {
     std::vector<std::string> components;  // the path split at "\" (at most 50)
     std::vector<PathMenuItem> items;      // in menu order
-    std::string path;                     // with its trailing "\"
+    std::string path;                     // as given
 };
+
+// The path whose properties the menu shows: as given, without a trailing
+// "\" unless it is a drive root.
+std::string PathForProperties(const std::string& path);
 
 // False (and an empty model) for an empty path or one without ":\". A path
 // deeper than 50 components shows its first 50 levels; each tree item is
