@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/LauncherFrame.h"
 #include "app/ScreenArea.h"
+#include "framework/Resource.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 
@@ -27,11 +28,6 @@ bool TakeFolder(const wchar_t* folder, UINT length, std::string* plain, std::str
     *plain = fw::Narrow(w);
     *slash = *plain + "\\";
     return true;
-}
-
-HICON LoadProgramIcon(HINSTANCE instance, int id, int size)
-{
-    return (HICON)LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0);
 }
 
 } // namespace
@@ -91,8 +87,9 @@ void CLauncherApp::SetUpGlobals(HINSTANCE instance)
     SettingsPath = ProgramFolderSlash + fw::Narrow(name) + ".INI";
 }
 
-bool CLauncherApp::InitInstance(HINSTANCE instance)
+bool CLauncherApp::InitInstance()
 {
+    HINSTANCE instance = fw::Instance();
     if (HANDLE existing = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, kInstanceMutexName)) {
         CloseHandle(existing);
         InformWithoutOwner("Zentrova はすでに実行されています。");
@@ -116,10 +113,9 @@ bool CLauncherApp::InitInstance(HINSTANCE instance)
         StartingUp = false;
         return false;
     }
-    HWND frame = frame_->Hwnd();
-    ShowWindow(frame, SW_SHOWNORMAL);
-    SendMessageW(frame, WM_SETICON, ICON_BIG,
-                 (LPARAM)LoadIconW(instance, MAKEINTRESOURCEW(kProgramIconId)));
+    SetMainWindow(frame_->Hwnd());
+    frame_->Show(SW_SHOWNORMAL);
+    frame_->SetIcon(LoadIconW(instance, MAKEINTRESOURCEW(kProgramIconId)), true);
 
     if (!frame_->LoadSettingsAndOpenPanels()) {
         DeleteFrame();
@@ -127,22 +123,19 @@ bool CLauncherApp::InitInstance(HINSTANCE instance)
         return false;
     }
 
-    accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(kAcceleratorsId));
-    UpdateWindow(frame);
-    programIcon_ = LoadProgramIcon(instance, kProgramIconId, GetSystemMetrics(SM_CXICON));
-    dialogIcon_ = LoadProgramIcon(instance, kDialogIconId, GetSystemMetrics(SM_CXICON));
+    SetAccelerators(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(kAcceleratorsId)), frame_->Hwnd());
+    frame_->Update();
+    programIcon_ = fw::LoadIconResource(kProgramIconId);
+    dialogIcon_ = fw::LoadIconResource(kDialogIconId);
 
-    if (!CreateFolderMenuWindow()) {
-        StartingUp = false;
-        return false;
-    }
+    bool made = CreateFolderMenuWindow();
     StartingUp = false;
-    return true;
+    return made;
 }
 
 bool CLauncherApp::CreateFolderMenuWindow()
 {
-    HINSTANCE instance = (HINSTANCE)InstanceHandle;
+    HINSTANCE instance = fw::Instance();
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     if (!GetClassInfoExW(instance, kFolderMenuClass, &wc)) {
@@ -162,36 +155,14 @@ bool CLauncherApp::CreateFolderMenuWindow()
     return folderMenuWindow_ != nullptr;
 }
 
-bool CLauncherApp::OnIdle(long count)
+bool CLauncherApp::OnIdle(int idleCount)
 {
     if (frame_)
         frame_->Content().Idle();
     return false;
 }
 
-int CLauncherApp::Run()
-{
-    MSG msg;
-    long idleCount = 0;
-    for (;;) {
-        while (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
-            if (!OnIdle(idleCount++))
-                break;
-        BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0)
-            return (int)msg.wParam;
-        if (got == -1)
-            return -1;
-        idleCount = 0;
-        HWND frame = frame_ ? frame_->Hwnd() : nullptr;
-        if (accelerators_ && frame && TranslateAcceleratorW(frame, accelerators_, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-int CLauncherApp::ExitInstance()
+int CLauncherApp::ExitInstance(int exitCode)
 {
     if (mutex_) {
         CloseHandle(mutex_);
@@ -206,20 +177,12 @@ int CLauncherApp::ExitInstance()
         DestroyWindow(folderMenuWindow_);
     folderMenuWindow_ = nullptr;
     DeleteFrame();
-    return 0;
+    return exitCode;
 }
 
 void CLauncherApp::DeleteFrame()
 {
+    SetMainWindow(nullptr);
     delete frame_;
     frame_ = nullptr;
-}
-
-int CLauncherApp::Main(HINSTANCE instance)
-{
-    int code = 0;
-    if (InitInstance(instance))
-        code = Run();
-    ExitInstance();
-    return code;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: the single-instance guard, the start-up order,
 // the message loop with its idle hook, and what is released at exit.
+#include "framework/App.h"
 #include "framework/Win.h"
 
 #include <string>
@@ -10,7 +11,7 @@ class CLauncherFrame;
 // The named mutex that keeps the program to one instance per session.
 constexpr wchar_t kInstanceMutexName[] = L"ZentrovaFlag0123456789";
 
-class CLauncherApp {
+class CLauncherApp : public fw::App {
 public:
     CLauncherApp();
     ~CLauncherApp();
@@ -19,17 +20,12 @@ public:
 
     static CLauncherApp* Instance();
 
-    // InitInstance, then the message loop, then ExitInstance; the exit code.
-    int Main(HINSTANCE instance);
-
     // The start-up sequence; false ends the program (with a message only
-    // when a second instance is refused).
-    bool InitInstance(HINSTANCE instance);
-    // Runs until the frame is gone; the quit code.
-    int Run();
-    // Called when the message queue is empty; true asks for more idle time.
-    bool OnIdle(long count);
-    int ExitInstance();
+    // when a second instance is refused). The message loop runs until the
+    // frame window is gone.
+    bool InitInstance() override;
+    bool OnIdle(int idleCount) override;
+    int ExitInstance(int exitCode) override;
 
     CLauncherFrame* Frame() const { return frame_; }
     HICON ProgramIcon() const { return programIcon_; }
@@ -47,7 +43,6 @@ private:
     HANDLE mutex_ = nullptr;
     HICON programIcon_ = nullptr;
     HICON dialogIcon_ = nullptr;
-    HACCEL accelerators_ = nullptr;
     HWND folderMenuWindow_ = nullptr;
     CLauncherFrame* frame_ = nullptr;
 };

@@ -5,9 +5,9 @@
 // panel, and runs the one save-and-close sequence that the exit command, the
 // close request and the end of the session all lead to.
 #include "app/Globals.h"
-#include "framework/Win.h"
+#include "framework/Window.h"
+#include "settings/SettingsFile.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,24 +33,6 @@ constexpr unsigned kSysMainMenu = 0x250;
 constexpr unsigned kSysPanelMenu = 0x240;
 constexpr unsigned kSysPanelButtons = 0x230;
 constexpr unsigned kSysFindButton = 0x220;
-
-// The general options of the settings file's [OPTION] line, in the order of
-// their positions there.
-struct GeneralOptions {
-    int SwitchPanels = 0;
-    int MinimizeAfterRun = 0;
-    int RunStartup = 0;
-    int MarkPanelButtons = 0;
-    int PanelMenuItems = 48;
-    int SortInputHistory = 0;
-    int OpenAtMouse = 0;
-    int threeWay = 0;            // 0..2
-    int StartWithoutPanels = 0;
-    int StartMinimized = 0;
-    int FolderWithoutTree = 0;
-    int smallNumber = 9;         // 7..16
-    int kept[5] = {0, 0, 0, 0, 0};
-};
 
 // What the windows of later layers (panels, free buttons, the settings sheet
 // and the modeless dialogs) need from the frame, and what the frame needs
@@ -105,7 +87,7 @@ public:
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) { return false; }
 };
 
-class CLauncherFrame {
+class CLauncherFrame : public fw::Window {
 public:
     CLauncherFrame();
     ~CLauncherFrame();
@@ -119,6 +101,7 @@ public:
     // (5100, 5100) at once.
     bool Create();
     HWND Hwnd() const { return hwnd_; }
+    bool Minimized() const { return minimized_; }
 
     // Installs what later layers put under the frame (not owned). Null goes
     // back to the stand-in that only remembers the start list.
@@ -136,62 +119,42 @@ public:
     void CloseRequest(void* panel);
     void ExitCommand();
 
-    // The settings file's lines as written at shutdown (slot 0 unused).
-    // false: a section could not be written, so the file must stay as it is.
-    bool BuildSettingsLines(std::vector<std::string>* lines);
     // Builds and writes the settings file; false when it was not written.
     bool SaveSettingsFile();
 
     // The text of the "cannot write" notice, for the program folder.
     static std::string CannotWriteMessage();
 
-    // Collects the start list from the settings lines (slot 0 unused): the
-    // names after "[STARTFILE]", else one from "[PNLHISTRY]", else
-    // defaultPanel. exists(name) tells whether the file is in the program
-    // folder. false: there is no "[STARTFILE]" line.
-    static bool CollectStartList(const std::vector<std::string>& lines, bool firstStart,
-                                 const std::function<bool(const std::string&)>& exists,
-                                 const std::string& defaultPanel,
-                                 std::vector<std::string>* startList);
-
-    // Shared state, in the order the rest of the program knows it.
+    // Shared state, in the order the rest of the program knows it. The
+    // values kept in the settings file (general options, PanelButtonMark,
+    // NewPanelMenuButtons, the dialog folders, FrameRect, PanelHistory, the
+    // dialog rectangles) are in Settings.
     bool restoring = false;
     bool WriteFailed = false;
-    GeneralOptions Options;
-    std::string PanelButtonMark = "◆";
-    std::string NewPanelMenuButtons = "11000000";
+    FrameSettings Settings;
     std::string DefaultPanelFile = "00000000.ixx";
     std::string StartupPanelFile = "スタート実行ファイル.ixx";
     std::string SettingsTitle = "ZentrovaのIniファイル";
     std::string SettingsHeader = "ZentrovaのIniファイル  (Ver3.0)";
     HWND PanelFileListBox = nullptr;
-    std::string ExeDialogFolder;
     std::vector<std::string> MinimizedPanels;
-    std::string FileDialogFolder;
-    std::vector<std::string> PanelHistory;      // slot 0 unused, newest first
-    ScreenRect FrameRect{50, 50, 120, 120};     // empty: saved minimised
     int screenWidth = 0, screenHeight = 0;
 
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void OnCreate();
+    void Created();
     void RebuildSystemMenu();
-    void OnMove();
-    void OnSize(WPARAM kind);
-    void OnCommand(int id);
-    void OnClose();
+    void Moved();
+    void Sized(WPARAM kind);
+    void RunCommand(int id);
+    void SaveAndClose();
     LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
     void OnEndSession(bool ending);
-    void ReadFrameSections(const std::vector<std::string>& lines);
-    void AddToPanelHistory(const std::string& name);
-    // The frame's own sections: header block, start list, dialog folders,
-    // options and the frame rectangle (what a first start reads instead of
-    // a file it cannot use).
-    void BuildOwnSections(const std::vector<std::string>& startNames, const ScreenRect& frameRect,
-                          std::vector<std::string>* lines);
+    SettingsReadResult ReadSettings();
+    bool WriteSettings(const SettingsWriteInput& input);
 
-    HWND hwnd_ = nullptr;
     FrameContent* content_ = nullptr;
     FrameContent* standIn_ = nullptr;
     bool firstStart_ = false;

@@ -1,8 +1,10 @@
 #include "app/LauncherApp.h"
+#include "framework/Resource.h"
 #include "framework/Win.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
+    fw::SetInstance(instance);
     CLauncherApp app;
-    return app.Main(instance);
+    return app.Run();
 }

@@ -1,0 +1,131 @@
+#pragma once
+// The end-to-end driver: runs beside the real Zentrova.exe and drives it as
+// a user would. It makes scratch program folders, starts the program, finds
+// its windows and message boxes, presses buttons, moves the mouse and reads
+// back the files the program wrote. Texts cross the driver as cp932, like
+// everything in the program.
+//
+// Environment (set by tools/e2e-run.sh): ZV_E2E_PROGRAM, the Zentrova.exe to
+// test; ZV_E2E_WORK, where scratch folders go; ZV_E2E_SHOTS, where a failing
+// test leaves its screenshot.
+#include "framework/Win.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+constexpr DWORD kStartTimeoutMs = 20000;
+constexpr DWORD kWaitTimeoutMs = 15000;
+
+std::wstring Env(const wchar_t* name);
+
+// Polls until done() holds or the time is up; answers done()'s last answer.
+bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs = kWaitTimeoutMs);
+
+// A fresh program folder with its own copy of Zentrova.exe. Names of files
+// inside are cp932.
+class ScratchFolder {
+public:
+    // Makes ZV_E2E_WORK\<name>-<n> (a number that is still free).
+    bool Make(const std::string& name);
+    const std::wstring& Path() const { return path_; }
+    std::wstring Program() const { return path_ + L"\\Zentrova.exe"; }
+    std::wstring FileW(const std::string& name) const;
+    // The folder as the program sees it, cp932 and without a trailing backslash.
+    std::string PathCp932() const;
+
+    bool Write(const std::string& name, const std::string& bytes) const;
+    bool Read(const std::string& name, std::string* bytes) const;
+    bool Exists(const std::string& name) const;
+    bool MakeFolder(const std::string& name) const;
+
+private:
+    std::wstring path_;
+};
+
+// A started program; killed by its handle when the object goes.
+class Process {
+public:
+    Process() = default;
+    ~Process() { Kill(); }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    bool Start(const std::wstring& program, const std::wstring& folder);
+    DWORD Id() const { return id_; }
+    bool Running() const;
+    // Waits for the process to end; code gets its exit code.
+    bool WaitExit(DWORD timeoutMs = kWaitTimeoutMs, DWORD* code = nullptr);
+    // Waits until the program waits for input (its start is over).
+    bool WaitIdle(DWORD timeoutMs = kStartTimeoutMs);
+    void Kill();
+
+private:
+    HANDLE process_ = nullptr;
+    DWORD id_ = 0;
+};
+
+// Top-level windows of a process (visible or not); class and caption are
+// matched when given.
+std::vector<HWND> ProcessWindows(DWORD pid, const wchar_t* className = nullptr,
+                                 const wchar_t* caption = nullptr);
+HWND WaitForWindow(DWORD pid, const wchar_t* className, const wchar_t* caption,
+                   DWORD timeoutMs = kStartTimeoutMs);
+// The launcher's frame window.
+HWND WaitForFrame(DWORD pid, DWORD timeoutMs = kStartTimeoutMs);
+
+// Window text as cp932 (asked with WM_GETTEXT, which crosses processes).
+std::string Text(HWND hwnd);
+
+// A message box (dialog class "#32770") of the process.
+struct MessageBoxSeen {
+    HWND hwnd = nullptr;
+    std::string caption;
+    std::string text;      // the message, cp932
+};
+HWND FindMessageBox(DWORD pid);
+bool WaitForMessageBox(DWORD pid, MessageBoxSeen* box, DWORD timeoutMs = kWaitTimeoutMs);
+// Chooses a button of a dialog (IDOK, IDYES, IDNO ...) as a click would.
+bool ChooseButton(HWND dialog, int id);
+// Clicks the centre of a dialog's button with the mouse.
+bool ClickButton(HWND dialog, int id);
+
+// Mouse input at screen coordinates.
+void MovePointer(int x, int y);
+void Click(int x, int y, bool right = false);
+
+// The screen as a 24-bit BMP file.
+bool SaveScreenshot(const std::wstring& path);
+
+// Lines of a text file's bytes, split at CR LF (slot 0 unused); *allCrLf tells
+// whether every line end was CR LF.
+std::vector<std::string> SplitCrLf(const std::string& bytes, bool* allCrLf = nullptr);
+// The lines after header up to the first empty line.
+std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& header);
+
+// Test fixture: one scratch folder per test, processes stopped at the end,
+// a screenshot when the test failed.
+class LauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts Zentrova.exe of the given folder (the test's own by default).
+    Process& Start(const ScratchFolder* folder = nullptr);
+    // Starts and waits for the frame and for the start to be over.
+    HWND StartAndWaitFrame(Process** started = nullptr, const ScratchFolder* folder = nullptr);
+    // Asks the frame to close as the exit command does and waits for the end.
+    bool CloseAndWait(HWND frame, Process& process);
+    // The settings file's lines (slot 0 unused); empty when there is none.
+    std::vector<std::string> SettingsLines(const ScratchFolder* folder = nullptr);
+
+    ScratchFolder folder_;
+    std::vector<std::unique_ptr<Process>> processes_;
+};
+
+} // namespace e2e
