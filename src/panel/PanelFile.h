@@ -94,9 +94,8 @@ public:
     const std::string& FileName() const { return fileName_; }
     void SetFileName(const std::string& fileName);
 
-    // Reads ProgramFolder + FileName() into data and buttons (appended to
-    // what buttons holds; a panel's array is empty at this point). Answers
-    // true for Read and Created.
+    // Reads ProgramFolder + FileName() into data and buttons (emptied
+    // first). Answers true for Read and Created.
     bool Read(PanelFileData& data, CAppDataAry& buttons, const PanelFileEnv& env,
               PanelReadStatus* status = nullptr);
     // Writes the content; true once the lines are built (also when the disk
@@ -118,14 +117,12 @@ public:
     static std::string TitleFromLines(const std::vector<std::string>& lines);
 
 private:
-    void RememberOriginals(const std::vector<std::string>& lines, int firstButtonLine,
-                           const CAppDataAry& buttons, int designLine);
-
     std::string fileName_;
     bool writable_ = true;
-    bool backupDue_ = false;
-    // The file's own text of each button and of the design line, used when
-    // the current state still reads back the same.
-    std::unordered_map<const CAppData*, std::string> buttonText_;
-    std::string designText_;
+    // Lines whose record writes them differently from the file (a rounded
+    // position, a stale entry index): the file's text and the record's text
+    // right after reading. While the record still writes the latter, the
+    // former is written.
+    std::unordered_map<const CAppData*, std::pair<std::string, std::string>> buttonText_;
+    std::string designText_, designCanon_;
 };

@@ -1,0 +1,335 @@
+#include "panel/PanelFile.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/Globals.h"
+#include "buttons/CAppData.h"
+#include "buttons/CAppDataAry.h"
+#include "buttons/CMenuIxxAry.h"
+#include "panel/PanelFileDefaults.h"
+#include "render/ColourSetList.h"
+#include "render/DesignList.h"
+#include "settings/KeptFile.h"
+#include "settings/SettingsFile.h"
+#include "util/LineList.h"
+#include "util/Mbcs.h"
+#include "util/Path.h"
+
+namespace {
+
+const char* const kItemKey = "[ITEM]";
+const char* const kWindowKey = "[WINDOW]";
+const char* const kCurrentKey = "[CURBUTTON]";
+const char* const kBoldKey = "[FONTBOLD]";
+const char* const kFontStepKey = "[FONTUPDOWN_1_5]";
+
+constexpr int kKeyScanEnd = 20;          // keys are looked for in lines 1 ... 19
+constexpr int kMenuFunctionCount = 8;
+
+bool IsSectionEndLine(const std::string& line)
+{
+    return line.empty() || line[0] == '[';
+}
+
+int FindWholeLine(const std::vector<std::string>& lines, const char* key)
+{
+    for (int i = 1; i < (int)lines.size(); ++i)
+        if (EqualsNoCase(lines[i], key))
+            return i;
+    return 0;
+}
+
+int ParseInt(const std::string& text)
+{
+    return DesignAtoi(text);
+}
+
+int ClampInt(int v, int lo, int hi)
+{
+    return hi < lo ? lo : std::min(std::max(v, lo), hi);
+}
+
+void Tell(const PanelFileEnv& env, const std::string& text)
+{
+    if (env.tell)
+        env.tell(text);
+    else
+        InformUser(text);
+}
+
+int ScreenWidth(const PanelFileEnv& env)
+{
+    return env.screenWidth > 0 ? env.screenWidth : ScreenArea.width;
+}
+
+int ScreenHeight(const PanelFileEnv& env)
+{
+    return env.screenHeight > 0 ? env.screenHeight : ScreenArea.height;
+}
+
+std::string Folder(const PanelFileEnv& env)
+{
+    return env.folder.empty() ? ProgramFolderSlash : env.folder;
+}
+
+// The design of a freshly made panel body: its own starting values, then
+// the user's standard design with one column and one row.
+PanelDesign NewPanelDesign(const PanelFileEnv& env)
+{
+    PanelDesign design;
+    std::string standard = env.standardDesign ? env.standardDesign()
+                                              : AppDesignList().ValueOf(kUserStandardDesignName);
+    if (ParseDesign(standard, ScreenWidth(env), ScreenHeight(env), design)) {
+        design.columns = 1;
+        design.rows = 1;
+    }
+    return design;
+}
+
+} // namespace
+
+PanelFile::PanelFile(const std::string& fileName) : fileName_(fileName) {}
+
+void PanelFile::SetFileName(const std::string& fileName)
+{
+    fileName_ = fileName;
+}
+
+std::string PanelFile::TitleFromLines(const std::vector<std::string>& lines)
+{
+    const std::string key = kPanelTitleKey;
+    for (int i = 1; i <= 3 && i < (int)lines.size(); ++i)
+        if (lines[i].compare(0, key.size(), key) == 0)
+            return lines[i].substr(key.size());
+    return std::string();
+}
+
+bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileData& data, CAppDataAry& buttons,
+                           const PanelFileEnv& env, PanelReadStatus* status, bool* damagedOut)
+{
+    buttonText_.clear();
+    designText_.clear();
+    designCanon_.clear();
+    buttons.Clear();
+    bool damaged = false;
+    PanelReadStatus result = PanelReadStatus::Read;
+    auto finish = [&](PanelReadStatus s) {
+        if (status)
+            *status = s;
+        if (damagedOut)
+            *damagedOut = damaged;
+        return s == PanelReadStatus::Read || s == PanelReadStatus::Created;
+    };
+
+    std::string title = TitleFromLines(fileLines);
+    if (title.empty())
+        title = env.titleOfFile ? env.titleOfFile(fileName_) : AppMenuEntryTable().NameOfFile(fileName_);
+    if (!title.empty() && EqualsNoCase(title + ".ixx", fileName_))
+        data.title = title;
+
+    // The buttons, each remembered with the text of its line.
+    std::vector<std::pair<CAppData*, int>> read;
+    int item = FindWholeLine(fileLines, kItemKey);
+    if (item) {
+        int i = item + 1;
+        for (; i < (int)fileLines.size() && !IsSectionEndLine(fileLines[i]); ++i) {
+            auto record = std::make_unique<CAppData>();
+            if (record->ReadLine(fileLines, i, false) && buttons.Add(record.get())) {
+                read.emplace_back(record.release(), i);
+            } else {
+                damaged = true;
+            }
+        }
+        // Lines behind the end of the section would not come back.
+        for (; i < (int)fileLines.size() && !damaged; ++i)
+            damaged = !fileLines[i].empty();
+    }
+
+    const std::vector<std::string>* lines = &fileLines;
+    std::vector<std::string> defaults;
+    if (buttons.ButtonCount() == 0) {
+        // Default content: the chosen menu buttons (the default panel also
+        // gets its standard buttons), in place of the file's lines.
+        PanelDesign design = NewPanelDesign(env);
+        defaults = {std::string(), kSettingsHeader, std::string(), kWindowKey,
+                    FormatDesign(design, ScreenWidth(env), ScreenHeight(env)), std::string(), kItemKey};
+        CAppDataAry made(20);
+        const std::string& flags = env.NewPanelMenuButtons;
+        for (int i = 1; i <= kMenuFunctionCount && i <= (int)flags.size(); ++i) {
+            if (flags[i - 1] != '1')
+                continue;
+            std::string name = CMenuIxxAry::MenuFunctionName(i);
+            CAppData* button = CAppData::CreateButton(false, false, kMenuButton, name.c_str(), name.c_str(),
+                                                      nullptr, nullptr, 0, kShowNormal);
+            if (button && !made.Add(button))
+                delete button;
+        }
+        if (fileName_ == env.DefaultPanelFile) {
+            if (env.addDefaultPanelButtons)
+                env.addDefaultPanelButtons(made);
+            else
+                AddStandardPanelButtons(made);
+        }
+        while (CAppData* button = made.Detach(1))
+            if (!buttons.Add(button))
+                delete button;
+        read.clear();
+        lines = &defaults;
+        result = PanelReadStatus::Created;
+    }
+    if (!buttons.HasTopMenuButton()) {
+        buttons.Clear();
+        return finish(PanelReadStatus::Refused);
+    }
+
+    // The design: a file without the section takes the design of a new
+    // panel; a line that is not a design refuses the file.
+    int window = FindWholeLine(*lines, kWindowKey);
+    if (window) {
+        const std::string text = window + 1 < (int)lines->size() ? (*lines)[window + 1] : std::string();
+        if (!ParseDesign(text, ScreenWidth(env), ScreenHeight(env), data.design)) {
+            buttons.Clear();
+            return finish(PanelReadStatus::Refused);
+        }
+        if (lines == &fileLines) {
+            std::string canon = FormatDesign(data.design, ScreenWidth(env), ScreenHeight(env));
+            if (canon != text) {
+                designText_ = text;
+                designCanon_ = canon;
+            }
+        }
+    } else {
+        data.design = NewPanelDesign(env);
+    }
+
+    data.currentButton = 1;
+    int found = 0;
+    const int count = (int)lines->size() - 1;
+    for (int i = 1; i < kKeyScanEnd && i <= count - 2 && found < 3; ++i) {
+        const std::string& line = (*lines)[i];
+        const std::string& value = (*lines)[i + 1];
+        if (line == kCurrentKey) {
+            data.currentButton = ClampInt(ParseInt(value), 1, buttons.ButtonCount());
+            ++found;
+        } else if (line == kBoldKey) {
+            data.bold = ParseInt(value) == 1;
+            ++found;
+        } else if (line == kFontStepKey) {
+            data.fontStep = ClampInt(ParseInt(value), kFontStepMin, kFontStepMax);
+            ++found;
+        }
+    }
+    data.previousButton = data.currentButton;
+
+    // Lines that the record writes differently from the file (a rounded
+    // position, a stale entry index) are remembered with the file's text.
+    for (auto& [record, line] : read) {
+        std::string canon = record->LineText();
+        if (canon != fileLines[line])
+            buttonText_.emplace(record, std::make_pair(fileLines[line], std::move(canon)));
+    }
+    return finish(result);
+}
+
+void PanelFile::BuildLines(const PanelFileData& data, const CAppDataAry& buttons, const PanelFileEnv& env,
+                           std::vector<std::string>& out) const
+{
+    out.assign(1, std::string());
+    out.reserve(20 + buttons.Size());
+    out.push_back(kSettingsHeader);
+    out.push_back(std::string());
+    out.push_back(kPanelTitleKey + data.title);
+    out.push_back(std::string());
+    out.push_back(kCurrentKey);
+    out.push_back(std::to_string(data.currentButton));
+    out.push_back(std::string());
+    out.push_back(kBoldKey);
+    out.push_back(data.bold ? "1" : "0");
+    out.push_back(std::string());
+    out.push_back(kFontStepKey);
+    out.push_back(std::to_string(data.fontStep));
+    out.push_back(std::string());
+    out.push_back(kWindowKey);
+    std::string design = FormatDesign(data.design, ScreenWidth(env), ScreenHeight(env));
+    out.push_back(!designCanon_.empty() && design == designCanon_ ? designText_ : design);
+    out.push_back(std::string());
+    out.push_back(kItemKey);
+    for (int i = 1; i < buttons.Size(); ++i) {
+        CAppData* record = buttons.ButtonAt(i);
+        if (!record)
+            continue;
+        std::string line = record->LineText();
+        auto it = buttonText_.find(record);
+        if (it != buttonText_.end() && it->second.second == line)
+            line = it->second.first;
+        out.push_back(std::move(line));
+    }
+    out.push_back(std::string());
+}
+
+bool PanelFile::Read(PanelFileData& data, CAppDataAry& buttons, const PanelFileEnv& env, PanelReadStatus* status)
+{
+    writable_ = false;
+    if (!IsPanelFileName(fileName_)) {
+        buttons.Clear();
+        if (status)
+            *status = PanelReadStatus::Refused;
+        Tell(env, "パネルファイル名　" + fileName_ + "　は使えません。");
+        return false;
+    }
+    const std::string path = Folder(env) + fileName_;
+    std::string bytes;
+    WholeFileStatus got = ReadWholeFile(path, bytes, kDataFileMaxBytes);
+    if (got == WholeFileStatus::Unreadable || got == WholeFileStatus::TooLarge) {
+        buttons.Clear();
+        if (status)
+            *status = PanelReadStatus::Unreadable;
+        Tell(env, "パネルファイル　" + fileName_ + "　を読み込めません。\n\n"
+                  "このパネルは開けません。ファイルはそのまま残します。");
+        return false;
+    }
+    std::vector<std::string> lines;
+    bool cutShort = false;
+    SplitTextLines(bytes, lines, &cutShort);
+    bool damaged = false;
+    PanelReadStatus result;
+    bool ok = ParseLines(lines, data, buttons, env, &result, &damaged);
+    if (status)
+        *status = result;
+    if (!ok)
+        return false;
+    writable_ = true;
+    if ((damaged || cutShort) && !bytes.empty()) {
+        std::string backup = KeepBackupCopy(path, bytes);
+        if (backup.empty()) {
+            writable_ = false;
+            Tell(env, "パネルファイル　" + fileName_ + "　には読み込めない行がありました。\n\n"
+                      "元のファイルの写しを作れないため、このパネルファイルは書き換えません。");
+        } else {
+            Tell(env, "パネルファイル　" + fileName_ + "　には読み込めない行がありました。\n\n"
+                      "元のファイルは　" + FileNamePart(backup) + "　として残してあります。");
+        }
+    }
+    return true;
+}
+
+bool PanelFile::Write(const PanelFileData& data, const CAppDataAry& buttons, const PanelFileEnv& env,
+                      PanelWriteStatus* status)
+{
+    if (!writable_ || !IsPanelFileName(fileName_)) {
+        if (status)
+            *status = PanelWriteStatus::NotWritten;
+        return false;
+    }
+    std::vector<std::string> lines;
+    BuildLines(data, buttons, env, lines);
+    LineList list;
+    ResetLines(list, (int)lines.size());
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        list.Add(lines[i]);
+    bool written = WriteTextFile(Folder(env) + fileName_, list) > 0;
+    if (status)
+        *status = written ? PanelWriteStatus::Written : PanelWriteStatus::Failed;
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "panel/PanelFileDefaults.h"
+
+void AddStandardPanelButtons(CAppDataAry&) {}
