@@ -1,6 +1,7 @@
 #include "render/CellGrid.h"
 
 #include "app/Globals.h"
+#include "render/PanelDesign.h"
 #include "render/PartHost.h"
 #include "render/RenderServices.h"
 #include "util/Icons.h"
@@ -25,8 +26,6 @@ int Clamp(long long v, long long lo, long long hi) {
     if (v > hi) v = hi;
     return static_cast<int>(v);
 }
-
-unsigned long Channel(unsigned long c, int shift) { return (c >> shift) & 0xFF; }
 
 }  // namespace
 
@@ -64,16 +63,9 @@ int ParseIntSaturated(const std::string& text) {
 }
 
 void ShadeColour(unsigned long colour, int steps, unsigned long& highlight, unsigned long& shadow) {
-    double n = Clamp(steps, 3, 6);
-    highlight = 0;
-    shadow = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        double x = static_cast<double>(Channel(colour, shift));
-        unsigned long hi = static_cast<unsigned long>(x + (255.0 - x) * 2.0 / n);
-        unsigned long lo = static_cast<unsigned long>(x - x * 2.0 / n);
-        highlight |= std::min(hi, 255UL) << shift;
-        shadow |= std::min(lo, 255UL) << shift;
-    }
+    const std::array<Colour, 5> shades = ShadesOf(colour & 0xFFFFFF, steps);
+    highlight = shades[4];
+    shadow = shades[0];
 }
 
 bool ComputeGridGeometry(int W, int H, int columns, int rows, int left, int top, int width,

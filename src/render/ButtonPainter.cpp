@@ -1,0 +1,242 @@
+#include "framework/Win.h"
+
+#include "render/ButtonPainter.h"
+
+#include "fonts/FontSelectSet.h"
+#include "framework/Gdi.h"
+#include "render/CellGrid.h"
+#include "render/Drawing.h"
+#include "render/PartHost.h"
+#include "render/RenderServices.h"
+#include "render/ScratchCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The colours of one cell at one paint.
+struct CellColours {
+    COLORREF frame, face, text, topLeft, bottomRight;
+    int pressOffset;
+};
+
+CellColours ChooseColours(const CellGrid& part, const GridCell& cell, int mode, int pressOffset,
+                          COLORREF grayText) {
+    CellColours c{};
+    const bool pressed = cell.pressed;
+    if (!pressed || part.shadowDepth > 0) {
+        c.face = cell.faceColour;
+        c.text = cell.textColour;
+        c.topLeft = cell.topLeftColour;
+        c.bottomRight = cell.bottomRightColour;
+    } else if (mode == 2 && pressOffset == 0) {
+        c.face = cell.faceColour ^ 0xFFFFFF;
+        c.text = cell.textColour ^ 0xFFFFFF;
+        c.topLeft = cell.pressedTopLeftColour;
+        c.bottomRight = cell.pressedBottomRightColour;
+    } else {
+        c.face = cell.pressedFaceColour;
+        c.text = cell.pressedTextColour;
+        c.topLeft = cell.pressedTopLeftColour;
+        c.bottomRight = cell.pressedBottomRightColour;
+    }
+    if (!part.enabled || !cell.enabled) c.text = grayText;
+    if (part.useHostFace) c.face = part.HostFace();
+    c.frame = cell.frameColour;
+    c.pressOffset = pressed ? pressOffset : 0;
+    return c;
+}
+
+// Selects the font the font service gives for a text rectangle of that
+// height; answers the font's height for the shadow offset.
+class FontScope {
+public:
+    FontScope(HDC dc, int rectHeight, int sizeStep, bool bold) : dc_(dc) {
+        CFontSelectSet& fonts = AppFontSelectSet();
+        if (!fonts.HasFonts()) fonts.EnsureFonts();
+        ButtonFont f = fonts.FontForButton(rectHeight, sizeStep, bold);
+        height = f.height;
+        if (f.font) old_ = SelectObject(dc, static_cast<HFONT>(f.font));
+    }
+    ~FontScope() {
+        if (old_) SelectObject(dc_, old_);
+    }
+    int height = 0;
+
+private:
+    HDC dc_;
+    HGDIOBJ old_ = nullptr;
+};
+
+void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, const std::string& text, HICON icon,
+                     const RECT& face, int po, int p, bool pressed, COLORREF faceColour, COLORREF textColour) {
+    if (!L.valid) return;
+    const int B = part.frameWidth + part.edgeWidth;
+    if (L.scaled) {
+        fw::Region clip;
+        if (part.shape == 0) {
+            clip.CreateRect(face.left + part.frameWidth, face.top + part.frameWidth, face.right - part.frameWidth,
+                            face.bottom - part.frameWidth);
+        } else {
+            const int rb = pressed ? part.frameWidth : B;
+            const int d = std::max(0, pressed ? p - 2 * part.frameWidth : p - 2 * B);
+            if (part.shape == 1)
+                clip.CreateElliptic(face.left + B, face.top + B, face.right - rb, face.bottom - rb);
+            else
+                clip.CreateRoundRect(face.left + B, face.top + B, face.right - rb, face.bottom - rb, d, d);
+        }
+        SelectClipRgn(dc, clip);
+        {
+            fw::Brush brush(faceColour);
+            FillRect(dc, &face, brush);
+        }
+        if (icon) {
+            int size = static_cast<int>(32.0f / L.scale);
+            int x = face.left + static_cast<int>(L.scaledX / L.scale) + po;
+            int y = face.top + static_cast<int>(L.scaledY / L.scale) + po;
+            if (part.edgeWidth == 0) {
+                const int faceHeight = std::max(1, static_cast<int>(face.bottom - face.top));
+                const int k = static_cast<int>(std::log(static_cast<double>(faceHeight))) / 2;
+                size -= k;
+                x += k;
+                y += k;
+            }
+            if (size > 0) DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
+        }
+        SelectClipRgn(dc, nullptr);
+    } else if (icon) {
+        DrawIconEx(dc, face.left + L.naturalX + po, face.top + L.naturalY + po, icon, 32, 32, 0, nullptr, DI_NORMAL);
+    }
+    if (L.hasText) {
+        RECT t = ToRect(L.textRect);
+        OffsetRect(&t, face.left + po, face.top + po);
+        if (part.shape == 1) {
+            const int cut = (t.right - t.left) / 10;
+            t.left += cut;
+            t.right -= cut;
+        }
+        FontScope font(dc, t.bottom - t.top, part.sizeStep, part.bold);
+        DrawTextShadowed(dc, text, t, L.textFormat, 0, 0, textColour, 0xFFFFFF, font.height, part.textShadow);
+    }
+}
+
+}  // namespace
+
+void PaintPart(CellGrid& part, void* dcv, int index, bool all, const PixelRect& clip) {
+    HDC dc = static_cast<HDC>(dcv);
+    if (!dc || part.count < 1) return;
+    if (part.host && part.host->state == kHostStateMinimised) return;
+    HDC canvas = ScratchCanvasDc();
+    if (!canvas) return;
+    int cw = part.Cell(1).rect.Width(), ch = part.Cell(1).rect.Height();
+    const int mode = part.PaintMode(cw, ch);
+    if (mode == 10) return;
+    if (!part.MarkDirty(index, all, clip)) return;
+    SetBkMode(dc, TRANSPARENT);
+    bool draw = true;
+    if (mode == 1) {
+        SetBkMode(canvas, TRANSPARENT);
+        if (part.iconLayout) {
+            part.layoutInUse = ComputeIconTextLayout(part, cw, ch);
+            draw = part.layoutInUse.valid;
+        }
+    }
+    if (draw) part.DrawCells(dc, all, clip, cw, ch);
+    for (int i = 1; i <= part.count; ++i) part.Cell(i).dirty = false;
+}
+
+void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int mode, int pressOffset) {
+    HDC dc = static_cast<HDC>(dcv);
+    HDC canvas = ScratchCanvasDc();
+    if (!dc || !canvas || cw <= 0 || ch <= 0) return;
+    const COLORREF background = part.HostFace();
+    fw::Brush backBrush(background);
+    auto scaled = [](COLORREF c, int shift) { return ((((c >> shift) & 0xFF) * 4000) / 10000) << shift; };
+    const COLORREF shadowColour = scaled(background, 0) | scaled(background, 8) | scaled(background, 16);
+    const COLORREF grayText = GetSystemButtonColours().grayText;
+
+    const int r = part.frameWidth, s = part.frameWidth + part.edgeWidth;
+    int p = 0, dFrame = 0, dFace = 0;
+    if (part.shape == 2) {
+        const int percent = std::min(std::max(part.cornerPercent, 1), 100);
+        const int q = std::min(cw, ch);
+        p = std::min(std::max(q * percent / 100, 0), q);
+        dFrame = std::min(std::max(p - 2 * r, 0), p);
+        dFace = std::min(std::max(p - 2 * s, 0), p);
+    }
+    const int textInset = part.iconLayout ? 0 : part.frameWidth + cw * part.iconCode / 100 + part.edgeWidth;
+    const int d = part.shadowDepth;
+    const bool rounded = part.shape == 2;
+    const int copyW = std::min(cw, kCanvasWidth - 8), copyH = std::min(ch, kCanvasHeight - 8);
+
+    for (int i = 1; i <= part.count; ++i) {
+        GridCell& cell = part.Cell(i);
+        if (!cell.dirty) continue;
+        const RECT cellOnDc = ToRect(cell.rect);
+        if (!(part.shown && cell.present && cell.shown)) {
+            if (erase) FillRect(dc, &cellOnDc, backBrush);
+            continue;
+        }
+        std::string caption;
+        void* iconHandle = nullptr;
+        if (!part.CellContent(i, caption, iconHandle)) {
+            caption = cell.caption;
+            iconHandle = cell.HasIcon() ? cell.icon : nullptr;
+        }
+        if (iconHandle == reinterpret_cast<void*>(1)) iconHandle = nullptr;
+        const CellColours c = ChooseColours(part, cell, mode, pressOffset, grayText);
+
+        // The cell keeps its screen position modulo 8 on the canvas, so
+        // patterned brushes line up with the window.
+        const int ox = ((cell.rect.left % 8) + 8) % 8, oy = ((cell.rect.top % 8) + 8) % 8;
+        RECT work{0, 0, cw + 10, ch + 10};
+        FillRect(canvas, &work, backBrush);
+        const RECT box{ox, oy, ox + cw, oy + ch};
+        RECT shadowRect{box.left + d, box.top + d, box.right, box.bottom};
+        RECT face{box.left, box.top, box.right - d, box.bottom - d};
+        if (d > 0 && cell.pressed) OffsetRect(&face, c.pressOffset, c.pressOffset);
+
+        if (part.shape == 0) {
+            if (d > 0) FillRectColour(canvas, shadowRect, 0, shadowColour);
+            DrawFrameLines(canvas, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
+            FillRectColour(canvas, face, part.frameWidth, c.face);
+        } else {
+            const RECT f{face.left, face.top, face.right + 1, face.bottom + 1};
+            if (d > 0)
+                FillRoundShape(canvas, rounded, shadowRect.left, shadowRect.top, shadowRect.right + 1,
+                               shadowRect.bottom + 1, p, shadowColour);
+            FillRoundShape(canvas, rounded, f.left, f.top, f.right, f.bottom, p, c.frame);
+            if (part.edgeWidth == 0) {
+                FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.face);
+            } else {
+                FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.topLeft);
+                if (!cell.pressed) {
+                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame,
+                                   c.bottomRight);
+                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - s, f.bottom - s, dFace, c.face);
+                } else {
+                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame, c.face);
+                }
+            }
+        }
+
+        if (part.iconLayout) {
+            DrawIconAndText(canvas, part, part.layoutInUse, caption, static_cast<HICON>(iconHandle), face,
+                            c.pressOffset, p, cell.pressed, c.face, c.text);
+        } else {
+            RECT t = face;
+            if (part.shape == 1) {
+                const int cut = (t.right - t.left) / 10;
+                t.left += cut;
+                t.right -= cut;
+            }
+            FontScope font(canvas, t.bottom - t.top, part.sizeStep, part.bold);
+            DrawTextShadowed(canvas, caption, t, part.textFormat, textInset, c.pressOffset, c.text, 0xFFFFFF,
+                             font.height, part.textShadow);
+        }
+        if (part.shape == 0) Draw3DEdge(canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);
+
+        BitBlt(dc, cell.rect.left, cell.rect.top, copyW, copyH, canvas, ox, oy, SRCCOPY);
+    }
+}

@@ -1,0 +1,203 @@
+#include "framework/Win.h"
+
+#include "render/Drawing.h"
+
+#include "framework/Gdi.h"
+#include "framework/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+bool IsBasicColour(COLORREF c) {
+    static const COLORREF basic[] = {0x000000, 0x000080, 0x0000FF, 0x008000, 0x008080, 0x00FF00,
+                                     0x00FFFF, 0x800000, 0x800080, 0x808000, 0x808080, 0xC0C0C0,
+                                     0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    return std::find(std::begin(basic), std::end(basic), c & 0xFFFFFF) != std::end(basic);
+}
+
+namespace {
+
+// The number of leading characters of text that fit into width pixels.
+int CharsThatFit(HDC dc, const std::wstring& text, int width) {
+    int fit = 0;
+    SIZE size;
+    if (width <= 0) return 0;
+    if (!GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), width, &fit, nullptr, &size))
+        return static_cast<int>(text.size());
+    return fit;
+}
+
+}  // namespace
+
+void DrawTextShadowed(HDC dc, const std::string& text, const RECT& rect, int format, int inset, int offset,
+                      COLORREF colour, COLORREF shadowColour, int fontHeight, bool shadow) {
+    if (text.empty()) return;
+    std::wstring wide = fw::Wide(text);
+    if (wide.empty()) return;
+    int v = 0;
+    if (format > 512) {
+        RECT m{rect.left + inset, rect.top + 2, rect.right - inset, rect.bottom - 2};
+        int textHeight = DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &m,
+                                   static_cast<UINT>(format) | DT_CALCRECT);
+        v = (rect.bottom - rect.top - textHeight - 4) / 2;
+        v = v > 1 ? v - 2 : 0;
+    }
+    RECT r{rect.left + inset + offset, rect.top + v + offset + 2, rect.right - inset + offset,
+           rect.bottom - v - 2 + offset};
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    UINT f = static_cast<UINT>(format);
+    if ((f & DT_SINGLELINE) && !(f & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS))) {
+        // Cut the caption at a character boundary rather than letting the
+        // rectangle clip a glyph in half (centred text would lose both ends).
+        int fit = CharsThatFit(dc, wide, r.right - r.left);
+        if (fit < static_cast<int>(wide.size())) {
+            wide.resize(static_cast<size_t>(std::max(fit, 0)));
+            f = (f & ~static_cast<UINT>(DT_CENTER | DT_RIGHT)) | DT_LEFT;
+            if (wide.empty()) return;
+        }
+    }
+    f |= DT_NOPREFIX;
+    const int old = SetBkMode(dc, TRANSPARENT);
+    if (shadow) {
+        int h = std::abs(fontHeight);
+        int dx = h < 30 ? 1 : (h < 40 ? 1 : 2);
+        int dy = h < 30 ? 0 : (h < 40 ? 1 : 2);
+        RECT s = r;
+        OffsetRect(&s, dx, dy);
+        SetTextColor(dc, shadowColour);
+        DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &s, f);
+    }
+    SetTextColor(dc, colour);
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &r, f);
+    SetBkMode(dc, old);
+}
+
+void FillRectColour(HDC dc, const RECT& rect, int inset, COLORREF colour) {
+    RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    fw::Brush brush(colour);
+    FillRect(dc, &r, brush);
+}
+
+void FillRegionColour(HDC dc, HRGN region, COLORREF colour) {
+    if (!region) return;
+    // Filling the region itself clips to it; the dc's clip stays as it was.
+    fw::Brush brush(colour);
+    FillRgn(dc, region, brush);
+}
+
+void FillRoundShape(HDC dc, bool rounded, int left, int top, int right, int bottom, int diameter,
+                    COLORREF colour) {
+    if (right <= left || bottom <= top) return;
+    fw::Region region(rounded ? CreateRoundRectRgn(left, top, right, bottom, diameter, diameter)
+                              : CreateEllipticRgn(left, top, right, bottom));
+    FillRegionColour(dc, region, colour);
+}
+
+void DrawFrameLines(HDC dc, const RECT& rect, int inset, int width, int cut, COLORREF colour) {
+    if (width <= 0) return;
+    RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
+    if (r.right - r.left < 2 * width || r.bottom - r.top < 2 * width) return;
+    if (IsBasicColour(colour) && width < 5) {
+        fw::Pen pen(PS_SOLID, 1, colour);
+        fw::SelectGuard select(dc, pen);
+        for (int t = 0; t < width; ++t) {
+            MoveToEx(dc, r.left + cut, r.top + t, nullptr);
+            LineTo(dc, r.right - 1 - cut, r.top + t);
+            MoveToEx(dc, r.left + cut, r.bottom - 1 - t, nullptr);
+            LineTo(dc, r.right - 1 - cut, r.bottom - 1 - t);
+            MoveToEx(dc, r.left + t, r.top + cut, nullptr);
+            LineTo(dc, r.left + t, r.bottom - cut);
+            MoveToEx(dc, r.right - 1 - t, r.top + cut, nullptr);
+            LineTo(dc, r.right - 1 - t, r.bottom - cut);
+        }
+        return;
+    }
+    fw::Brush brush(colour);
+    RECT bands[4] = {{r.left + cut, r.top, r.right - cut, r.top + width},
+                     {r.left + cut, r.bottom - width, r.right - cut, r.bottom},
+                     {r.left, r.top + cut, r.left + width, r.bottom - cut},
+                     {r.right - width, r.top + cut, r.right, r.bottom - cut}};
+    for (const RECT& b : bands) FillRect(dc, &b, brush);
+}
+
+void Draw3DEdge(HDC dc, const RECT& rect, int inset, int width, COLORREF topLeft, COLORREF bottomRight) {
+    if (width <= 0) return;
+    RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
+    if (r.right - r.left < 2 * width || r.bottom - r.top < 2 * width) return;
+    if (IsBasicColour(topLeft) && IsBasicColour(bottomRight) && width < 5) {
+        const int R = r.right - 1, Bm = r.bottom - 1;
+        fw::Pen tl(PS_SOLID, 1, topLeft), br(PS_SOLID, 1, bottomRight);
+        for (int t = 0; t < width; ++t) {
+            {
+                fw::SelectGuard select(dc, tl);
+                MoveToEx(dc, R - t, r.top + t, nullptr);
+                LineTo(dc, r.left + t, r.top + t);
+                LineTo(dc, r.left + t, Bm - t + 1);
+            }
+            fw::SelectGuard select(dc, br);
+            MoveToEx(dc, R - t, r.top + t + 1, nullptr);
+            LineTo(dc, R - t, Bm - t);
+            LineTo(dc, r.left + t, Bm - t);
+        }
+        return;
+    }
+    // Trapezoids with mitred corners; polygon regions cover exactly the
+    // pixels inside, which filled polygons with a null pen do not.
+    const int l = r.left, t = r.top, rr = r.right, b = r.bottom, w = width;
+    const POINT top[4] = {{l, t}, {rr, t}, {rr - w, t + w}, {l + w, t + w}};
+    const POINT left[4] = {{l, t}, {l + w, t + w}, {l + w, b - w}, {l, b}};
+    const POINT bottom[4] = {{l, b}, {l + w, b - w}, {rr - w, b - w}, {rr, b}};
+    const POINT right[4] = {{rr, t}, {rr, b}, {rr - w, b - w}, {rr - w, t + w}};
+    fw::Region a(CreatePolygonRgn(top, 4, ALTERNATE)), c(CreatePolygonRgn(left, 4, ALTERNATE));
+    fw::Region d(CreatePolygonRgn(bottom, 4, ALTERNATE)), e(CreatePolygonRgn(right, 4, ALTERNATE));
+    FillRegionColour(dc, d, bottomRight);
+    FillRegionColour(dc, e, bottomRight);
+    FillRegionColour(dc, a, topLeft);
+    FillRegionColour(dc, c, topLeft);
+}
+
+SIZE TextExtent(HDC dc, const std::string& text) {
+    SIZE size{32, 16};
+    std::wstring wide = fw::Wide(text);
+    if (!dc || wide.empty()) return size;
+    SIZE measured;
+    if (GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &measured)) size = measured;
+    return size;
+}
+
+HBITMAP SnapshotRect(HWND window, const RECT& source, SIZE size, bool invert, bool blackFrame) {
+    if (size.cx <= 0 || size.cy <= 0 || size.cx > 4000 || size.cy > 4000) return nullptr;
+    fw::ScopedGetDC windowDc(window);
+    if (!windowDc) return nullptr;
+    fw::MemDC mem(windowDc);
+    fw::Bitmap bitmap;
+    if (!mem || !bitmap.CreateCompatible(windowDc, size.cx, size.cy)) return nullptr;
+    {
+        fw::SelectGuard select(mem, bitmap);
+        SetStretchBltMode(mem, COLORONCOLOR);
+        StretchBlt(mem, 0, 0, size.cx, size.cy, windowDc, source.left, source.top, source.right - source.left,
+                   source.bottom - source.top, invert ? NOTSRCCOPY : SRCCOPY);
+        if (blackFrame) {
+            RECT all{0, 0, size.cx, size.cy};
+            FrameRect(mem, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        }
+    }
+    return bitmap.Release();
+}
+
+HBITMAP MaskFromRegion(HWND window, int width, int height, HRGN region, bool inverted) {
+    if (width < 5 || height < 5 || width > 20000 || height > 20000) return nullptr;
+    fw::ScopedGetDC windowDc(window);
+    fw::MemDC mem(windowDc);
+    fw::Bitmap bitmap(CreateBitmap(width, height, 1, 1, nullptr));
+    if (!mem || !bitmap) return nullptr;
+    {
+        fw::SelectGuard select(mem, bitmap);
+        RECT all{0, 0, width, height};
+        FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(inverted ? WHITE_BRUSH : BLACK_BRUSH)));
+        if (region) FillRgn(mem, region, static_cast<HBRUSH>(GetStockObject(inverted ? BLACK_BRUSH : WHITE_BRUSH)));
+    }
+    return bitmap.Release();
+}

@@ -1,0 +1,68 @@
+#include "framework/Win.h"
+
+#include "render/RenderServices.h"
+
+#include "app/DragService.h"
+#include "framework/Gdi.h"
+#include "render/ButtonPainter.h"
+#include "render/CellGrid.h"
+#include "render/Drawing.h"
+
+void InvalidateWindowArea(void* window, const PixelRect& area, bool erase) {
+    if (!window) return;
+    RECT r = ToRect(area);
+    InvalidateRect(static_cast<HWND>(window), &r, erase ? TRUE : FALSE);
+}
+
+void UpdateWindowNow(void* window) {
+    if (window) UpdateWindow(static_cast<HWND>(window));
+}
+
+void RepaintPartNow(CellGrid& part, void* window, int index) {
+    HWND hwnd = static_cast<HWND>(window);
+    if (!hwnd || !IsWindow(hwnd)) return;
+    fw::ScopedGetDC dc(hwnd);
+    if (!dc) return;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    PaintPart(part, dc.Get(), part.ValidIndex(index) ? index : kAllCells, part.ValidIndex(index),
+              ToPixelRect(client));
+}
+
+SystemButtonColours GetSystemButtonColours() {
+    SystemButtonColours c;
+    c.face = GetSysColor(COLOR_BTNFACE);
+    c.text = GetSysColor(COLOR_BTNTEXT);
+    c.grayText = GetSysColor(COLOR_GRAYTEXT);
+    c.highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    c.shadow = GetSysColor(COLOR_BTNSHADOW);
+    return c;
+}
+
+void CaptureMouseFor(void* window) {
+    if (window) SetCapture(static_cast<HWND>(window));
+}
+
+void ReleaseMouseCapture() { ReleaseCapture(); }
+
+void PostToWindow(void* window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (window) PostMessageW(static_cast<HWND>(window), message, wParam, lParam);
+}
+
+void* OwnerWindow(void* window) { return window ? GetWindow(static_cast<HWND>(window), GW_OWNER) : nullptr; }
+
+bool IsWindowNormal(void* window) {
+    HWND hwnd = static_cast<HWND>(window);
+    return hwnd && IsWindow(hwnd) && !IsIconic(hwnd) && !IsZoomed(hwnd);
+}
+
+bool RunOutlineDrag(void* window, int x, int y, bool resize, PixelRect& result) {
+    HWND hwnd = static_cast<HWND>(window);
+    if (!hwnd) return false;
+    RECT start;
+    GetWindowRect(hwnd, &start);
+    PixelRect out = OutlineMoveOrResize(window, 1, nullptr, ToPixelRect(start), x, y, resize, 2, 0, 0, 0, 0);
+    if (out.IsEmpty()) return false;
+    result = out;
+    return true;
+}
