@@ -25,8 +25,9 @@ void LineList::Set(int index, const std::string& text)
 
 void LineList::Add(const std::string& line)
 {
+    // Growing by the step alone would make long lists quadratic to build.
     if (slots_.size() == slots_.capacity())
-        slots_.reserve(slots_.size() + (std::size_t)growth_);
+        slots_.reserve(std::max(slots_.size() * 2, slots_.size() + (std::size_t)growth_));
     slots_.push_back(line);
 }
 

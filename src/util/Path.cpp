@@ -37,7 +37,10 @@ bool IsFolder(const std::string& path, bool visibleOnly, bool tell, bool rootAll
             ok = IsDriveRoot(path) && IsAsciiLetter(path[0]);
         } else {
             unsigned long attributes = 0;
-            bool known = fileio::Attributes(LowerAscii(path), attributes) ||
+            // Windows ignores the case anyway; a case-sensitive file system
+            // (the native build) finds the name as written.
+            bool known = fileio::Attributes(path, attributes) ||
+                         fileio::Attributes(LowerAscii(path), attributes) ||
                          fileio::Attributes(UpperAscii(path), attributes);
             if (known) {
                 // Only the bits that make a folder unfit matter: synced and
