@@ -46,8 +46,17 @@ std::string ResolveShortcut(const std::string& lnkPath)
             // without rewriting the user's shortcut; a failure still leaves
             // the stored path to try.
             link->Resolve(nullptr, SLR_NO_UI | SLR_NOUPDATE | SLR_NOSEARCH | (1000u << 16));
+            // The item list holds the path in Unicode; the stored path text
+            // may be in the ANSI code page of the machine that made the link,
+            // which cannot hold every name ("表" becomes "?" under 1252).
             wchar_t target[MAX_PATH + 1] = {};
-            if (link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK)
+            PIDLIST_ABSOLUTE items = nullptr;
+            if (SUCCEEDED(link->GetIDList(&items)) && items) {
+                if (SHGetPathFromIDListW(items, target))
+                    result = fw::Narrow(target);
+                CoTaskMemFree(items);
+            }
+            if (result.empty() && link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK)
                 result = fw::Narrow(target);
         }
         file->Release();
