@@ -1,0 +1,85 @@
+#pragma once
+// A scratch program folder for the button tests: drive C: is a temporary
+// host folder, the program folder is C:\zv in it, the work area is
+// 1280 x 1024, the menu entry table holds only its fixed entries, no hooks
+// are installed and no message has been shown.
+#include "app/Globals.h"
+#include "buttons/ButtonHooks.h"
+#include "buttons/ButtonStandIns.h"
+#include "buttons/CMenuIxxAry.h"
+#include "util/FileIo.h"
+#include "util/LineList.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+class ButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zv-buttons-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        root_ = pattern;
+        std::filesystem::create_directories(root_ + "/zv");
+        std::filesystem::create_directories(root_ + "/WINDOWS/system32");
+        fileio::MapDrivesTo(root_);
+        StandInMapDrivesTo(root_);
+        ProgramFolder = "C:\\zv";
+        ProgramFolderSlash = "C:\\zv\\";
+        WindowsFolder = "C:\\WINDOWS";
+        WindowsFolderSlash = "C:\\WINDOWS\\";
+        SystemFolder = "C:\\WINDOWS\\system32";
+        SystemFolderSlash = "C:\\WINDOWS\\system32\\";
+        SetUsableScreenArea(ScreenRect{0, 0, 1280, 1024});
+        TheButtonHooks = ButtonHooks();
+        StandInForbidIconFiles();
+        StandInClearMessages();
+        StandInInputPendingAfter(0);
+        ResetTable();
+    }
+
+    void TearDown() override
+    {
+        TheButtonHooks = ButtonHooks();
+        ResetTable();
+        StandInForbidIconFiles();
+        fileio::MapDrivesTo("");
+        StandInMapDrivesTo("");
+        std::filesystem::remove_all(root_);
+    }
+
+    // The table back to its eight fixed entries plus the panel files there are.
+    static void ResetTable()
+    {
+        AppMenuEntryTable().Load("[PANEL]", LineList());
+    }
+
+    // A file in the program folder (host side).
+    void PutPanelFile(const std::string& name, const std::string& bytes = "ZentrovaのIniファイル  (Ver3.0)\r\n")
+    {
+        std::ofstream(root_ + "/zv/" + name, std::ios::binary) << bytes;
+    }
+    void RemovePanelFile(const std::string& name)
+    {
+        std::filesystem::remove(root_ + "/zv/" + name);
+    }
+    // A file anywhere on drive C: given as its path below the drive.
+    void PutFile(const std::string& relative)
+    {
+        std::filesystem::path p(root_ + "/" + relative);
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << "x";
+    }
+
+    std::string root_;
+};
+
+// The line a record of the Notepad example is written as on 1280 x 1024.
+inline const char* NotepadLine()
+{
+    return "2,メモ帳,C:\\WINDOWS\\Notepad.exe,,5,0,,0,0,0,0,0,0,12632256,0,16777215,8421504,"
+           "[18]★,[19]OutSwData-->,2,2,2,1,1,0,3125,3922,65280,0,<--DataEnd[30],";
+}
