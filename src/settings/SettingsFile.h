@@ -23,6 +23,11 @@
 #include <vector>
 
 class CAppDataAry;
+class CAssociationTable;
+class CFontSelectSet;
+class CFontSet;
+class ColourSetList;
+class DesignList;
 
 // Settings lines as the section owners take them: slot 0 unused, line n of
 // the file in slot n.
@@ -99,6 +104,16 @@ struct FontLineOwner {
     std::function<std::string()> line;
 };
 
+// The objects behind the standard owners.
+struct SettingsOwnerObjects {
+    CAppDataAry* freeButtons = nullptr;
+    DesignList* designs = nullptr;
+    ColourSetList* colourSets = nullptr;
+    CAssociationTable* associations = nullptr;
+    CFontSelectSet* fonts = nullptr;
+    CFontSet* fontSlots = nullptr;
+};
+
 struct SettingsReadResult {
     bool ok = false;          // false: start-up fails (no "[STARTFILE]", or
                               // the [PANEL], [OUTSW] or [EXTTABLE] reader failed)
@@ -135,10 +150,15 @@ public:
     // sections, "[FONTSET]"). False for any other header.
     bool SetOwner(const std::string& header, SettingsOwner owner);
     void SetFontLineOwner(FontLineOwner owner);
-    // Installs the owners this build has: fonts, DesignList, ColourSetList,
-    // the menu entry table, the free buttons (freeButtons may be null) and
-    // the association table.
+    // Installs the owners this build has: the standard font line and the
+    // control font slots, DesignList, ColourSetList, the menu entry table,
+    // the free buttons (freeButtons may be null: the section is then kept
+    // as it is) and the association table, all the application's own.
     void InstallStandardOwners(CAppDataAry* freeButtons);
+    // The same with other objects for some of them (tests, the benchmark);
+    // a null member takes the application's object. The menu entry table is
+    // always the application's: button records register with it.
+    void InstallOwners(const SettingsOwnerObjects& objects);
 
     // How the user is told about a kept backup or an unreadable file; by
     // default util's InformUser.

@@ -1,0 +1,282 @@
+// A user's settings file and panel files with every owner this build has:
+// read, written, read and written again. Fixtures in tests/fixtures/files:
+// user.INI (every section filled, double-byte names and paths), cut.INI (the
+// same file cut short inside the free buttons), sheet.ixx (a panel with
+// double-byte title and paths) and odd.ixx (wrong field counts, values out
+// of range, a line of several kilobytes).
+#include "settings/SettingsFile.h"
+
+#include "app/Globals.h"
+#include "buttons/AssociationTable.h"
+#include "buttons/CAppDataAry.h"
+#include "buttons/CMenuIxxAry.h"
+#include "fonts/FontSelectSet.h"
+#include "fonts/FontSet.h"
+#include "panel/PanelFile.h"
+#include "render/ColourSetList.h"
+#include "render/DesignList.h"
+#include "util/FileIo.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string FixturePath(const std::string& name)
+{
+    const char* root = std::getenv("ZV_FIXTURES");
+    std::string base = root ? root : std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/../fixtures";
+    return base + "/files/" + name;
+}
+
+std::string Slurp(const std::string& hostPath)
+{
+    std::ifstream in(hostPath, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ProgramFolderOnDisk {
+public:
+    ProgramFolderOnDisk()
+    {
+        char pattern[] = "/tmp/zv-roundtrip-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        fileio::MapDrivesTo(folder_);
+        ProgramFolder = "C:";
+        ProgramFolderSlash = "C:\\";
+        SetUsableScreenArea({0, 0, 1280, 994});
+    }
+    ~ProgramFolderOnDisk()
+    {
+        std::string command = "rm -rf '" + folder_ + "'";
+        if (std::system(command.c_str()) != 0)
+            ADD_FAILURE() << "cannot remove " << folder_;
+    }
+    void Put(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(folder_ + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string Get(const std::string& name) const { return Slurp(folder_ + "/" + name); }
+    bool Has(const std::string& name) const
+    {
+        struct stat st;
+        return stat((folder_ + "/" + name).c_str(), &st) == 0;
+    }
+
+private:
+    std::string folder_;
+};
+
+// Fresh objects behind every owner, as at a start of the program.
+struct Owners {
+    CAppDataAry freeButtons;
+    DesignList designs;
+    ColourSetList colourSets;
+    CAssociationTable associations;
+    CFontSelectSet fonts;
+    CFontSet fontSlots;
+    SettingsFile file;
+    FrameSettings frame;
+    std::vector<std::string> told;
+    Owners()
+    {
+        designs.LinkColourSets(&colourSets);
+        colourSets.LinkDesigns(&designs);
+        file.InstallOwners({&freeButtons, &designs, &colourSets, &associations, &fonts, &fontSlots});
+        file.SetNotifier([this](const std::string& text) { told.push_back(text); });
+        frame.ExeDialogFolder = frame.FileDialogFolder = "C:\\WINDOWS";
+    }
+};
+
+// "" when equal, else the first line that differs (cut short), so a failure
+// does not print kilobytes of cp932.
+std::string Difference(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return std::string();
+    std::istringstream x(a), y(b);
+    std::string la, lb;
+    for (int n = 1;; ++n) {
+        bool ga = (bool)std::getline(x, la), gb = (bool)std::getline(y, lb);
+        if (!ga && !gb)
+            return "same lines, different ends";
+        if (la != lb || ga != gb)
+            return "line " + std::to_string(n) + ": [" + la.substr(0, 120) + "] vs [" + lb.substr(0, 120) + "]";
+    }
+}
+
+const std::string kSheet = "表計算.ixx";
+const std::string kMain = "メインパネル.ixx";
+
+SettingsWriteInput InputFor(const SettingsReadResult& read, const FrameSettings& frame)
+{
+    SettingsWriteInput in;
+    in.startList = read.startList;
+    in.openPanels = read.startList;
+    in.frameWindowRect = {50, 50, 200, 75};   // the frame window as the fixture has it
+    return in;
+}
+
+} // namespace
+
+TEST(SettingsRoundTrip, UserFileWithEveryOwnerComesBackByteForByte)
+{
+    ProgramFolderOnDisk disk;
+    const std::string original = Slurp(FixturePath("user.INI"));
+    ASSERT_FALSE(original.empty());
+    disk.Put("Zentrova.INI", original);
+    disk.Put(kSheet, Slurp(FixturePath("sheet.ixx")));
+    disk.Put(kMain, "");
+
+    std::string first;
+    {
+        Owners o;
+        SettingsReadResult r = o.file.Read("C:\\Zentrova.INI", o.frame);
+        ASSERT_TRUE(r.ok);
+        EXPECT_FALSE(r.firstStart);
+        EXPECT_TRUE(o.told.empty()) << (o.told.empty() ? "" : o.told[0]);
+        EXPECT_EQ((std::vector<std::string>{kSheet, kMain}), r.startList);
+        EXPECT_EQ(1, o.frame.options.RunStartup);
+        EXPECT_EQ(24, o.frame.options.PanelMenuItems);
+        EXPECT_EQ(12, o.frame.options.smallNumber);
+        EXPECT_EQ(-1, o.frame.options.kept[4]);
+        EXPECT_EQ("11010000", o.frame.NewPanelMenuButtons);
+        EXPECT_EQ("C:\\Program Files\\表ソフト", o.frame.ExeDialogFolder);
+        EXPECT_EQ(8388608u, CaptionColor);
+        EXPECT_EQ(6316128u, o.frame.FreeOutlineColour);
+        EXPECT_EQ(500, o.frame.DialogRect(DialogRectId::CPnlop).bottom);
+        EXPECT_EQ(2, o.designs.Find("表デザイン"));
+        EXPECT_EQ(1, o.colourSets.LastUser());
+        EXPECT_EQ(101, o.colourSets.IdAt(1));
+        ASSERT_EQ(3, o.freeButtons.ButtonCount());
+        EXPECT_EQ("表計算", o.freeButtons.ButtonAt(2)->title);
+        EXPECT_EQ(128, o.freeButtons.ButtonAt(2)->freeLeft);
+        EXPECT_EQ(255u, o.freeButtons.ButtonAt(2)->freeBackColour);
+        EXPECT_EQ("D:\\表\\予定表.txt", o.freeButtons.ButtonAt(3)->document);
+        EXPECT_EQ("C:\\ソフト\\表エディタ.exe", o.associations.Lookup("txt"));
+        EXPECT_EQ("ＭＳ ゴシック", o.fonts.FaceName());
+        EXPECT_EQ(4, o.fonts.ScaleStep());
+        EXPECT_EQ(2, o.fontSlots.ChoiceOf(151));
+        ASSERT_TRUE(o.file.Write("C:\\Zentrova.INI", o.frame, InputFor(r, o.frame)));
+        first = disk.Get("Zentrova.INI");
+    }
+    // A file that the program reads as it is comes back as it was.
+    EXPECT_EQ("", Difference(original, first));
+    {
+        Owners o;
+        SettingsReadResult r = o.file.Read("C:\\Zentrova.INI", o.frame);
+        EXPECT_TRUE(o.told.empty());
+        ASSERT_TRUE(o.file.Write("C:\\Zentrova.INI", o.frame, InputFor(r, o.frame)));
+    }
+    EXPECT_EQ("", Difference(first, disk.Get("Zentrova.INI")));
+    EXPECT_FALSE(disk.Has("Zentrova.INI.bak"));
+}
+
+TEST(SettingsRoundTrip, FileCutShortIsKeptAndWhatCouldBeReadStays)
+{
+    ProgramFolderOnDisk disk;
+    const std::string cut = Slurp(FixturePath("cut.INI"));
+    ASSERT_FALSE(cut.empty());
+    disk.Put("Zentrova.INI", cut);
+    disk.Put(kSheet, "");
+    disk.Put(kMain, "");
+    Owners o;
+    SettingsReadResult r = o.file.Read("C:\\Zentrova.INI", o.frame);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(1u, o.told.size());
+    EXPECT_EQ(cut, disk.Get("Zentrova.INI.bak"));
+    EXPECT_EQ(2, o.freeButtons.ButtonCount());
+    EXPECT_EQ(2, o.designs.Find("表デザイン"));
+    ASSERT_TRUE(o.file.Write("C:\\Zentrova.INI", o.frame, InputFor(r, o.frame)));
+    std::string written = disk.Get("Zentrova.INI");
+    EXPECT_NE(std::string::npos, written.find("[FONTSET]\r\n"));
+    EXPECT_EQ(cut, disk.Get("Zentrova.INI.bak"));
+}
+
+TEST(SettingsRoundTrip, PanelFilesFromUsersComeBackByteForByte)
+{
+    struct Row {
+        const char* name;
+        std::string fixture, file;
+        int buttons;
+        bool asWritten;   // the fixture is laid out as the program writes
+    } rows[] = {
+        {"double-byte title and paths", "sheet.ixx", kSheet, 6, true},
+        {"odd counts and values", "odd.ixx", "odd.ixx", 5, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ProgramFolderOnDisk disk;
+        const std::string original = Slurp(FixturePath(row.fixture));
+        ASSERT_FALSE(original.empty());
+        disk.Put(row.file, original);
+        disk.Put(kMain, "");
+        AppMenuEntryTable().Refresh(true);
+        std::vector<std::string> told;
+        PanelFileEnv env;
+        env.tell = [&](const std::string& text) { told.push_back(text); };
+        env.addDefaultPanelButtons = [](CAppDataAry&) {};
+
+        PanelFile file(row.file);
+        PanelFileData data;
+        data.title = PanelNameOf(row.file);
+        CAppDataAry buttons;
+        PanelReadStatus status;
+        ASSERT_TRUE(file.Read(data, buttons, env, &status));
+        EXPECT_EQ(PanelReadStatus::Read, status);
+        EXPECT_TRUE(told.empty());
+        EXPECT_EQ(row.buttons, buttons.ButtonCount());
+        ASSERT_TRUE(file.Write(data, buttons, env));
+        const std::string first = disk.Get(row.file);
+        if (row.asWritten)
+            EXPECT_EQ("", Difference(original, first));
+
+        PanelFile again(row.file);
+        PanelFileData back;
+        back.title = data.title;
+        CAppDataAry backButtons;
+        ASSERT_TRUE(again.Read(back, backButtons, env));
+        EXPECT_EQ(data.title, back.title);
+        EXPECT_EQ(data.currentButton, back.currentButton);
+        EXPECT_EQ(data.bold, back.bold);
+        EXPECT_EQ(data.fontStep, back.fontStep);
+        EXPECT_EQ(FormatDesign(data.design), FormatDesign(back.design));
+        ASSERT_EQ(buttons.ButtonCount(), backButtons.ButtonCount());
+        for (int i = 1; i <= buttons.ButtonCount(); ++i)
+            EXPECT_TRUE(buttons.ButtonAt(i)->LineText() == backButtons.ButtonAt(i)->LineText()) << i;
+        ASSERT_TRUE(again.Write(back, backButtons, env));
+        EXPECT_EQ("", Difference(first, disk.Get(row.file)));
+    }
+}
+
+TEST(SettingsRoundTrip, OddPanelValuesAreClampedOnTheWayIn)
+{
+    ProgramFolderOnDisk disk;
+    disk.Put("odd.ixx", Slurp(FixturePath("odd.ixx")));
+    PanelFileEnv env;
+    env.tell = [](const std::string&) {};
+    PanelFile file("odd.ixx");
+    PanelFileData data;
+    CAppDataAry buttons;
+    ASSERT_TRUE(file.Read(data, buttons, env));
+    EXPECT_EQ("odd", data.title);
+    EXPECT_GE(data.design.left, 0);
+    EXPECT_LE(data.design.right - data.design.left, ScreenArea.width);
+    EXPECT_EQ(100, data.design.rows);
+    CAppData* odd = buttons.ButtonAt(2);
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(kFileButton, odd->kind);
+    EXPECT_EQ(kShowNormal, odd->showCommand);
+    EXPECT_EQ(0u, odd->frameColour);
+    EXPECT_EQ(0xFFFFFFu, odd->backColour);
+    EXPECT_GE(odd->freeLeft, 0);
+    EXPECT_LE(odd->freeTop, ScreenArea.height - 10);
+    // The long line is read whole, not cut into fewer fields.
+    EXPECT_EQ(3000u, buttons.ButtonAt(5)->title.size());
+}
