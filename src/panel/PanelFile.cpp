@@ -129,28 +129,32 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
         data.title = title;
 
     // The buttons, each remembered with the text of its line.
-    std::vector<std::pair<CAppData*, int>> read;
-    int item = FindWholeLine(fileLines, kItemKey);
-    if (item) {
+    std::vector<std::pair<CAppData*, const std::string*>> read;
+    auto readItems = [&](const std::vector<std::string>& from) {
+        int item = FindWholeLine(from, kItemKey);
+        if (!item)
+            return;
         int i = item + 1;
-        for (; i < (int)fileLines.size() && !IsSectionEndLine(fileLines[i]); ++i) {
+        for (; i < (int)from.size() && !IsSectionEndLine(from[i]); ++i) {
             auto record = std::make_unique<CAppData>();
-            if (record->ReadLine(fileLines, i, false) && buttons.Add(record.get())) {
-                read.emplace_back(record.release(), i);
-            } else {
+            if (record->ReadLine(from, i, false) && buttons.Add(record.get()))
+                read.emplace_back(record.release(), &from[i]);
+            else
                 damaged = true;
-            }
         }
         // Lines behind the end of the section would not come back.
-        for (; i < (int)fileLines.size() && !damaged; ++i)
-            damaged = !fileLines[i].empty();
-    }
+        for (; i < (int)from.size() && !damaged; ++i)
+            damaged = !from[i].empty();
+    };
+    readItems(fileLines);
 
     const std::vector<std::string>* lines = &fileLines;
     std::vector<std::string> defaults;
     if (buttons.ButtonCount() == 0) {
-        // Default content: the chosen menu buttons (the default panel also
-        // gets its standard buttons), in place of the file's lines.
+        // Default content in place of the file's lines: the chosen menu
+        // buttons (the default panel also gets its standard buttons), taken
+        // in through their lines like a file's, so that the content a new
+        // panel starts with is already what its file reads back as.
         PanelDesign design = NewPanelDesign(env);
         defaults = {std::string(), kSettingsHeader, std::string(), kWindowKey,
                     FormatDesign(design, ScreenWidth(env), ScreenHeight(env)), std::string(), kItemKey};
@@ -171,10 +175,14 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
             else
                 AddStandardPanelButtons(made);
         }
-        while (CAppData* button = made.Detach(1))
-            if (!buttons.Add(button))
-                delete button;
+        made.SaveSection(kItemKey, defaults);
+        defaults.pop_back();   // SaveSection's closing empty line
+        defaults.erase(defaults.begin() + 7);   // and its second header
+        bool wasDamaged = damaged;
         read.clear();
+        buttons.Clear();
+        readItems(defaults);
+        damaged = wasDamaged;
         lines = &defaults;
         result = PanelReadStatus::Created;
     }
@@ -226,8 +234,8 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
     // position, a stale entry index) are remembered with the file's text.
     for (auto& [record, line] : read) {
         std::string canon = record->LineText();
-        if (canon != fileLines[line])
-            buttonText_.emplace(record, std::make_pair(fileLines[line], std::move(canon)));
+        if (canon != *line)
+            buttonText_.emplace(record, std::make_pair(*line, std::move(canon)));
     }
     return finish(result);
 }
