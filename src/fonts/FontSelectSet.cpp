@@ -84,8 +84,11 @@ int ClampInt(long long v, int lo, int hi)
 
 int FontScaleStepFor(double scale)
 {
+    // Compared in single precision like the levels, so a stored 8800 (0.88
+    // in double is a hair above 0.88f) still snaps to its level.
+    const float value = float(scale);
     for (int step = 0; step < kFontScaleStepCount - 1; ++step)
-        if (scale <= double(kScaleStepLimits[step]))
+        if (value <= kScaleStepLimits[step])
             return step;
     return kFontScaleStepCount - 1;
 }
