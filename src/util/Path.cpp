@@ -29,6 +29,14 @@ static bool IsAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+bool FolderAttributesFit(unsigned long attributes, bool visibleOnly)
+{
+    // Only the bits that make a folder unfit matter: synced and non-indexed
+    // folders carry attribute bits above 4096 and are ordinary folders.
+    const unsigned long unfit = fileio::kAttrHidden | fileio::kAttrSystem | fileio::kAttrTemporary;
+    return (attributes & fileio::kAttrFolder) != 0 && (!visibleOnly || (attributes & unfit) == 0);
+}
+
 bool IsFolder(const std::string& path, bool visibleOnly, bool tell, bool rootAllowed)
 {
     bool ok = false;
@@ -42,14 +50,7 @@ bool IsFolder(const std::string& path, bool visibleOnly, bool tell, bool rootAll
             bool known = fileio::Attributes(path, attributes) ||
                          fileio::Attributes(LowerAscii(path), attributes) ||
                          fileio::Attributes(UpperAscii(path), attributes);
-            if (known) {
-                // Only the bits that make a folder unfit matter: synced and
-                // non-indexed folders carry attribute bits above 4096.
-                const unsigned long unfit =
-                    fileio::kAttrHidden | fileio::kAttrSystem | fileio::kAttrTemporary;
-                ok = (attributes & fileio::kAttrFolder) != 0 &&
-                     (!visibleOnly || (attributes & unfit) == 0);
-            }
+            ok = known && FolderAttributesFit(attributes, visibleOnly);
         }
     }
     if (!ok && tell)

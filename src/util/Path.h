@@ -19,6 +19,9 @@ bool FileExists(const std::string& path);
 // without touching the disk. tell: the folder message on failure.
 bool IsFolder(const std::string& path, bool visibleOnly = false, bool tell = false,
               bool rootAllowed = false);
+// How IsFolder judges a file's attribute word: the folder bit, and with
+// visibleOnly none of hidden, system and temporary (other bits do not matter).
+bool FolderAttributesFit(unsigned long attributes, bool visibleOnly);
 // The drive named by the first three bytes reports its free space.
 bool DriveReady(const std::string& path);
 // Non-empty suffix equal to the end of text, ASCII case ignored.

@@ -77,6 +77,28 @@ TEST(UtilPath, AbsoluteAndTrailingBackslash)
         EXPECT_EQ(row.expected, WithTrailingBackslash(row.text)) << row.text;
 }
 
+TEST(UtilPath, FolderAttributes)
+{
+    struct Row {
+        const char* name;
+        unsigned long attributes;
+        bool plain, visible;
+    } rows[] = {
+        {"folder", 0x10, true, true},
+        {"file", 0x20, false, false},
+        {"hidden", 0x12, true, false},
+        {"system", 0x14, true, false},
+        {"temporary", 0x110, true, false},
+        {"not content indexed", 0x2010, true, true},
+        {"cloud placeholder", 0x400410, true, true},
+        {"read-only", 0x11, true, true},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.plain, FolderAttributesFit(row.attributes, false)) << row.name;
+        EXPECT_EQ(row.visible, FolderAttributesFit(row.attributes, true)) << row.name;
+    }
+}
+
 TEST(UtilPath, EndsWithAndSamePath)
 {
     EXPECT_TRUE(EndsWith("C:\\A.EXE", ".exe"));
