@@ -192,6 +192,8 @@ void CAppData::ResetFields()
     iconIndex = 0;
     menuEntry = 0;
     SetFreeData(FreeButtonData());
+    leftAsRead_ = PlaceAsRead();
+    topAsRead_ = PlaceAsRead();
 }
 
 void CAppData::Reset()
@@ -208,6 +210,7 @@ bool CAppData::CopyFrom(const CAppData* other)
         return false;
     const bool shown = freeButtonWindow != nullptr;
     const FreeButtonData ownFree = GetFreeData();
+    const PlaceAsRead keptLeft = leftAsRead_, keptTop = topAsRead_;
     Reset();
     kind = other->kind;
     title = other->title;
@@ -218,7 +221,15 @@ bool CAppData::CopyFrom(const CAppData* other)
     iconIndex = other->iconIndex;
     menuEntry = other->menuEntry;
     // A shown free button gets new content but keeps its place and look.
-    SetFreeData(shown ? ownFree : other->GetFreeData());
+    if (shown) {
+        SetFreeData(ownFree);
+        leftAsRead_ = keptLeft;
+        topAsRead_ = keptTop;
+    } else {
+        SetFreeData(other->GetFreeData());
+        leftAsRead_ = other->leftAsRead_;
+        topAsRead_ = other->topAsRead_;
+    }
     ReplaceIcon(CopyButtonIcon(other->icon));
     SetColours(other->GetColours());
     return true;
@@ -468,6 +479,13 @@ bool CAppData::IsTopMenuButton() const
     return kind == kMenuButton && EqualsNoCase(title, kTopMenuTitle);
 }
 
+int CAppData::RelativeToWrite(const PlaceAsRead& read, int pixels, int side)
+{
+    if (read.side > 0 && read.side == side && read.pixels == pixels)
+        return read.relative;
+    return FreeRelativeFromPixels(pixels, side);
+}
+
 std::string CAppData::LineText()
 {
     if (kind != kFileButton)
@@ -500,8 +518,8 @@ std::string CAppData::LineText()
     text("[19]OutSwData-->");
     for (int s : GetFreeData().style)
         number(s);
-    number(FreeRelativeFromPixels(freeLeft, ScreenArea.width));
-    number(FreeRelativeFromPixels(freeTop, ScreenArea.height));
+    number(RelativeToWrite(leftAsRead_, freeLeft, ScreenArea.width));
+    number(RelativeToWrite(topAsRead_, freeTop, ScreenArea.height));
     number((long long)freeBackColour);
     number((long long)freeTextColour);
     text("<--DataEnd[30]");
@@ -549,9 +567,12 @@ bool CAppData::ReadLineText(const std::string& line, bool keepFreeColours)
         FreeButtonData d;
         for (int s = 0; s < 6; ++s)
             d.style[s] = ParseInt(f[19 + s]);
-        const long long w = ScreenArea.width, h = ScreenArea.height;
-        d.left = (int)ClampSafe(FreePixelsFromRelative(ParseInt(f[25]), ScreenArea.width), 0, w - 10);
-        d.top = (int)ClampSafe(FreePixelsFromRelative(ParseInt(f[26]), ScreenArea.height), 0, h - 10);
+        const int w = ScreenArea.width, h = ScreenArea.height;
+        const int relLeft = ParseInt(f[25]), relTop = ParseInt(f[26]);
+        d.left = (int)ClampSafe(FreePixelsFromRelative(relLeft, w), 0, (long long)w - 10);
+        d.top = (int)ClampSafe(FreePixelsFromRelative(relTop, h), 0, (long long)h - 10);
+        leftAsRead_ = PlaceAsRead{relLeft, d.left, w};
+        topAsRead_ = PlaceAsRead{relTop, d.top, h};
         d.backColour = ClampColour(ParseNumber(f[27]));
         d.textColour = ClampColour(ParseNumber(f[28]));
         SetFreeData(d);

@@ -156,11 +156,23 @@ public:
     unsigned long freeBackColour = 0x00FF00, freeTextColour = 0x000000;
 
 private:
+    // The relative free position as last read, with the pixels it gave and
+    // the work area it was read on: a position that has not moved since is
+    // written back exactly as read, so a file saved again is unchanged
+    // (7812 reads as 999 on 1280 pixels, and 999 alone would write 7805).
+    struct PlaceAsRead {
+        int relative = 0;
+        int pixels = 0;
+        int side = 0;   // 0: not read
+    };
+    static int RelativeToWrite(const PlaceAsRead& read, int pixels, int side);
+
     void SetDefaultColours(int group);
     void ResetFields();
     void ReplaceIcon(IconHandle newIcon);
 
     IconHandle icon = nullptr;
+    PlaceAsRead leftAsRead_, topAsRead_;
 };
 
 // The failure message of registering a button: name empty gives "no file

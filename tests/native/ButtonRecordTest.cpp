@@ -110,6 +110,21 @@ TEST_F(ButtonRecord, FreePositionsReadFromALineAreClampedIntoTheWorkArea)
     }
 }
 
+TEST_F(ButtonRecord, AnUnmovedFreeButtonIsWrittenBackAsItWasRead)
+{
+    CAppData r;
+    ASSERT_TRUE(r.ReadLineText(LineWith({{25, "7812"}}), true));
+    ASSERT_EQ(999, r.freeLeft);
+    EXPECT_EQ("7812", Fields(r.LineText())[25]);
+    std::unique_ptr<CAppData> copy(CAppData::CreateButton(&r));
+    EXPECT_EQ("7812", Fields(copy->LineText())[25]);
+    r.freeLeft = 998;
+    EXPECT_EQ("7797", Fields(r.LineText())[25]);
+    r.freeLeft = 999;
+    SetUsableScreenArea(ScreenRect{0, 0, 1024, 768});
+    EXPECT_EQ(FreeRelativeFromPixels(999, 1024), std::stoi(Fields(r.LineText())[25]));
+}
+
 TEST_F(ButtonRecord, FieldsAreClampedWhenRead)
 {
     CAppData r;
