@@ -21,8 +21,9 @@ if(ZV_FUZZ)
   set(ZV_FUZZ_SECONDS 30 CACHE STRING "Seconds each fuzz target runs in make test")
   # make fuzzbuild configures a converted copy of the tree (build/fuzz/src-tree)
   # that holds no tools/: the runner then comes from the checkout itself.
+  set(ZV_TOOLS_DIR "" CACHE PATH "tools/ of the checkout, for a converted tree elsewhere")
   find_file(ZV_FUZZ_RUN fuzz-run.sh
-    PATHS ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR}/../../../tools NO_DEFAULT_PATH REQUIRED)
+    PATHS ${ZV_TOOLS_DIR} ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR}/../../../tools NO_DEFAULT_PATH REQUIRED)
   foreach(f ${ZV_FUZZERS})
     get_filename_component(name ${f} NAME_WE)
     add_executable(${name} ${f})
@@ -42,7 +43,9 @@ else()
     add_executable(zv_native_tests ${ZV_NATIVE_TESTS})
     target_include_directories(zv_native_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(zv_native_tests PRIVATE zvportable gtest gtest_main)
-    add_test(NAME native_unit COMMAND zv_native_tests)
+    # With ZV_RESULTS set (make test) the cases are reported as XML for the summary.
+    add_test(NAME native_unit COMMAND sh -c "exec \"$0\" \${ZV_RESULTS:+--gtest_output=xml:\$ZV_RESULTS/native_unit.xml}"
+             $<TARGET_FILE:zv_native_tests>)
     set_tests_properties(native_unit PROPERTIES ENVIRONMENT
       "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;ZV_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures")
   endif()

@@ -34,6 +34,7 @@ if(ZV_WINE_TESTS)
   target_link_libraries(zv_wine_tests PRIVATE zvcore gtest gtest_main ${ZV_STATIC})
   target_link_options(zv_wine_tests PRIVATE -mconsole)
   add_test(NAME wine_unit COMMAND ${ZV_WINE_RUN} $<TARGET_FILE:zv_wine_tests>)
+  set_tests_properties(wine_unit PROPERTIES ENVIRONMENT ZV_TEST_NAME=wine_unit)
 endif()
 
 # End-to-end driver: runs beside the real program and drives it like a user.

@@ -17,6 +17,10 @@ export ZV_E2E_SHOTS=$work
 export ZV_E2E_DISPLAY=$DISPLAY
 export WINEDEBUG=-all
 cd "$work"
-wine "$driver" --gtest_color=no
+report=()
+if [ -n "${ZV_RESULTS:-}" ]; then
+  report=("--gtest_output=xml:Z:$(tr / '\\' <<<"$ZV_RESULTS/e2e_$loc.xml")")
+fi
+wine "$driver" --gtest_color=no "${report[@]}"
 rc=$?
 exit $rc

@@ -9,6 +9,10 @@ zv_prefix "$name"
 zv_display || exit 1
 trap zv_cleanup EXIT
 cd "$(dirname "$exe")"
-wine "$exe" "$@"
+report=()
+if [ -n "${ZV_RESULTS:-}" ] && [ -n "${ZV_TEST_NAME:-}" ]; then
+  report=("--gtest_output=xml:Z:$(tr / '\\' <<<"$ZV_RESULTS/$ZV_TEST_NAME.xml")")
+fi
+wine "$exe" "${report[@]}" "$@"
 rc=$?
 exit $rc
