@@ -161,6 +161,21 @@ std::string Join(std::initializer_list<long long> values)
     return out;
 }
 
+std::string OptionLine1(const SettingsOptions& o)
+{
+    std::string line = Join({o.SwitchPanels, o.MinimizeAfterRun, o.RunStartup, 0, 0, o.MarkPanelButtons,
+                             o.PanelMenuItems, o.SortInputHistory, o.OpenAtMouse, o.threeWay, 0, 0, 0,
+                             o.StartWithoutPanels, 0, o.StartMinimized, o.FolderWithoutTree, o.smallNumber});
+    for (int k : o.kept)
+        line += std::to_string(k) + ",";
+    return line;
+}
+
+std::string OptionLine2(const FrameSettings& frame)
+{
+    return frame.PanelButtonMark + "," + frame.NewPanelMenuButtons + ",,,s5,";
+}
+
 } // namespace
 
 struct SettingsFile::Section {
@@ -301,17 +316,36 @@ SettingsReadResult SettingsFile::ReadLines(const SettingsLines& lines, FrameSett
     }
     bool valid = count >= 6 && lines[1].compare(0, std::string(kSettingsTitle).size(), kSettingsTitle) == 0;
     if (!valid) {
-        // Not a settings file of this program: start as on a first start.
-        // Anything it held is kept as a copy by Read.
-        result.ok = true;
-        result.firstStart = true;
-        result.startList.push_back(kDefaultPanelFile);
+        // Not a settings file of this program: a first start. The frame's
+        // own part of a fresh file is read in its place, so that every owner
+        // still reads (and finds its section missing). Anything the file
+        // held is kept as a copy by Read.
         for (int i = 1; i <= count && !damaged; ++i)
             damaged = !lines[i].empty();
+        SettingsLines fresh(1);
+        fresh.push_back(kSettingsHeader);
+        fresh.insert(fresh.end(), 5, std::string());
+        fresh.insert(fresh.end(), {"[STARTFILE]", std::string(kStartKey) + "=" + kDefaultPanelFile, "",
+                                   "[DLGEXEFOLDER]", frame.ExeDialogFolder, "", "[DLGFOLDER]",
+                                   frame.FileDialogFolder, "", "[OPTION]", OptionLine1(frame.options),
+                                   OptionLine2(frame), ""});
+        WriteRectSection(fresh, "[MENUSW]", frame.FrameRect);
+        ReadSections(fresh, frame, true, result, damaged);
         if (damagedOut)
             *damagedOut = damaged;
         return result;
     }
+    ReadSections(lines, frame, false, result, damaged);
+    if (damagedOut)
+        *damagedOut = damaged;
+    return result;
+}
+
+void SettingsFile::ReadSections(const SettingsLines& lines, FrameSettings& frame, bool firstStart,
+                                SettingsReadResult& result, bool& damaged)
+{
+    const int count = (int)lines.size() - 1;
+    result.firstStart = firstStart;
 
     // One pass finds every header: the first whole-line match of each wins;
     // every other line that begins with "[" starts a section this version
@@ -377,7 +411,7 @@ SettingsReadResult SettingsFile::ReadLines(const SettingsLines& lines, FrameSett
                 continue;
             std::string name = line.substr(eq + 1);
             if ((int)result.startList.size() < kStartListMax && IsPanelFileName(name) &&
-                panelFileExists_(name))
+                (firstStart || panelFileExists_(name)))
                 result.startList.push_back(name);
         }
     }
@@ -503,7 +537,7 @@ SettingsReadResult SettingsFile::ReadLines(const SettingsLines& lines, FrameSett
                 if (last >= first && written[last].empty())
                     --last;
                 held = std::max(0, last - first + 1);
-                if (held == inFile)
+                if (held == inFile && s.owner.keepsFileText)
                     for (int k = 0; k < held; ++k)
                         s.original.emplace(written[first + k], lines[s.at + 1 + k]);
             } else if (s.owner.heldLines) {
@@ -515,9 +549,6 @@ SettingsReadResult SettingsFile::ReadLines(const SettingsLines& lines, FrameSett
         }
         }
     }
-    if (damagedOut)
-        *damagedOut = damaged;
-    return result;
 }
 
 bool SettingsFile::BuildLines(FrameSettings& frame, const SettingsWriteInput& input, SettingsLines& out)
@@ -561,16 +592,9 @@ bool SettingsFile::BuildLines(FrameSettings& frame, const SettingsWriteInput& in
             add("");
             break;
         case Kind::Option: {
-            const SettingsOptions& o = frame.options;
             add(s.header);
-            std::string line = Join({o.SwitchPanels, o.MinimizeAfterRun, o.RunStartup, 0, 0,
-                                     o.MarkPanelButtons, o.PanelMenuItems, o.SortInputHistory,
-                                     o.OpenAtMouse, o.threeWay, 0, 0, 0, o.StartWithoutPanels, 0,
-                                     o.StartMinimized, o.FolderWithoutTree, o.smallNumber});
-            for (int k : o.kept)
-                line += std::to_string(k) + ",";
-            add(line);
-            add(frame.PanelButtonMark + "," + frame.NewPanelMenuButtons + ",,,s5,");
+            add(OptionLine1(frame.options));
+            add(OptionLine2(frame));
             add("");
             break;
         }

@@ -85,15 +85,19 @@ struct FrameSettings {
 // writeOnlyAppends: the write changes nothing but the lines it appends. The
 // file then calls it once more right after reading: fewer lines than the
 // section had means lines were dropped (the file is kept as a backup copy
-// before it can be replaced), and a line the owner still writes as it did
-// then is written in the file's own text (so an unchanged section comes back
-// byte for byte even where a value is rounded on the way in).
-// heldLines (when the write has other effects) tells how many section lines
-// the owner holds after reading, for the same check.
+// before it can be replaced). heldLines (when the write has other effects)
+// tells how many section lines the owner holds after reading, for the same
+// check.
+// keepsFileText (with writeOnlyAppends): each line of the section becomes
+// one line of the owner's, in order, whenever none was dropped. A line the
+// owner still writes as it did right after reading is then written in the
+// file's own text, so an unchanged section comes back byte for byte even
+// where a value is rounded on the way in.
 struct SettingsOwner {
     std::function<bool(const SettingsLines& lines)> read;
     std::function<bool(SettingsLines& lines)> write;
     bool writeOnlyAppends = false;
+    bool keepsFileText = false;
     std::function<int()> heldLines;
 };
 
@@ -185,6 +189,8 @@ public:
 private:
     struct Section;
     Section* FindSection(const std::string& header);
+    void ReadSections(const SettingsLines& lines, FrameSettings& frame, bool firstStart,
+                      SettingsReadResult& result, bool& damaged);
     bool HeaderMatches(const Section& section, const std::string& line) const;
 
     std::vector<std::unique_ptr<Section>> sections_;   // in the order of the file

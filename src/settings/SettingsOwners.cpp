@@ -77,6 +77,7 @@ void SettingsFile::InstallOwners(const SettingsOwnerObjects& objects)
             return true;
         };
         outsw.writeOnlyAppends = true;
+        outsw.keepsFileText = true;   // one record per line, in order
         SetOwner("[OUTSW]", std::move(outsw));
     }
 

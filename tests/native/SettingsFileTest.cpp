@@ -126,6 +126,7 @@ struct ListOwner {
             return true;
         };
         owner.writeOnlyAppends = true;
+        owner.keepsFileText = true;
         return owner;
     }
 };
@@ -596,4 +597,27 @@ TEST(SettingsFile, MinimisedFrameWritesEmptyFrameRectangle)
     h.file.ReadLines(With(Head(), {"[MENUSW]", "10,10,300,300,", ""}), h.frame);
     EXPECT_EQ(120, h.frame.FrameRect.right);
     EXPECT_EQ(50, h.frame.FrameRect.left);
+}
+
+TEST(SettingsFile, FirstStartStillLetsEveryOwnerRead)
+{
+    for (const SettingsLines& lines : {Lines({}), Lines({"another program's file", "", "", "", "", "", ""})}) {
+        Fixture f;
+        int reads = 0;
+        SettingsOwner counting;
+        counting.read = [&](const SettingsLines& given) {
+            ++reads;
+            EXPECT_EQ(kSettingsHeader, given[1]);
+            return true;
+        };
+        counting.write = [](SettingsLines&) { return true; };
+        f.file.SetOwner("[DEFDESIGN]", counting);
+        f.file.SetOwner("[HISFINDSW]", counting);
+        f.frame.options.RunStartup = 1;
+        SettingsReadResult r = f.file.ReadLines(lines, f.frame);
+        EXPECT_TRUE(r.firstStart);
+        EXPECT_EQ(2, reads);
+        EXPECT_EQ(1, f.frame.options.RunStartup);
+        EXPECT_EQ((std::vector<std::string>{"00000000.ixx"}), r.startList);
+    }
 }
