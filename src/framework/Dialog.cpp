@@ -13,6 +13,8 @@ namespace fw {
 
 Dialog::Dialog(int templateId) : templateId_(templateId) {}
 
+Dialog::Dialog(const DLGTEMPLATE* memoryTemplate) : templateId_(0), memoryTemplate_(memoryTemplate) {}
+
 Dialog::~Dialog()
 {
     if (hwnd_ && ::IsWindow(hwnd_)) {
@@ -29,8 +31,12 @@ INT_PTR Dialog::DoModal(HWND owner)
     if (hwnd_)
         return -1;
     modal_ = true;
-    INT_PTR result = ::DialogBoxParamW(Instance(), MAKEINTRESOURCEW(templateId_), owner,
-                                       &Dialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    const LPARAM self = reinterpret_cast<LPARAM>(this);
+    INT_PTR result =
+        memoryTemplate_
+            ? ::DialogBoxIndirectParamW(Instance(), memoryTemplate_, owner, &Dialog::DialogProc, self)
+            : ::DialogBoxParamW(Instance(), MAKEINTRESOURCEW(templateId_), owner, &Dialog::DialogProc,
+                                self);
     if (result == -1)
         LogLastError("DialogBoxParamW");
     modal_ = false;
@@ -42,8 +48,12 @@ bool Dialog::CreateModeless(HWND owner)
     if (hwnd_)
         return false;
     modal_ = false;
-    HWND hwnd = ::CreateDialogParamW(Instance(), MAKEINTRESOURCEW(templateId_), owner,
-                                     &Dialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    const LPARAM self = reinterpret_cast<LPARAM>(this);
+    HWND hwnd =
+        memoryTemplate_
+            ? ::CreateDialogIndirectParamW(Instance(), memoryTemplate_, owner, &Dialog::DialogProc, self)
+            : ::CreateDialogParamW(Instance(), MAKEINTRESOURCEW(templateId_), owner, &Dialog::DialogProc,
+                                   self);
     if (!hwnd) {
         LogLastError("CreateDialogParamW");
         hwnd_ = nullptr;

@@ -10,6 +10,8 @@ namespace fw {
 class Dialog {
 public:
     explicit Dialog(int templateId);
+    // A template built in memory (it must outlive the dialog's creation).
+    explicit Dialog(const DLGTEMPLATE* memoryTemplate);
     virtual ~Dialog();  // a modeless dialog still open is destroyed
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
@@ -83,6 +85,7 @@ protected:
 
     HWND hwnd_ = nullptr;
     int templateId_;
+    const DLGTEMPLATE* memoryTemplate_ = nullptr;
     bool modal_ = false;
 };
 

@@ -1,0 +1,424 @@
+#include "FrameworkTestSupport.h"
+
+#include "framework/App.h"
+#include "framework/Button.h"
+#include "framework/Dialog.h"
+#include "framework/Edit.h"
+#include "framework/Gdi.h"
+#include "framework/ListBox.h"
+#include "framework/Menu.h"
+#include "framework/Text.h"
+#include "framework/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t kTestClass[] = L"ZvFrameworkTestWindow";
+constexpr UINT kPing = WM_APP + 7;
+
+// Records what reached it, in order.
+class Recorder : public fw::Window {
+public:
+    std::vector<std::string> log;
+    bool refuseCreate = false;
+    int* finalCount = nullptr;
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kPing) {
+            log.push_back("ping " + std::to_string(wParam));
+            return 42;
+        }
+        return fw::Window::OnMessage(message, wParam, lParam);
+    }
+    bool OnCreate(const CREATESTRUCTW& create) override
+    {
+        log.push_back("create " + fw::Narrow(create.lpszName ? create.lpszName : L""));
+        return !refuseCreate;
+    }
+    void OnSize(UINT type, int cx, int cy) override
+    {
+        log.push_back("size " + std::to_string(cx) + "x" + std::to_string(cy));
+    }
+    bool OnCommand(int id, int code, HWND control) override
+    {
+        log.push_back("command " + std::to_string(id) + "," + std::to_string(code));
+        return true;
+    }
+    void OnDestroy() override { log.push_back("destroy"); }
+    void OnFinalMessage() override
+    {
+        if (finalCount)
+            ++*finalCount;
+    }
+};
+
+class Framework : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fw::RegisterWindowClass(kTestClass)); }
+};
+
+} // namespace
+
+TEST_F(Framework, WindowDispatchesToTypedHandlersAndForgetsItsHandle)
+{
+    int finals = 0;
+    Recorder w;
+    w.finalCount = &finals;
+    ASSERT_TRUE(w.Create(kTestClass, WS_POPUP, 0, fw::MakeRect(20, 20, 120, 80), nullptr, "表示ソフト"));
+    HWND hwnd = w.Handle();
+    EXPECT_EQ(&w, fw::Window::FromHandle(hwnd));
+    EXPECT_EQ("表示ソフト", w.Text());
+    EXPECT_EQ(L"\x8868\x793A\x30BD\x30D5\x30C8", testwin::TextOf(hwnd));
+
+    EXPECT_EQ(42, w.Send(kPing, 3));
+    SetWindowPos(hwnd, nullptr, 0, 0, 150, 90, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    w.Send(WM_COMMAND, MAKEWPARAM(1234, 5), 0);
+    EXPECT_TRUE(w.Destroy());
+    EXPECT_EQ(nullptr, w.Handle());
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(1, finals);
+
+    ASSERT_GE(w.log.size(), 5u);
+    EXPECT_EQ("create 表示ソフト", w.log.front());
+    EXPECT_EQ("destroy", w.log.back());
+    auto has = [&](const std::string& entry) {
+        return std::find(w.log.begin(), w.log.end(), entry) != w.log.end();
+    };
+    EXPECT_TRUE(has("ping 3"));
+    EXPECT_TRUE(has("size 150x90"));
+    EXPECT_TRUE(has("command 1234,5"));
+}
+
+TEST_F(Framework, RefusedCreateFailsCleanly)
+{
+    Recorder w;
+    w.refuseCreate = true;
+    EXPECT_FALSE(w.Create(kTestClass, WS_POPUP, 0, fw::MakeRect(0, 0, 50, 50), nullptr));
+    EXPECT_EQ(nullptr, w.Handle());
+}
+
+TEST_F(Framework, DestructorDestroysWithoutCallingTheDerivedPart)
+{
+    // Under ASan-free mingw a call into the destroyed derived part would show
+    // as a crash here: the window is torn down after the object is cut off.
+    HWND hwnd;
+    {
+        auto w = std::make_unique<Recorder>();
+        ASSERT_TRUE(w->Create(kTestClass, WS_POPUP, 0, fw::MakeRect(0, 0, 50, 50), nullptr));
+        hwnd = w->Handle();
+    }
+    EXPECT_FALSE(IsWindow(hwnd));
+}
+
+TEST_F(Framework, DetachedWindowOutlivesItsObject)
+{
+    HWND hwnd;
+    {
+        Recorder w;
+        ASSERT_TRUE(w.Create(kTestClass, WS_POPUP, 0, fw::MakeRect(0, 0, 50, 50), nullptr));
+        hwnd = w.Detach();
+    }
+    ASSERT_TRUE(IsWindow(hwnd));
+    // Messages now reach the default procedure, not a dead object.
+    EXPECT_EQ(0, SendMessageW(hwnd, kPing, 1, 0));
+    DestroyWindow(hwnd);
+}
+
+TEST_F(Framework, SubclassedControlSeesMessagesAndKeepsItsBehaviour)
+{
+    HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(edit);
+    Recorder w;
+    ASSERT_TRUE(w.Subclass(edit));
+    EXPECT_EQ(42, SendMessageW(edit, kPing, 9, 0));
+    w.SetText("ー｜表");  // handled by the edit's own procedure
+    EXPECT_EQ("ー｜表", w.Text());
+    EXPECT_EQ("ping 9", w.log.at(0));
+    w.Destroy();
+    EXPECT_FALSE(IsWindow(edit));
+}
+
+namespace {
+
+enum { kEdit = 101, kCheck = 102, kRadio1 = 103, kRadio2, kRadio3, kNumber = 106, kAfter = 107 };
+
+testwin::DialogTemplate ExchangeTemplate()
+{
+    testwin::DialogTemplate t(L"\x8A2D\x5B9A", WS_POPUP | WS_CAPTION | WS_SYSMENU, 200, 120);
+    t.Add(0x0081, kEdit, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 5, 5, 150, 12);
+    t.Add(0x0080, kCheck, BS_AUTOCHECKBOX | WS_TABSTOP, 5, 20, 100, 10, L"check");
+    t.Add(0x0080, kRadio1, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 5, 35, 50, 10, L"a");
+    t.Add(0x0080, kRadio2, BS_AUTORADIOBUTTON, 60, 35, 50, 10, L"b");
+    t.Add(0x0080, kRadio3, BS_AUTORADIOBUTTON, 115, 35, 50, 10, L"c");
+    t.Add(0x0081, kNumber, WS_BORDER | WS_GROUP | WS_TABSTOP, 5, 50, 40, 12);
+    t.Add(0x0080, kAfter, BS_AUTORADIOBUTTON, 60, 50, 50, 10, L"other group");
+    t.Add(0x0080, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 5, 90, 50, 14, L"OK");
+    t.Add(0x0080, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 60, 90, 50, 14, L"Cancel");
+    return t;
+}
+
+class ExchangeDialog : public fw::Dialog {
+public:
+    using fw::Dialog::Dialog;
+    std::string text;
+    bool checked = false;
+    int choice = -1;
+    int number = 0;
+    int exchanges = 0;
+    bool Exchange(bool save) override
+    {
+        ++exchanges;
+        if (!ExchangeText(save, kEdit, text, 20))
+            return false;
+        ExchangeCheck(save, kCheck, checked);
+        ExchangeRadio(save, kRadio1, choice);
+        return ExchangeInt(save, kNumber, number, 1, 100);
+    }
+
+protected:
+    bool OnInit() override
+    {
+        Exchange(false);
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(Framework, DialogExchangeRoundTripsJapaneseText)
+{
+    testwin::DialogTemplate t = ExchangeTemplate();
+    ExchangeDialog d(t.Get());
+    d.text = "表示ファイル\\メ ニ ュ ー";  // trail bytes 0x5C and 0x5B
+    d.checked = true;
+    d.choice = 2;
+    d.number = 7;
+    ASSERT_TRUE(d.CreateModeless(nullptr));
+    EXPECT_EQ(L"\x8A2D\x5B9A", testwin::TextOf(d));
+    EXPECT_EQ(L"\x8868\x793A\x30D5\x30A1\x30A4\x30EB\\\x30E1 \x30CB \x30E5 \x30FC",
+              testwin::TextOf(d.Item(kEdit)));
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(d, kCheck));
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(d, kRadio3));
+    EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(d, kRadio1));
+    EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(d, kAfter));  // the next group is left alone
+
+    // "−ソ", trail bytes 0x7C and 0x5C; code page 932 reads 0x81 0x7C as U+FF0D.
+    SetWindowTextW(d.Item(kEdit), L"\xFF0D\x30BD");
+    CheckDlgButton(d, kCheck, BST_UNCHECKED);
+    CheckRadioButton(d, kRadio1, kRadio3, kRadio1);
+    SetWindowTextW(d.Item(kNumber), L" 55 ");
+    CheckDlgButton(d, kAfter, BST_CHECKED);
+    ASSERT_TRUE(d.UpdateData(true));
+    EXPECT_EQ("−ソ", d.text);
+    EXPECT_EQ("\x81\x7C\x83\x5C", d.text);
+    EXPECT_FALSE(d.checked);
+    EXPECT_EQ(0, d.choice);
+    EXPECT_EQ(55, d.number);
+
+    // Refusals keep the member as it was and report false.
+    SetWindowTextW(d.Item(kEdit), L"\x3042\x3042\x3042\x3042\x3042\x3042\x3042\x3042\x3042\x3042\x3042");
+    EXPECT_FALSE(d.UpdateData(true));  // 22 bytes for a limit of 20
+    EXPECT_EQ("−ソ", d.text);
+    SetWindowTextW(d.Item(kEdit), L"ok");
+    for (const wchar_t* bad : {L"", L"abc", L"0", L"101", L"99999999999"}) {
+        SetWindowTextW(d.Item(kNumber), bad);
+        EXPECT_FALSE(d.UpdateData(true)) << fw::Narrow(bad);
+        EXPECT_EQ(55, d.number);
+    }
+    HWND hwnd = d;
+    d.End(IDOK);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(nullptr, d.Handle());
+}
+
+TEST_F(Framework, ModalDialogEndsWithOkAfterExchange)
+{
+    testwin::DialogTemplate t = ExchangeTemplate();
+    ExchangeDialog d(t.Get());
+    d.number = 5;
+    testwin::WhenWindowAppears press(L"#32770", [](HWND dialog) {
+        ASSERT_TRUE(dialog);
+        SetWindowTextW(GetDlgItem(dialog, kEdit), L"\x8868");
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dialog, IDOK));
+    });
+    EXPECT_EQ(IDOK, d.DoModal(nullptr));
+    EXPECT_TRUE(press.Fired());
+    EXPECT_EQ("表", d.text);
+}
+
+TEST_F(Framework, ModalDialogCancelLeavesMembers)
+{
+    testwin::DialogTemplate t = ExchangeTemplate();
+    ExchangeDialog d(t.Get());
+    d.number = 5;
+    d.text = "元";
+    testwin::WhenWindowAppears press(L"#32770", [](HWND dialog) {
+        ASSERT_TRUE(dialog);
+        SetWindowTextW(GetDlgItem(dialog, kEdit), L"changed");
+        SendMessageW(dialog, WM_CLOSE, 0, 0);  // the close box means Cancel
+    });
+    EXPECT_EQ(IDCANCEL, d.DoModal(nullptr));
+    EXPECT_EQ("元", d.text);
+}
+
+TEST_F(Framework, MissingTemplateAnswersMinusOne)
+{
+    fw::Dialog d(31999);
+    EXPECT_EQ(-1, d.DoModal(nullptr));
+    EXPECT_FALSE(d.CreateModeless(nullptr));
+}
+
+TEST_F(Framework, ModelessDialogGetsItsKeysFromTheLoop)
+{
+    testwin::DialogTemplate t = ExchangeTemplate();
+    ExchangeDialog d(t.Get());
+    d.number = 5;
+    ASSERT_TRUE(d.CreateModeless(nullptr));
+    ShowWindow(d, SW_SHOW);
+    SetForegroundWindow(d);
+    SetFocus(d.Item(kEdit));
+    ASSERT_EQ(d.Item(kEdit).Handle(), GetFocus());
+    // Tab is the dialog manager's: it moves the focus only when the loop
+    // hands the key to IsDialogMessage.
+    PostMessageW(d.Item(kEdit), WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(fw::App::PumpMessages());
+    EXPECT_EQ(d.Item(kCheck).Handle(), GetFocus());
+    d.End(IDCANCEL);
+    MSG msg = {};
+    msg.hwnd = d.Item(kEdit);
+    msg.message = WM_KEYDOWN;
+    EXPECT_FALSE(fw::App::IsModelessMessage(msg));  // unregistered when destroyed
+}
+
+TEST_F(Framework, MenuTextRoundTripsCp932)
+{
+    fw::Menu menu;
+    ASSERT_TRUE(menu.CreatePopup());
+    ASSERT_TRUE(menu.Append(10, "パネルメニユー  (&P)"));
+    ASSERT_TRUE(menu.AppendSeparator());
+    ASSERT_TRUE(menu.Append(11, "表示"));
+    fw::Menu sub;
+    ASSERT_TRUE(sub.CreatePopup());
+    sub.Append(20, "無効なファイルボタンだけを削除  (&1)");
+    ASSERT_TRUE(menu.AppendPopup(sub.Detach(), "このパネルの　ボタン群をまとめて削除"));
+    ASSERT_TRUE(menu.Insert(0, MF_BYPOSITION, 9, "メインメニュー"));
+
+    EXPECT_EQ(5, menu.Count());
+    EXPECT_EQ("メインメニュー", menu.ItemText(0, MF_BYPOSITION));
+    EXPECT_EQ("パネルメニユー  (&P)", menu.ItemText(10));
+    EXPECT_EQ(0u, menu.ItemId(2));
+    EXPECT_EQ("無効なファイルボタンだけを削除  (&1)", menu.SubMenu(4).ItemText(20));
+    ASSERT_TRUE(menu.SetItemText(11, "ソフト"));
+    EXPECT_EQ("ソフト", menu.ItemText(11));
+    EXPECT_TRUE(menu.Check(11, true));
+    EXPECT_TRUE(menu.State(11) & MF_CHECKED);
+    EXPECT_TRUE(menu.Delete(10));
+    EXPECT_EQ(4, menu.Count());
+    EXPECT_EQ("", menu.ItemText(10));
+}
+
+namespace {
+
+class IdleApp : public fw::App {
+public:
+    fw::Window* window = nullptr;
+    int idleCalls = 0;
+    std::vector<std::string> order;
+
+    bool InitInstance() override
+    {
+        static Recorder main;
+        if (!main.Create(kTestClass, WS_POPUP, 0, fw::MakeRect(0, 0, 20, 20), nullptr))
+            return false;
+        window = &main;
+        SetMainWindow(main.Handle());
+        AddMessageFilter([this](MSG& msg) {
+            if (msg.message == kPing)
+                order.push_back("old filter");
+            return false;
+        });
+        int swallow = AddMessageFilter([this](MSG& msg) {
+            if (msg.message == kPing && msg.wParam == 1) {
+                order.push_back("new filter swallows");
+                return true;
+            }
+            return false;
+        });
+        (void)swallow;
+        main.Post(kPing, 1);
+        main.Post(kPing, 2);
+        return true;
+    }
+    bool OnIdle(int count) override
+    {
+        ++idleCalls;
+        // Idle work comes in rounds, counted from 0 after each real message:
+        // the end of the first round posts one more message, the start of
+        // the next round ends the loop.
+        if (count == 1 && !posted) {
+            posted = true;
+            window->Post(kPing, 3);
+        } else if (count == 0 && posted) {
+            window->Destroy();
+        }
+        return count < 1;
+    }
+    bool posted = false;
+    int ExitInstance(int code) override { return code + 100; }
+};
+
+} // namespace
+
+TEST_F(Framework, AppLoopFiltersNewestFirstIdlesAndEndsWithTheMainWindow)
+{
+    IdleApp app;
+    // A loop that never ends would hang the suite: stop it after 5 s.
+    UINT_PTR guard = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(-1); });
+    EXPECT_EQ(100, app.Run());
+    KillTimer(nullptr, guard);
+    EXPECT_EQ(fw::App::Current(), &app);
+    EXPECT_GE(app.idleCalls, 3);
+    std::vector<std::string> expected = {"new filter swallows", "old filter", "old filter"};
+    EXPECT_EQ(expected, app.order);
+    EXPECT_EQ(nullptr, app.MainWindow());
+}
+
+TEST_F(Framework, IconCopiesAreDuplicates)
+{
+    fw::Icon a(CopyIcon(LoadIconW(nullptr, IDI_APPLICATION)));
+    ASSERT_TRUE(a);
+    fw::Icon b = a;
+    ASSERT_TRUE(b);
+    EXPECT_NE(a.Get(), b.Get());
+    a.Reset();
+    ICONINFO info = {};
+    EXPECT_TRUE(GetIconInfo(b, &info));  // still whole after the other was destroyed
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    fw::Icon c(std::move(b));
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(c);
+}
+
+TEST_F(Framework, SelectGuardPutsTheOldObjectBack)
+{
+    fw::ScopedGetDC screen(nullptr);
+    fw::MemDC dc(screen);
+    ASSERT_TRUE(dc.Get());
+    HGDIOBJ before = GetCurrentObject(dc, OBJ_PEN);
+    {
+        fw::Pen pen(PS_SOLID, 1, RGB(255, 0, 0));
+        fw::SelectGuard guard(dc, pen);
+        EXPECT_EQ(pen.Get(), GetCurrentObject(dc, OBJ_PEN));
+    }
+    EXPECT_EQ(before, GetCurrentObject(dc, OBJ_PEN));
+}
