@@ -107,8 +107,8 @@ TEST_F(Framework, RefusedCreateFailsCleanly)
 
 TEST_F(Framework, DestructorDestroysWithoutCallingTheDerivedPart)
 {
-    // Under ASan-free mingw a call into the destroyed derived part would show
-    // as a crash here: the window is torn down after the object is cut off.
+    // A message reaching the destroyed derived part would crash here: the
+    // window is torn down only after the object is cut off from it.
     HWND hwnd;
     {
         auto w = std::make_unique<Recorder>();
