@@ -2,19 +2,18 @@
 
 #include "app/Globals.h"
 #include "app/LauncherFrame.h"
+#include "app/MessageBoxes.h"
+#include "app/PathMenu.h"
 #include "app/ScreenArea.h"
 #include "framework/Resource.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
+#include "res/resource.h"
+#include "util/Path.h"
 
 namespace {
 
 CLauncherApp* theApp = nullptr;
-
-constexpr int kProgramIconId = 128;
-constexpr int kDialogIconId = 231;
-constexpr int kAcceleratorsId = 128;
-constexpr wchar_t kFolderMenuClass[] = L"ZentrovaFolderMenu";
 
 // A folder as the system gives it, with and without the trailing backslash.
 // A result of two characters or fewer is no folder.
@@ -31,15 +30,6 @@ bool TakeFolder(const wchar_t* folder, UINT length, std::string* plain, std::str
 }
 
 } // namespace
-
-void InformWithoutOwner(const std::string& text, const std::string& caption)
-{
-    if (text.empty())
-        return;
-    std::string title = caption.empty() ? std::string("Zentrova") : caption;
-    MessageBoxW(nullptr, fw::Wide(text).c_str(), fw::Wide(title).c_str(),
-                MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_SETFOREGROUND);
-}
 
 CLauncherApp::CLauncherApp()
 {
@@ -92,7 +82,7 @@ bool CLauncherApp::InitInstance()
     HINSTANCE instance = fw::Instance();
     if (HANDLE existing = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, kInstanceMutexName)) {
         CloseHandle(existing);
-        InformWithoutOwner("Zentrova はすでに実行されています。");
+        MessageBoxOwner::Inform("Zentrova はすでに実行されています。");
         return false;
     }
     mutex_ = CreateMutexW(nullptr, FALSE, kInstanceMutexName);
@@ -101,7 +91,7 @@ bool CLauncherApp::InitInstance()
     if (mutex_ && GetLastError() == ERROR_ALREADY_EXISTS) {
         CloseHandle(mutex_);
         mutex_ = nullptr;
-        InformWithoutOwner("Zentrova はすでに実行されています。");
+        MessageBoxOwner::Inform("Zentrova はすでに実行されています。");
         return false;
     }
     StartingUp = true;
@@ -115,7 +105,7 @@ bool CLauncherApp::InitInstance()
     }
     SetMainWindow(frame_->Hwnd());
     frame_->Show(SW_SHOWNORMAL);
-    frame_->SetIcon(LoadIconW(instance, MAKEINTRESOURCEW(kProgramIconId)), true);
+    frame_->SetIcon(LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME)), true);
 
     if (!frame_->LoadSettingsAndOpenPanels()) {
         DeleteFrame();
@@ -123,36 +113,18 @@ bool CLauncherApp::InitInstance()
         return false;
     }
 
-    SetAccelerators(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(kAcceleratorsId)), frame_->Hwnd());
+    SetAccelerators(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME)), frame_->Hwnd());
     frame_->Update();
-    programIcon_ = fw::LoadIconResource(kProgramIconId);
-    dialogIcon_ = fw::LoadIconResource(kDialogIconId);
+    programIcon_ = fw::LoadIconResource(IDR_MAINFRAME);
+    dialogIcon_ = fw::LoadIconResource(IDI_DIALOG);
 
-    bool made = CreateFolderMenuWindow();
-    StartingUp = false;
-    return made;
-}
-
-bool CLauncherApp::CreateFolderMenuWindow()
-{
-    HINSTANCE instance = fw::Instance();
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    if (!GetClassInfoExW(instance, kFolderMenuClass, &wc)) {
-        wc = WNDCLASSEXW{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kFolderMenuClass;
-        if (!RegisterClassExW(&wc))
-            return false;
+    if (!FolderMenuWindow::Create(frame_->Hwnd()) || !MessageBoxOwner::Create(frame_->Hwnd())) {
+        StartingUp = false;
+        return false;
     }
-    folderMenuWindow_ = CreateWindowExW(WS_EX_ACCEPTFILES, kFolderMenuClass, L"",
-                                        WS_POPUP | WS_VISIBLE, 10000, 10000, 100, 100,
-                                        frame_ ? frame_->Hwnd() : nullptr, nullptr, instance,
-                                        nullptr);
-    return folderMenuWindow_ != nullptr;
+    SetInformHandler([](const std::string& text) { MessageBoxOwner::Inform(text); });
+    StartingUp = false;
+    return true;
 }
 
 bool CLauncherApp::OnIdle(int idleCount)
@@ -173,9 +145,9 @@ int CLauncherApp::ExitInstance(int exitCode)
     if (dialogIcon_)
         DestroyIcon(dialogIcon_);
     programIcon_ = dialogIcon_ = nullptr;
-    if (folderMenuWindow_ && IsWindow(folderMenuWindow_))
-        DestroyWindow(folderMenuWindow_);
-    folderMenuWindow_ = nullptr;
+    SetInformHandler(nullptr);
+    MessageBoxOwner::Destroy();
+    FolderMenuWindow::Destroy();
     DeleteFrame();
     return exitCode;
 }

@@ -30,24 +30,16 @@ public:
     CLauncherFrame* Frame() const { return frame_; }
     HICON ProgramIcon() const { return programIcon_; }
     HICON DialogIcon() const { return dialogIcon_; }
-    HWND FolderMenuWindow() const { return folderMenuWindow_; }
 
     // Sets ProgramFolder, SettingsPath, the system folders, the instance
     // handle and the usable screen area from the running program.
     static void SetUpGlobals(HINSTANCE instance);
 
 private:
-    bool CreateFolderMenuWindow();
     void DeleteFrame();
 
     HANDLE mutex_ = nullptr;
     HICON programIcon_ = nullptr;
     HICON dialogIcon_ = nullptr;
-    HWND folderMenuWindow_ = nullptr;
     CLauncherFrame* frame_ = nullptr;
 };
-
-// A plain information box with no owner: task-modal, in the foreground,
-// "Zentrova" when no caption is given; an empty text shows nothing. For
-// the times when the program's message-box window does not exist.
-void InformWithoutOwner(const std::string& text, const std::string& caption = std::string());

@@ -6,6 +6,7 @@
 // close request and the end of the session all lead to.
 #include "app/Globals.h"
 #include "framework/Window.h"
+#include "panel/PanelFile.h"
 #include "settings/SettingsFile.h"
 
 #include <string>
@@ -121,6 +122,9 @@ public:
 
     // Builds and writes the settings file; false when it was not written.
     bool SaveSettingsFile();
+    // The settings file of this run: section owners install themselves here
+    // before LoadSettingsAndOpenPanels.
+    SettingsFile& SettingsStore() { return settingsFile_; }
 
     // The text of the "cannot write" notice, for the program folder.
     static std::string CannotWriteMessage();
@@ -132,10 +136,10 @@ public:
     bool restoring = false;
     bool WriteFailed = false;
     FrameSettings Settings;
-    std::string DefaultPanelFile = "00000000.ixx";
-    std::string StartupPanelFile = "スタート実行ファイル.ixx";
-    std::string SettingsTitle = "ZentrovaのIniファイル";
-    std::string SettingsHeader = "ZentrovaのIniファイル  (Ver3.0)";
+    std::string DefaultPanelFile = kDefaultPanelFile;
+    std::string StartupPanelFile = kStartupPanelFile;
+    std::string SettingsTitle = kSettingsTitle;
+    std::string SettingsHeader = kSettingsHeader;
     HWND PanelFileListBox = nullptr;
     std::vector<std::string> MinimizedPanels;
     int screenWidth = 0, screenHeight = 0;
@@ -155,11 +159,13 @@ private:
     SettingsReadResult ReadSettings();
     bool WriteSettings(const SettingsWriteInput& input);
 
+    SettingsFile settingsFile_;
     FrameContent* content_ = nullptr;
     FrameContent* standIn_ = nullptr;
     bool firstStart_ = false;
     bool minimized_ = false;
     bool closing_ = false;
+    bool settingsWriteRefused_ = false;
     bool sessionEnding_ = false;
     bool sessionSaved_ = false;
     std::vector<std::string> startList_;

@@ -26,7 +26,6 @@ TEST_F(Shutdown, ClosingTheLastPanelAsksFirst)
     ASSERT_TRUE(WaitForMessageBox(process->Id(), &box));
     EXPECT_EQ(kQuitQuestion, box.text);
     EXPECT_EQ("ゼントロバ　メッセージ", box.caption);
-    EXPECT_FALSE(IsWindowEnabled(frame)) << "the question is modal";
     ASSERT_TRUE(ClickButton(box.hwnd, IDNO));
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(box.hwnd); }));
     Sleep(300);

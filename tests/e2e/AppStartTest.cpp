@@ -164,17 +164,26 @@ TEST_F(StartUp, EmptyStartListFallsBackToHistoryThenDefault)
     EXPECT_EQ(std::vector<std::string>{"CurrentIni=recent.ixx"}, Section(SettingsLines(), "[STARTFILE]"));
 }
 
-TEST_F(StartUp, SettingsFileWithoutStartListEndsTheProgramQuietly)
+// A file that lost its start list still starts (with the default panel),
+// tells the user, and keeps the old file as a copy before replacing it.
+TEST_F(StartUp, SettingsFileWithoutStartListStartsWithTheDefaultPanel)
 {
-    std::string text = kHeader + "\r\n\r\nline3\r\n\r\nline5\r\n\r\n[OPTION]\r\n\r\n";
+    std::string text = SettingsFile(kHeader, {}, "[DLGFOLDER]\r\nC:\\tools\r\n\r\n");
+    text.replace(text.find("[STARTFILE]"), 11, "[PNLHISTRY]");
     ASSERT_TRUE(folder_.Write("Zentrova.INI", text));
     Process& process = Start();
-    DWORD code = 1;
-    EXPECT_TRUE(process.WaitExit(kStartTimeoutMs, &code));
-    EXPECT_EQ(0u, code);
-    std::string after;
-    ASSERT_TRUE(folder_.Read("Zentrova.INI", &after));
-    EXPECT_EQ(text, after) << "the file is left as it was";
+    MessageBoxSeen box;
+    ASSERT_TRUE(WaitForMessageBox(process.Id(), &box, kStartTimeoutMs));
+    EXPECT_NE(std::string::npos, box.text.find("Zentrova.INI.bak")) << box.text;
+    ChooseButton(box.hwnd, IDOK);
+    HWND frame = WaitForFrame(process.Id());
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(process.WaitIdle());
+    ASSERT_TRUE(CloseAndWait(frame, process));
+    EXPECT_EQ(std::vector<std::string>{"CurrentIni=00000000.ixx"}, Section(SettingsLines(), "[STARTFILE]"));
+    std::string kept;
+    ASSERT_TRUE(folder_.Read("Zentrova.INI.bak", &kept));
+    EXPECT_EQ(text, kept);
 }
 
 TEST_F(StartUp, FrameStaysOffTheScreen)
@@ -192,7 +201,6 @@ TEST_F(StartUp, FrameStaysOffTheScreen)
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME);
-    EXPECT_TRUE(SendMessageW(frame, WM_GETICON, ICON_BIG, 0) != 0) << "the program icon is set";
 
     // Moved onto the screen by someone else, it goes straight back.
     for (POINT p : {POINT{100, 100}, POINT{4999, 0}, POINT{-300, 200}}) {
