@@ -79,3 +79,126 @@ inline std::string Hex(COLORREF c) {
 }
 
 }  // namespace rendertest
+
+#include "buttons/CAppData.h"
+#include "buttons/CAppDataAry.h"
+#include "render/CornerHandle.h"
+#include "render/Drawing.h"
+#include "render/PanelBody.h"
+#include "render/PartHost.h"
+#include "render/TitleBar.h"
+
+namespace rendertest {
+
+// A minimal panel window: a part host with title bar, panel body and corner
+// handle, painting and routing the mouse the way the panel window does.
+class TestPanel {
+public:
+    HWND hwnd = nullptr;
+    PartHost host;
+    TitleBar title;
+    PanelBody body;
+    CornerHandle handle;
+    CAppDataAry buttons;
+    bool partsOk = false;
+
+    // A panel with the top-menu button and fileButtons file buttons
+    // (Windows programs, so they carry real icons), laid out from rect.
+    TestPanel(const std::string& design, int fileButtons, const RECT& rect, bool show = true) {
+        static ATOM atom = 0;
+        if (!atom) {
+            WNDCLASSW wc = {};
+            wc.lpfnWndProc = Proc;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.lpszClassName = L"ZvRenderTestPanel";
+            wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+            atom = RegisterClassW(&wc);
+        }
+        AddButton(kMenuButton, kTopMenuTitle, kTopMenuTitle);
+        static const char* const programs[] = {"C:\\windows\\notepad.exe", "C:\\windows\\regedit.exe",
+                                               "C:\\windows\\system32\\winecfg.exe",
+                                               "C:\\windows\\system32\\cmd.exe", "C:\\windows\\explorer.exe"};
+        static const char* const titles[] = {"メモ帳", "レジストリ表示", "設定", "コマンド", "エクスプローラー"};
+        for (int i = 0; i < fileButtons; ++i) AddButton(kFileButton, titles[i % 5], programs[i % 5]);
+        hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, L"ZvRenderTestPanel", L"", WS_POPUP, rect.left, rect.top,
+                               rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), this);
+        if (!hwnd) return;
+        partsOk = AddPanelParts(host, hwnd, title, body, handle);
+        body.AttachButtons(&buttons);
+        if (!design.empty()) body.ReadDesign(design);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        host.Resized(hwnd, ToPixelRect(client), 0);
+        PixelRect r = ToPixelRect(rect);
+        body.LayoutFromRect(hwnd, &r, buttons.Size(), true);
+        body.RelayoutCurrent(hwnd);
+        body.SetCornerHandleColours(false);
+        if (show) {
+            ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+            UpdateWindow(hwnd);
+        }
+    }
+    ~TestPanel() {
+        if (hwnd) DestroyWindow(hwnd);
+    }
+    TestPanel(const TestPanel&) = delete;
+    TestPanel& operator=(const TestPanel&) = delete;
+
+    void AddButton(int kind, const char* caption, const char* target) {
+        CAppData* b = CAppData::CreateButton(false, false, kind, caption, target, nullptr, nullptr, 0, kShowNormal);
+        if (b && !buttons.Add(b)) delete b;
+    }
+
+    // The whole client area painted into a canvas, as WM_PAINT paints it.
+    void PaintInto(HDC dc) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        body.PaintPanelBackground(dc, ToPixelRect(client), ToPixelRect(client));
+        for (int slot = 1; slot <= host.PartCount(); ++slot)
+            if (CellGrid* p = host.PartAt(slot)) p->MarkDirty(kAllCells, true, ToPixelRect(client));
+        host.Paint(dc, ToPixelRect(client));
+    }
+
+private:
+    static LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+        if (m == WM_NCCREATE) SetWindowLongPtrW(w, GWLP_USERDATA, (LONG_PTR)((CREATESTRUCTW*)lp)->lpCreateParams);
+        TestPanel* self = (TestPanel*)GetWindowLongPtrW(w, GWLP_USERDATA);
+        if (self && self->hwnd == w) {
+            switch (m) {
+            case WM_ERASEBKGND: {
+                RECT client, clip;
+                GetClientRect(w, &client);
+                if (GetClipBox((HDC)wp, &clip) == NULLREGION) break;
+                self->body.PaintPanelBackground((HDC)wp, ToPixelRect(client), ToPixelRect(clip));
+                return 1;
+            }
+            case WM_PAINT: {
+                PAINTSTRUCT ps;
+                HDC dc = BeginPaint(w, &ps);
+                self->host.Paint(dc, ToPixelRect(ps.rcPaint));
+                EndPaint(w, &ps);
+                return 0;
+            }
+            case WM_SIZE: {
+                RECT client;
+                GetClientRect(w, &client);
+                self->host.Resized(w, ToPixelRect(client), (int)wp);
+                return 0;
+            }
+            case WM_LBUTTONDOWN:
+                self->host.MouseDown(w, (short)LOWORD(lp), (short)HIWORD(lp));
+                return 0;
+            case WM_LBUTTONUP:
+                self->host.MouseUp(w, (short)LOWORD(lp), (short)HIWORD(lp));
+                return 0;
+            case WM_MOUSEMOVE:
+                if (PartHost::DragArmed()) self->host.DragMove(false, w, (short)LOWORD(lp), (short)HIWORD(lp), 0);
+                return 0;
+            }
+        }
+        return DefWindowProcW(w, m, wp, lp);
+    }
+};
+
+}  // namespace rendertest

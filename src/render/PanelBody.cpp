@@ -1,0 +1,586 @@
+#include "framework/Win.h"
+
+#include "render/PanelBody.h"
+
+#include "app/Globals.h"
+#include "app/PlacementMath.h"
+#include "buttons/CAppDataAry.h"
+#include "framework/Gdi.h"
+#include "framework/Text.h"
+#include "render/CornerHandle.h"
+#include "render/DesignList.h"
+#include "render/ColourSetList.h"
+#include "render/Drawing.h"
+#include "render/PartHost.h"
+#include "render/RenderServices.h"
+#include "render/TitleBar.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+int Clamp(long long v, long long lo, long long hi) {
+    if (hi < lo) hi = lo;
+    return static_cast<int>(std::min(std::max(v, lo), hi));
+}
+
+HWND Hwnd(void* w) { return static_cast<HWND>(w); }
+
+bool Usable(void* window) { return IsWindowNormal(window); }
+
+// Another visible top-level window above this one overlaps it.
+bool IsCovered(HWND window) {
+    RECT mine;
+    GetWindowRect(window, &mine);
+    for (HWND w = GetWindow(window, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+        if (!IsWindowVisible(w) || IsIconic(w)) continue;
+        RECT other, overlap;
+        GetWindowRect(w, &other);
+        if (IntersectRect(&overlap, &mine, &other)) return true;
+    }
+    return false;
+}
+
+bool InsideScreen(const PixelRect& r) {
+    const ScreenRect& a = ScreenArea.rect;
+    return r.left >= a.left && r.top >= a.top && r.right <= a.right && r.bottom <= a.bottom;
+}
+
+}  // namespace
+
+PanelBody::PanelBody() {
+    layout.buttonType = 2;
+    layout.columns = layout.rows = 1;
+    layout.buttonHeight = 21;
+    layout.buttonWidth = 135;
+    layout.spacing = 5;
+    layout.widthFactor = 5.0f;
+    layout.titleBarShown = true;
+    layout.panelForm = 0;
+    layout.stretch = 10;
+    layout.margin = 2;
+    InitialiseDesign(AppDesignList().ValueOf(kUserStandardDesignName));
+    coloursSet = false;
+    ReadCaptionMetrics();
+}
+
+// --- design ---------------------------------------------------------------------
+
+void PanelBody::SetDesign(const PanelDesign& d) {
+    windowRect = {d.left, d.top, d.right, d.bottom};
+    layout.buttonType = Clamp(d.buttonType, 0, 3);
+    layout.columns = Clamp(d.columns, 1, 100);
+    layout.rows = Clamp(d.rows, 1, 100);
+    layout.buttonHeight = Clamp(d.buttonHeight, kButtonHeightMin, kButtonHeightMax);
+    layout.spacing = Clamp(d.spacing, 0, 20);
+    layout.shape = Clamp(d.shape, 0, 2);
+    layout.buttonFrame = Clamp(d.buttonFrame, 0, 1);
+    layout.cornerPercent = Clamp(d.cornerPercent, 0, 100);
+    layout.titleBarShown = !d.titleBarHidden;
+    layout.panelForm = Clamp(d.panelForm, 0, 2);
+    layout.stretch = Clamp(d.stretch, 10, 40);
+    layout.margin = Clamp(d.margin, 1, 5);
+    layout.panelFrame = Clamp(d.panelFrame, 0, 1);
+    frameWidth = layout.buttonFrame;
+    colours = d.colours;
+    coloursSet = true;
+}
+
+bool PanelBody::ReadDesign(const std::string& text) {
+    PanelDesign d;
+    if (!ParseDesign(text, d)) return false;
+    SetDesign(d);
+    return true;
+}
+
+PanelDesign PanelBody::GetDesign() const {
+    PanelDesign d;
+    d.left = windowRect.left;
+    d.top = windowRect.top;
+    d.right = windowRect.right;
+    d.bottom = windowRect.bottom;
+    d.buttonType = layout.buttonType;
+    d.columns = layout.columns;
+    d.rows = layout.rows;
+    d.buttonHeight = layout.buttonHeight;
+    d.spacing = layout.spacing;
+    d.shape = layout.shape;
+    d.buttonFrame = layout.buttonFrame;
+    d.cornerPercent = layout.cornerPercent;
+    d.titleBarHidden = !layout.titleBarShown;
+    d.panelForm = layout.panelForm;
+    d.stretch = layout.stretch;
+    d.margin = layout.margin;
+    d.panelFrame = layout.panelFrame;
+    d.colours = colours;
+    return d;
+}
+
+std::string PanelBody::WriteDesign() const { return FormatDesign(GetDesign()); }
+
+void PanelBody::InitialiseDesign(const std::string& text) {
+    if (!ReadDesign(text)) return;
+    layout.columns = layout.rows = 1;
+}
+
+ColourGroup PanelBody::GetColourGroup(int group) const {
+    ColourGroup g{};
+    group = Clamp(group, 0, 2);
+    for (int i = 0; i < 5; ++i) g[static_cast<size_t>(i)] = colours[static_cast<size_t>(group * 5 + i)];
+    return g;
+}
+
+void PanelBody::SetColourGroups(const ColourSet& c) {
+    colours = c;
+    coloursSet = true;
+}
+
+void PanelBody::SetColourGroupsFromButtons() {
+    if (!buttons) return;
+    for (int kind = 0; kind <= 2; ++kind) {
+        for (int i = 1; i < buttons->Size(); ++i) {
+            const CAppData* b = buttons->ButtonAt(i);
+            if (!b || b->kind != kind) continue;
+            const ButtonColours c = b->GetColours();
+            for (int k = 0; k < 5; ++k) colours[static_cast<size_t>(kind * 5 + k)] = c[static_cast<size_t>(k)];
+            break;
+        }
+    }
+    coloursSet = true;
+}
+
+bool PanelBody::ApplyDesign(void* window, const std::string& text) {
+    PanelDesign d;
+    if (!ParseDesign(text, d)) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (d.titleBarHidden == layout.titleBarShown) SetTitleBarShown(window, !d.titleBarHidden, true);
+    return ChangeLook(window, d.buttonHeight, d.shape, d.buttonType, d.cornerPercent, d.buttonFrame, d.spacing,
+                      d.panelForm, d.stretch);
+}
+
+// --- layout ---------------------------------------------------------------------
+
+// The host's parts of types 6 and 1 are a TitleBar and a CornerHandle.
+TitleBar* PanelBody::TitleBarPart() const {
+    CellGrid* part = host ? host->FindByKey(kKeyTitleBar) : nullptr;
+    return part && part->partType == kPartTitleBar ? static_cast<TitleBar*>(part) : nullptr;
+}
+
+CornerHandle* PanelBody::CornerHandlePart() const {
+    CellGrid* part = host ? host->FindByKey(kKeyCornerHandle) : nullptr;
+    return part && part->partType == kPartCornerHandle ? static_cast<CornerHandle*>(part) : nullptr;
+}
+
+PixelRect PanelBody::CurrentWindowRect(void* window) const {
+    if (window && IsWindow(Hwnd(window))) {
+        RECT r;
+        GetWindowRect(Hwnd(window), &r);
+        return ToPixelRect(r);
+    }
+    return windowRect;
+}
+
+void PanelBody::ReadCaptionMetrics() {
+    int fontHeight = 0;
+    HKEY key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\desktop\\windowmetrics", 0, KEY_READ, &key) ==
+        ERROR_SUCCESS) {
+        BYTE data[250];
+        DWORD size = sizeof data, type = 0;
+        if (RegQueryValueExW(key, L"CaptionFont", nullptr, &type, data, &size) == ERROR_SUCCESS && size >= 1) {
+            const int b = data[0];
+            if (b > 100) {
+                fontHeight = Clamp(256 - b, 9, 40);
+            } else {
+                fw::ScopedGetDC screen(nullptr);
+                fontHeight = MulDiv(Clamp(b, 3, 100), screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96, 72);
+            }
+        }
+        RegCloseKey(key);
+    }
+    layout.SetCaptionMetrics(GetSystemMetrics(SM_CYCAPTION), fontHeight);
+}
+
+bool PanelBody::ComputeLayout(LayoutMetrics& out, bool keepSize, int c, int r, int height, int sh, int type,
+                              int cp, int frame, int sp, int form, int st) {
+    return layout.ComputeLayout(out, keepSize, c, r, height, sh, type, cp, frame, sp, form, st);
+}
+
+void PanelBody::ApplyCellColours() {
+    const ColourGroup g0 = GetColourGroup(0);
+    for (int i = 1; i <= count; ++i) Cell(i).present = i < layout.cellCount;
+    if (!buttons) return;
+    for (int i = 1; i < layout.cellCount && i <= count; ++i) {
+        CAppData* b = buttons->ButtonAt(i);
+        if (!b) continue;
+        if (b->kind == kMenuButton) b->SetColours(ButtonColours{g0[0], g0[1], g0[2], g0[3], g0[4]});
+        const ButtonColours c = b->GetColours();
+        SetCellColours(i, static_cast<long>(c[0]), static_cast<long>(c[1]), static_cast<long>(c[2]), -1, -1, false);
+    }
+}
+
+void PanelBody::PlaceCornerHandle() {
+    CornerHandle* handle = CornerHandlePart();
+    if (!handle || count < 1) return;
+    const int g = layout.gap < 4 ? 3 - layout.gap : 0;
+    PixelRect r = Cell(count).rect;
+    if (columns > 1) r.left += g;
+    if (rows > 1) r.top += g;
+    handle->Relayout(1, 1, r.left, r.top, r.Width(), r.Height(), 0, 0);
+}
+
+bool PanelBody::ApplyLayout(void* window, const PixelRect& rect, const LayoutMetrics& m, bool redraw) {
+    const int left = layout.margin + m.gap + layout.panelFrame + layout.border;
+    const int top = left + (layout.titleBarShown ? layout.border + layout.captionHeight : 0);
+    if (!Relayout(m.columns, m.rows, left, top, m.totalWidth, m.totalHeight, m.gap, m.gap)) return false;
+    const bool changed = layout.StoreMetrics(m);
+    edgeWidth = layout.edgeWidth;
+    shadowDepth = layout.shadowDepth;
+    pressOffset = layout.pressOffset;
+    iconLayout = layout.iconShown;
+    iconCode = layout.iconCode;
+    frameWidth = layout.buttonFrame;
+    shape = layout.shape;
+    cornerPercent = layout.cornerPercent;
+    textFormat = 36;
+    if (host) host->SetColours(layout.margin, -1, -1, -1, -1, -1);
+    if (!coloursSet) SetColourGroupsFromButtons();
+    if (host) {
+        const ColourGroup g0 = GetColourGroup(0);
+        host->SetColours(-1, static_cast<long>(g0[0] & 0xFFFFFF), static_cast<long>(g0[1] & 0xFFFFFF),
+                         static_cast<long>(g0[2] & 0xFFFFFF), static_cast<long>(g0[3] & 0xFFFFFF),
+                         static_cast<long>(g0[4] & 0xFFFFFF));
+    }
+    ApplyCellColours();
+    PlaceCornerHandle();
+    for (int i = 1; i <= count; ++i) Cell(i).dirty = true;
+
+    windowRect = {rect.left, rect.top, rect.left + layout.WindowWidth(m), rect.top + layout.WindowHeight(m)};
+    HWND hwnd = Hwnd(window);
+    if (hwnd && IsWindow(hwnd) && redraw) {
+        ScreenRect s{windowRect.left, windowRect.top, windowRect.right, windowRect.bottom};
+        KeepOnScreen(s);
+        windowRect = {s.left, s.top, s.right, s.bottom};
+        MoveWindow(hwnd, windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height(), TRUE);
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    if (hwnd && IsWindowVisible(hwnd) && changed) PostToWindow(OwnerWindow(window), kMsgPanelLookChanged, 0, 0);
+    return true;
+}
+
+bool PanelBody::LayoutFromRect(void* window, const PixelRect* rect, int cellCountIn, bool redraw) {
+    const PixelRect r = rect ? *rect : CurrentWindowRect(window);
+    LayoutMetrics m;
+    if (!layout.LayoutForWindowSize(r.Width(), r.Height(), cellCountIn, m)) return false;
+    return ApplyLayout(window, r, m, redraw);
+}
+
+bool PanelBody::RelayoutCurrent(void* window) {
+    LayoutMetrics m;
+    if (!layout.ComputeLayout(m, false, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)) return false;
+    ReadCaptionMetrics();
+    if (TitleBar* t = TitleBarPart()) {
+        t->Place(Clamp(layout.margin + layout.border, 0, 15), layout.captionHeight, layout.captionFontHeight, false);
+        t->SetState(window, kAllCells, kStatePartShown, layout.titleBarShown, false, false);
+    }
+    return ApplyLayout(window, windowRect, m, true);
+}
+
+bool PanelBody::ChangeLook(void* window, int height, int sh, int type, int cp, int frame, int sp, int form, int st) {
+    if (height < 0) height = layout.buttonHeight;
+    if (type >= 0 && type != layout.buttonType) height = PanelLayout::HeightForType(height, layout.buttonType, type);
+    if (sh < 0) sh = layout.shape;
+    if (type < 0) type = layout.buttonType;
+    if (cp < 0) cp = layout.cornerPercent;
+    if (frame < 0) frame = layout.buttonFrame;
+    if (sp < 0) sp = layout.spacing;
+    if (form < 0) form = layout.panelForm;
+    if (st < 0) st = layout.stretch;
+    if (height == layout.buttonHeight && sh == layout.shape && type == layout.buttonType && cp == layout.cornerPercent &&
+        frame == layout.buttonFrame && sp == layout.spacing && form == layout.panelForm && st == layout.stretch)
+        return true;
+    if (!Usable(window)) return false;
+    const PixelRect r = CurrentWindowRect(window);
+    if (r.IsEmpty()) return false;
+    LayoutMetrics m;
+    if (!layout.ComputeLayout(m, true, layout.columns, layout.rows, height, sh, type, cp, frame, sp, form, st))
+        return false;
+    return ApplyLayout(window, r, m, true);
+}
+
+void PanelBody::SetTitleBarShown(void* window, bool shownIn, bool resize) {
+    if (shownIn == layout.titleBarShown) return;
+    layout.titleBarShown = shownIn;
+    if (TitleBar* t = TitleBarPart()) t->SetState(window, kAllCells, kStatePartShown, shownIn, false, false);
+    if (!resize) return;
+    PixelRect r = CurrentWindowRect(window);
+    r.right += 1;
+    r.bottom += (shownIn ? 1 : -1) * (layout.border + layout.captionHeight) + 1;
+    LayoutMetrics m;
+    if (layout.ComputeLayout(m, false, layout.columns, layout.rows, -1, -1, -1, -1, -1, -1, -1, -1))
+        ApplyLayout(window, r, m, true);
+}
+
+void PanelBody::TogglePanelFrame(void* window) {
+    layout.panelFrame = layout.panelFrame ? 0 : 1;
+    PixelRect r = CurrentWindowRect(window);
+    const int d = layout.panelFrame ? 1 : -1;
+    r.right += d;
+    r.bottom += d;
+    LayoutMetrics m;
+    if (layout.ComputeLayout(m, false, layout.columns, layout.rows, -1, -1, -1, -1, -1, -1, -1, -1))
+        ApplyLayout(window, r, m, true);
+}
+
+void PanelBody::CaptionMetricsChanged(void* window) {
+    const int oldHeight = layout.captionHeight, oldFont = layout.captionFontHeight;
+    ReadCaptionMetrics();
+    if (oldHeight == layout.captionHeight && oldFont == layout.captionFontHeight) return;
+    if (TitleBar* t = TitleBarPart())
+        t->Place(Clamp(layout.margin + layout.border, 0, 15), layout.captionHeight, layout.captionFontHeight, true);
+    if (!layout.titleBarShown) return;
+    PixelRect r = CurrentWindowRect(window);
+    r.bottom += layout.captionHeight - oldHeight;
+    LayoutMetrics m;
+    if (layout.ComputeLayout(m, false, layout.columns, layout.rows, -1, -1, -1, -1, -1, -1, -1, -1))
+        ApplyLayout(window, r, m, true);
+}
+
+void PanelBody::SetFontStep(void* window, int step) {
+    sizeStep = Clamp(step, 1, 5);
+    for (int i = 1; i <= count; ++i) Cell(i).dirty = true;
+    if (window) InvalidateRect(Hwnd(window), nullptr, FALSE);
+}
+
+void PanelBody::ToggleBold(void* window) {
+    bold = !bold;
+    for (int i = 1; i <= count; ++i) Cell(i).dirty = true;
+    if (window) InvalidateRect(Hwnd(window), nullptr, FALSE);
+}
+
+// --- buttons --------------------------------------------------------------------
+
+bool PanelBody::ButtonCountChanged(void* window, int newCount, int first) {
+    HWND hwnd = Hwnd(window);
+    if (!Usable(window) || newCount <= 1 || first <= 1) return false;
+    if (first > layout.cellCount) return false;
+    if (newCount == layout.cellCount) return true;
+    newCount = Clamp(newCount, kMinCellCount, kMaxCellCount);
+
+    int c = layout.columns, r;
+    if (layout.rows == 1) {
+        c = newCount;
+        r = 1;
+    } else {
+        r = CeilCount(newCount, c);
+    }
+    std::vector<PixelRect> oldRects(static_cast<size_t>(count + 1));
+    for (int i = 1; i <= count; ++i) oldRects[static_cast<size_t>(i)] = Cell(i).rect;
+    const int oldCount = layout.cellCount, oldCells = count;
+    const PixelRect oldWindow = CurrentWindowRect(window);
+    const int oldType = layout.buttonType, oldHeight = layout.buttonHeight, oldWidth = layout.buttonWidth;
+    layout.cellCount = newCount;
+
+    LayoutMetrics m;
+    const bool visible = IsWindowVisible(hwnd) != FALSE;
+    if (visible && layout.ComputeLayout(m, true, c, r, -1, -1, -1, -1, -1, -1, -1, -1)) {
+        const bool same = m.type == oldType && m.buttonHeight == oldHeight && m.buttonWidth == oldWidth;
+        PixelRect target{oldWindow.left, oldWindow.top, oldWindow.left + layout.WindowWidth(m),
+                         oldWindow.top + layout.WindowHeight(m)};
+        const bool full = !same || IsCovered(hwnd) || !InsideScreen(target);
+        if (!ApplyLayout(window, oldWindow, m, full)) {
+            layout.cellCount = oldCount;
+            return false;
+        }
+        if (!full) {
+            // The common case: buttons added or removed in a visible panel.
+            // Only the cells whose content or place changed are repainted;
+            // the rest of the window keeps its pixels.
+            const bool moved = windowRect != oldWindow;
+            if (moved)
+                SetWindowPos(hwnd, nullptr, windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height(),
+                             SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+            ValidateRect(hwnd, nullptr);
+            for (int i = 1; i <= count; ++i) {
+                const bool placeChanged = i > oldCells || Cell(i).rect != oldRects[static_cast<size_t>(i)];
+                if (i >= first || placeChanged || i >= layout.cellCount) InvalidateWindowArea(window, Cell(i).rect, true);
+            }
+            if (moved) {
+                RECT client;
+                GetClientRect(hwnd, &client);
+                const int right = bounds.right, bottom = bounds.bottom;
+                RECT strips[2] = {{right, 0, client.right, client.bottom}, {0, bottom, client.right, client.bottom}};
+                for (const RECT& s : strips) InvalidateRect(hwnd, &s, TRUE);
+                // The outer frame line and the margin's edge run around the
+                // whole client area and were drawn for the old size.
+                RECT top{0, 0, client.right, layout.margin + 2}, left{0, 0, layout.margin + 2, client.bottom};
+                InvalidateRect(hwnd, &top, TRUE);
+                InvalidateRect(hwnd, &left, TRUE);
+                if (oldWindow.Width() != windowRect.Width())
+                    if (TitleBar* t = TitleBarPart()) InvalidateWindowArea(window, t->bounds, false);
+                if (CornerHandle* h = CornerHandlePart()) InvalidateWindowArea(window, h->bounds, true);
+            }
+        }
+    } else {
+        LayoutFromRect(window, nullptr, layout.cellCount, true);
+    }
+    if (hwnd && IsWindow(hwnd)) SetActiveWindow(hwnd);
+    if (onButtonsChanged) onButtonsChanged();
+    return true;
+}
+
+bool PanelBody::InsertButtons(void* window, CAppDataAry& list, const DropPoint* point, int& last) {
+    if (!buttons || !Usable(window) || list.ButtonCount() < 1) return false;
+    const int drop = point ? HitTest(point->x, point->y, false) : 0;
+    while (list.ButtonCount() > 0 && buttons->Size() + list.ButtonCount() > kMaxCellCount)
+        delete list.Detach(list.ButtonCount());
+    const int n = list.ButtonCount();
+    if (n < 1) return false;
+    const int kind = list.ButtonAt(1)->kind;
+    const int lo = std::max(1, buttons->FirstIndexOfKindFrom(kind));
+    const int hi = std::max(1, buttons->FirstIndexOfKindFrom(kind + 1));
+    if (lo < 1 || lo >= kMaxCellCount || hi < 2 || hi >= kMaxCellCount) return false;
+    int index = hi;
+    if (drop > 0) index = Clamp(Clamp(drop, lo, hi), 2, buttons->Size());
+    const ColourGroup g = GetColourGroup(kind);
+    ButtonColours col{g[0] & 0xFFFFFF, g[1] & 0xFFFFFF, g[2] & 0xFFFFFF, g[3] & 0xFFFFFF, g[4] & 0xFFFFFF};
+    if (const CAppData* at = buttons->ButtonAt(index))
+        if (at->kind == kind) col = at->GetColours();
+    int inserted = 0;
+    for (int j = n; j >= 1; --j) {
+        CAppData* record = list.Detach(j);
+        if (!record) continue;
+        record->SetColours(col);
+        if (buttons->InsertAt(index, record)) ++inserted;
+        else delete record;
+    }
+    list.Clear();
+    if (inserted == 0) return false;
+    last = index + inserted - 1;
+    return ButtonCountChanged(window, buttons->Size(), index);
+}
+
+bool PanelBody::DeleteButtons(void* window, int index, int& out) {
+    if (!buttons) return false;
+    int first, lastIndex;
+    if (index < 1) {
+        first = 0;
+        lastIndex = 0;
+        for (int i = 1; i < buttons->Size(); ++i) {
+            const CAppData* b = buttons->ButtonAt(i);
+            if (!b || b->kind != kPanelButton) continue;
+            if (!first) first = i;
+            lastIndex = i;
+        }
+        if (!first || first < 2) return false;
+    } else {
+        if (index < 2 || index >= buttons->Size() || !buttons->ButtonAt(index)) return false;
+        first = lastIndex = index;
+    }
+    if (!buttons->DeleteRange(first, lastIndex)) return false;
+    out = std::min(std::max(index, 1), buttons->Size() - 1);
+    HWND hwnd = Hwnd(window);
+    if (hwnd && IsWindowVisible(hwnd)) return ButtonCountChanged(window, buttons->Size(), first);
+    return LayoutFromRect(window, nullptr, buttons->Size(), true);
+}
+
+void PanelBody::LayoutPreview(const std::string& design, const PixelRect& rect, TitleBar* titleBar) {
+    InitialiseDesign(design);
+    LayoutMetrics m;
+    m.columns = layout.columns;
+    m.rows = layout.rows;
+    m.count = layout.cellCount;
+    layout.TypeMetrics(m, -1, -1, -1, -1, -1, -1, -1, -1);
+    PanelLayout::ComputeSizes(m);
+    for (;;) {
+        const WindowExtras e = layout.ExtrasFor(m.gap);
+        const int availW = rect.Width() - e.width, availH = rect.Height() - e.height;
+        if (!((availW < m.buttonWidth || availH < 3 * m.buttonHeight + 2 * m.gap) && m.buttonHeight > 20)) break;
+        --m.buttonHeight;
+        PanelLayout::ComputeSizes(m);
+    }
+    const int x = rect.left + m.gap + layout.margin + layout.border + layout.panelFrame;
+    const int y = rect.top + m.gap + (layout.titleBarShown ? layout.captionHeight + layout.border : 0) +
+                  layout.margin + layout.border + layout.panelFrame;
+    if (Relayout(layout.columns, layout.rows, x, y, m.buttonWidth, m.buttonHeight, m.gap, m.gap)) {
+        layout.StoreMetrics(m);
+        edgeWidth = layout.edgeWidth;
+        shadowDepth = layout.shadowDepth;
+        pressOffset = layout.pressOffset;
+        iconLayout = layout.iconShown;
+        iconCode = layout.iconCode;
+        frameWidth = layout.buttonFrame;
+        shape = layout.shape;
+        cornerPercent = layout.cornerPercent;
+    }
+    windowRect = rect;
+    if (titleBar) {
+        PixelRect inner{rect.left + layout.panelFrame, rect.top + layout.panelFrame, rect.right - layout.panelFrame,
+                        rect.bottom};
+        titleBar->Place(layout.margin + layout.border, layout.captionHeight, layout.captionFontHeight, false);
+        titleBar->Layout({0, 0, inner.Width(), inner.Height()}, 0);
+        titleBar->Offset(inner.left, inner.top);
+        titleBar->shown = layout.titleBarShown;
+    }
+}
+
+bool PanelBody::CellContent(int index, std::string& text, void*& icon) {
+    text.clear();
+    icon = nullptr;
+    if (!buttons || index < 1 || index >= layout.cellCount) return true;
+    IconHandle h = nullptr;
+    buttons->GetCaptionAndIcon(index, text, h);
+    icon = h;
+    return true;
+}
+
+void PanelBody::PaintPanelBackground(void* dcv, const PixelRect& client, const PixelRect& fill) const {
+    HDC dc = static_cast<HDC>(dcv);
+    if (!dc) return;
+    const ColourGroup g0 = GetColourGroup(0);
+    FillRectColour(dc, ToRect(fill), 0, g0[1] & 0xFFFFFF);
+    RECT r = ToRect(client);
+    if (!layout.panelFrame) {
+        Draw3DEdge(dc, r, 0, 1, 0x000000, 0x000000);
+        r.right -= 1;
+        r.bottom -= 1;
+    } else {
+        DrawFrameLines(dc, r, 0, 1, 0, g0[0] & 0xFFFFFF);
+    }
+    Draw3DEdge(dc, r, layout.panelFrame ? 1 : 0, layout.margin, g0[3] & 0xFFFFFF, g0[4] & 0xFFFFFF);
+}
+
+void PanelBody::SetCornerHandleColours(bool active) {
+    CornerHandle* handle = CornerHandlePart();
+    if (!handle) return;
+    const ColourGroup g0 = GetColourGroup(0);
+    const unsigned long face = active ? CaptionColor : g0[1], text = active ? CaptionTextColor : g0[2];
+    handle->SetCellColours(1, -1, static_cast<long>(face & 0xFFFFFF), static_cast<long>(text & 0xFFFFFF), -1, -1, true);
+}
+
+bool AddPanelParts(PartHost& host, void* window, TitleBar& titleBar, PanelBody& body, CornerHandle& handle) {
+    PartStrings t;
+    t.layout = "12,1,4,4,523,22,0,0,";
+    t.options = "1,1,0,0,1,1,0,37,0,0,0,";
+    t.captions = "Zentrova,";
+    t.presentFlags = "100001110001";
+    t.extra = "1,531,4,22,0,,,";
+    PartStrings b;
+    b.layout = "8,8,4,29,220,198,0,0,";
+    b.options = "1,1,0,0,1,2,0,37,1,10,0,";
+    b.iconSpec = "a:tool0001.ico:0:,";
+    b.colourSpec = "0:,\t\t\t8388608:6356768:0:6356768:0:10551200:4243488:4243488:6356768:16777215:,";
+    b.extra = "2,0,0,";
+    PartStrings h;
+    h.layout = "1,1,456,185,51,46,0,0,";
+    h.options = "1,1,0,0,0,2,0,37,0,0,0,";
+    h.enabledFlags = "1";
+    h.colourSpec = "0:,\t\t\t0:255:16777215:12632256:0:8421504:16777215:8421504:12632256:16777215:,";
+    h.extra = "2,0,0,0,0,,,";
+    return host.AddPart(window, &titleBar, kPartTitleBar, kKeyTitleBar, t) &&
+           host.AddPart(window, &body, kPartButtonGrid, kKeyPanelBody, b) &&
+           host.AddPart(window, &handle, kPartCornerHandle, kKeyCornerHandle, h);
+}
