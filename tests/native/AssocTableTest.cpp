@@ -93,6 +93,13 @@ TEST(AssocTable, SaveWritesTheSectionAndEmptiesTheTable)
     CAssociationTable back;
     back.Load(out);
     EXPECT_EQ("C:\\ソ\\a.exe", back.Lookup("txt"));
+
+    // The settings file hands plain vectors (slot 0 unused) the same way.
+    std::vector<std::string> file{"", "[OPTION]"};
+    EXPECT_TRUE(back.Save(file));
+    EXPECT_EQ((std::vector<std::string>{"", "[OPTION]", "[EXTTABLE]", "txt", "C:\\ソ\\a.exe", ""}), file);
+    EXPECT_TRUE(back.Load(file));
+    EXPECT_EQ("C:\\ソ\\a.exe", back.Lookup("txt"));
 }
 
 TEST(AssocTable, CopyOutAndInRoundTrip)
