@@ -1,3 +1,4 @@
+#include "fonts/FontFaceList.h"
 #include "fonts/FontSelectSet.h"
 #include "fonts/FontSet.h"
 
@@ -179,4 +180,26 @@ TEST(FontSettings, DefaultChoiceIsTheFirstAtLeastAsLarge)
     } rows[] = {{9, 0}, {10, 0}, {11, 1}, {12, 1}, {13, 2}, {14, 2}, {36, 2}};
     for (const Row& r : rows)
         EXPECT_EQ(r.choice, CFontSet::ChoiceForPoints(r.points)) << r.points;
+}
+
+TEST(FontSettings, TypefacesOffered)
+{
+    struct Row {
+        const char* name;
+        bool offered;
+    } rows[] = {
+        {"メイリオ", true},
+        {"ＭＳ ゴシック", true},
+        {"@ＭＳ ゴシック", false},
+        {"@Anything", false},
+        {"Arial", false},
+        {"Arial C", true},          // only whole names between the marks count
+        {"rial", true},
+        {"Bahnschrift SemiLight SemiConde", false},
+        {"HoloLens MDL2 Assets", false},
+        {"System", true},            // only "@System" is listed
+        {"", false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.offered, IsOfferedFontFace(r.name)) << r.name;
 }

@@ -1,3 +1,4 @@
+#include "fonts/FontFaceList.h"
 #include "fonts/FontSelectSet.h"
 #include "fonts/FontSet.h"
 #include "framework/Text.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,4 +145,16 @@ TEST_F(FontSetWindows, ApplySlotTakesTheDefaultWhenNothingIsStored)
     // A menu command with no menu opened before has no control to change.
     EXPECT_FALSE(set.OnMenuCommand(kFontMenuFirstCommand + 1));
     EXPECT_FALSE(set.OnMenuCommand(kFontMenuFirstCommand + 3));
+}
+
+TEST(FontGdi, TypefaceListHoldsEachOfferedFamilyOnce)
+{
+    const std::vector<std::string>& names = FontFaceNames();
+    EXPECT_LE(names.size(), size_t(kMaxFontFaces));
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_TRUE(IsOfferedFontFace(names[i])) << names[i];
+        for (size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_NE(names[i], names[j]);
+    }
+    EXPECT_EQ(&names, &FontFaceNames());
 }
