@@ -9,6 +9,13 @@
 // ButtonHooks.h.
 #include "buttons/ButtonIcon.h"
 
+// <windows.h> maps LoadIcon to LoadIconW; the record's own LoadIcon must keep
+// its name in files that include both (include this header after the
+// Windows headers there, and call the system's LoadIconW by that name).
+#ifdef LoadIcon
+#undef LoadIcon
+#endif
+
 #include <array>
 #include <string>
 #include <vector>

@@ -1,0 +1,129 @@
+// The button code's Windows services: the panel-file listing, real icons
+// in records and menu entries, and the information box.
+#include "framework/Win.h"
+
+#include "app/Globals.h"
+#include "app/MessageBoxes.h"
+#include "buttons/ButtonIcon.h"
+#include "buttons/ButtonPlatform.h"
+#include "buttons/CAppData.h"
+#include "buttons/CMenuIxxAry.h"
+#include "framework/Text.h"
+#include "res/resource.h"
+#include "util/LineList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string TempFolder(const char* name)
+{
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    std::string folder = fw::Narrow(temp) + name;
+    CreateDirectoryW(fw::Wide(folder).c_str(), nullptr);
+    return folder;
+}
+
+void Put(const std::string& path)
+{
+    HANDLE h = CreateFileW(fw::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, h) << path;
+    DWORD written = 0;
+    WriteFile(h, "x\r\n", 3, &written, nullptr);
+    CloseHandle(h);
+}
+
+void RemoveTree(const std::string& folder, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        std::wstring path = fw::Wide(folder + "\\" + name);
+        if (!DeleteFileW(path.c_str()))
+            RemoveDirectoryW(path.c_str());
+    }
+    RemoveDirectoryW(fw::Wide(folder).c_str());
+}
+
+std::string Notepad()
+{
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    return fw::Narrow(windows) + "\\notepad.exe";
+}
+
+} // namespace
+
+TEST(ButtonWin, ListFolderFilesTakesLongNamesEndingInTheExtensionSorted)
+{
+    const std::string folder = TempFolder("zv-button-list");
+    const std::vector<std::string> names = {"b.ixx", "A.IXX", "表ソ.ixx", "longer name.ixxa", "x.txt"};
+    for (const std::string& name : names)
+        Put(folder + "\\" + name);
+    CreateDirectoryW(fw::Wide(folder + "\\dir.ixx").c_str(), nullptr);
+
+    std::vector<std::string> listed = ListFolderFiles(folder, ".ixx");
+    EXPECT_EQ((std::vector<std::string>{"A.IXX", "b.ixx", "表ソ.ixx"}), listed);
+    EXPECT_EQ(listed, ListFolderFiles(folder + "\\", ".ixx"));
+    EXPECT_TRUE(ListFolderFiles(folder + "\\none", ".ixx").empty());
+    EXPECT_TRUE(ListFolderFiles("", ".ixx").empty());
+
+    std::vector<std::string> all = names;
+    all.push_back("dir.ixx");
+    RemoveTree(folder, all);
+}
+
+TEST(ButtonWin, FileButtonsCarryARealIconOfTheirOwn)
+{
+    const std::string notepad = Notepad();
+    CAppData record(kFileButton);
+    ASSERT_TRUE(record.Set(false, false, kFileButton, "メモ帳", notepad.c_str(), "", "", 0, 5));
+    ASSERT_NE(nullptr, record.Icon());
+    EXPECT_EQ(notepad, record.iconFile);
+
+    CAppData copy;
+    ASSERT_TRUE(copy.CopyFrom(&record));
+    ASSERT_NE(nullptr, copy.Icon());
+    EXPECT_NE(record.Icon(), copy.Icon());
+    ICONINFO info = {};
+    ASSERT_TRUE(GetIconInfo(static_cast<HICON>(copy.Icon()), &info));
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+    if (info.hbmMask)
+        DeleteObject(info.hbmMask);
+
+    EXPECT_FALSE(record.LoadIcon("C:\\no\\such\\file.bin", 0));
+    EXPECT_NE(nullptr, record.Icon());
+}
+
+TEST(ButtonWin, StandardIconsComeFromTheProgramsResources)
+{
+    IconHandle icon = LoadStandardIcon(IDR_MAINFRAME);
+    ASSERT_NE(nullptr, icon);
+    IconHandle again = LoadStandardIcon(IDR_MAINFRAME);
+    EXPECT_NE(icon, again);   // each caller owns its own
+    DestroyButtonIcon(icon);
+    DestroyButtonIcon(again);
+    EXPECT_EQ(nullptr, LoadStandardIcon(0));
+}
+
+TEST(ButtonWin, InformationBoxGoesThroughTheApplicationsBoxes)
+{
+    static std::string text, caption;
+    SetMessageBoxHook([](BoxKind kind, const std::string& t, const std::string& c) {
+        EXPECT_EQ(BoxKind::Inform, kind);
+        text = t;
+        caption = c;
+        return true;
+    });
+    CAppData a(kFileButton), b(kFileButton);
+    a.Set(false, false, kFileButton, "a", "C:\\a.exe", "", "", 0, 5);
+    b.Set(false, false, kFileButton, "b", "c:\\A.EXE", "", "", 0, 5);
+    EXPECT_TRUE(a.IsDuplicateOf(b, true));
+    EXPECT_EQ("既存のボタンと重複しています。", caption);
+    EXPECT_EQ(a.DuplicateMessage(b), text);
+    SetMessageBoxHook(nullptr);
+}
