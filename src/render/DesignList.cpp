@@ -115,6 +115,14 @@ int DesignList::FindValue(const std::string& text) const
     return 0;
 }
 
+int DesignList::SampleIndex() const
+{
+    const int index = Count() - kBuiltInDesignCount + 1;
+    if (index >= 1 && names_[index] == kSampleDesignName)
+        return index;
+    return Find(kSampleDesignName);
+}
+
 std::string DesignList::ValueOf(const std::string& name) const
 {
     const int i = Find(name);

@@ -36,7 +36,9 @@ public:
 
     int Find(const std::string& name) const;        // ASCII case ignored; 0 = none
     int FindValue(const std::string& text) const;   // exact; 0 = none
-    int SampleIndex() const { return Find(kSampleDesignName); }
+    // Where the built-in entries begin. They are always the last sixteen, so
+    // a user entry carrying a built-in name cannot move the boundary.
+    int SampleIndex() const;
     std::string ValueOf(const std::string& name) const;
 
     // Index where the design landed, or -1 (invalid name or design, the

@@ -259,6 +259,19 @@ TEST(DesignList, NamingRule)
         EXPECT_EQ(r.valid, IsValidDesignName(r.name)) << r.name;
 }
 
+// An edited file may give a user design a built-in name; the user entries
+// behind it must still be saved.
+TEST(DesignList, UserEntryWithABuiltInNameKeepsTheOthers)
+{
+    const std::string value = "0,0,200,400,1,1,2,40,5,400,2,1,50,0,0,15,12,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,";
+    const Lines file = {"", "[DEFDESIGN]", "?Older", "*" + value, std::string("?") + kSampleDesignName,
+                        "*" + value, "?" + std::string(kUserStandardDesignName), "*" + value, ""};
+    DesignList list;
+    EXPECT_EQ(3, list.Load("[DEFDESIGN]", file));
+    EXPECT_EQ(4, list.SampleIndex());
+    EXPECT_EQ(Lines(file.begin() + 1, file.end()), Saved(list));
+}
+
 TEST(DesignList, SavedBeforeLoadingWritesNoBuiltIns)
 {
     DesignList list;
