@@ -130,9 +130,12 @@ int OpenFileButton(void* owner, const std::string& program, const std::string& d
     return r > 32 ? r : kRunFileFailed;
 }
 
-int RunButton(void* owner, int kind, const std::string& title, const std::string& target,
-              const std::string& document, int showCommand, bool tell, bool askDelete)
+int RunButton(void* owner, int kind, const std::string& givenTitle, const std::string& givenTarget,
+              const std::string& givenDocument, int showCommand, bool tell, bool askDelete)
 {
+    // The texts usually belong to the record being run, and showing a panel
+    // may purge records: keep copies, so the report never reads a freed one.
+    const std::string title = givenTitle, target = givenTarget, document = givenDocument;
     if (target.empty())
         return 0;
     int r = 0;

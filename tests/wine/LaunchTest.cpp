@@ -181,6 +181,8 @@ public:
     bool ShowPanel(const std::string& file) override
     {
         panels.push_back(file);
+        if (clobber)
+            *clobber = "freed";
         return showPanels;
     }
     bool FolderWithoutTree() const override { return withoutTree; }
@@ -190,6 +192,7 @@ public:
     std::vector<int> menuCalls;
     std::vector<std::string> panels;
     bool showPanels = true;
+    std::string* clobber = nullptr;   // a record text that showing the panel destroys
     bool withoutTree = false;
     bool minimizeAfterRun = false;
     int minimized = 0;
@@ -514,6 +517,17 @@ TEST_F(Launch, MenuAndPanelButtonsGoToTheFrame)
     EXPECT_EQ("パネル表示エラーが発生しました", boxes[0].caption);
     EXPECT_EQ(0, boxes[0].text.find("ボタンタイトル　　　　\"P\"      \n\n表示するパネル　　　　\"P.ixx\""));
     EXPECT_EQ(0, RunButton(nullptr, kFileButton, "empty", "", "", 5, true, true));
+
+    // Showing the panel may purge the very record being run: the report
+    // still names what was clicked.
+    std::string title = "消える", target = "消える.ixx";
+    frame.clobber = &title;
+    boxes.clear();
+    answers = {true};
+    EXPECT_EQ(kRunPanelFailed, RunButton(nullptr, kPanelButton, title, target, "", 5, true, true));
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(0u, boxes[0].text.find("ボタンタイトル　　　　\"消える\""));
+    frame.clobber = nullptr;
 
     frame.minimizeAfterRun = true;
     MinimizeAfterSuccessfulRun(kPanelButton, kRunDone);
