@@ -341,6 +341,14 @@ TEST_F(UtilDisk, LongPathAndSystemFolders)
     EXPECT_EQ("C:\\PROGRA~1\\x", LongPath("C:\\PROGRA~1\\x"));
     EXPECT_EQ("C:\\PROGRA~1\\x", LongPath("C:\\PROGRA~1\\x\\"));
     EXPECT_EQ("", LongPath("C:\\MISSIN~1\\x"));
+    // More components than any fixed table would hold.
+    std::string deep = "C:", host;
+    for (int i = 0; i < 60; ++i) {
+        deep += "\\d" + std::to_string(i);
+        host += "/d" + std::to_string(i);
+    }
+    MakeFolder(host.substr(1) + "/LONGNA~1");
+    EXPECT_EQ(deep + "\\LONGNA~1\\tail", LongPath(deep + "\\LONGNA~1\\tail"));
     EXPECT_EQ("", ShortPath("C:\\PROGRA~1"));  // no short names here
 
     MakeFolder("WINDOWS/system32");
