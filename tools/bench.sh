@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs every benchmark: the native ones (bench/native/NAME.cpp, built without
+# sanitizers into build/bench-native by make bench) and the Windows ones
+# (bench/win/NAME.cpp, run under Wine when the Windows build made NAME.exe).
+# Benchmarks measure; they pass or fail only on errors of their own.
+set -u
+cd "$(dirname "$0")/.."
+native=${ZV_BENCH_NATIVE:-build/bench-native}
+win=${ZV_BUILD:-build}
+status=0
+for src in bench/native/*.cpp; do
+  [ -e "$src" ] || continue
+  name=$(basename "$src" .cpp)
+  echo "== $name"
+  if [ -x "$native/$name" ]; then
+    "$native/$name" || status=1
+  else
+    echo "$native/$name is missing (make bench builds it)"; status=1
+  fi
+done
+for src in bench/win/*.cpp; do
+  [ -e "$src" ] || continue
+  name=$(basename "$src" .cpp)
+  echo "== $name (Wine)"
+  if [ -f "$win/$name.exe" ]; then
+    ZV_BUILD="$win" bash tools/wine-run.sh "$win/$name.exe" || status=1
+  else
+    echo "$win/$name.exe was not built"
+  fi
+done
+exit $status
