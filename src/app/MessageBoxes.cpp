@@ -21,6 +21,12 @@ constexpr wchar_t kOwnerClass[] = L"ZentrovaMessageBoxOwner";
 MessageBoxHook hook;
 std::unique_ptr<fw::Window> ownerWindow;
 POINT rememberedPointer = {0, 0};
+int openBoxes = 0;
+
+struct OpenBoxCount {
+    OpenBoxCount() { ++openBoxes; }
+    ~OpenBoxCount() { --openBoxes; }
+};
 
 // The box is centred on the pointer by the hook below as it is first
 // activated: the owner's place alone does not decide where the system puts
@@ -85,6 +91,7 @@ bool ShowBox(BoxKind kind, const std::string& text, const std::string& caption)
     if (hook)
         return hook(kind, text, shown);
 
+    OpenBoxCount counting;
     const UINT style = StyleFor(kind) | MB_TASKMODAL | MB_SETFOREGROUND;
     HWND owner = ownerWindow ? ownerWindow->Handle() : nullptr;
     if (!owner || !IsWindow(owner))
@@ -170,6 +177,11 @@ void MessageBoxOwner::Destroy()
 void* MessageBoxOwner::Window()
 {
     return ownerWindow && ownerWindow->Exists() ? ownerWindow->Handle() : nullptr;
+}
+
+int MessageBoxOwner::OpenBoxes()
+{
+    return openBoxes;
 }
 
 void MessageBoxOwner::Inform(const std::string& text, const std::string& caption)

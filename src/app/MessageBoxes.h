@@ -27,6 +27,10 @@ public:
     static void Inform(const std::string& text, const std::string& caption = std::string());
     static bool AskOkCancel(const std::string& text, const std::string& caption = std::string());
     static bool AskYesNo(const std::string& text, const std::string& caption = std::string());
+
+    // The number of boxes open now (nested boxes count each). A box does not
+    // disable the frame, so this is how the frame knows one is waiting.
+    static int OpenBoxes();
 };
 
 // Tests (and a scripted run) answer boxes instead of the user: while a hook

@@ -35,6 +35,11 @@ void* MessageBoxOwner::Window()
     return nullptr;
 }
 
+int MessageBoxOwner::OpenBoxes()
+{
+    return 0;
+}
+
 void MessageBoxOwner::Inform(const std::string& text, const std::string& caption)
 {
     Answer(BoxKind::Inform, text, caption);

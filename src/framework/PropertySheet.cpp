@@ -13,7 +13,12 @@ PROPSHEETPAGEW PropertyPage::Describe()
     page.dwSize = sizeof page;
     page.dwFlags = PSP_DEFAULT;
     page.hInstance = Instance();
-    page.pszTemplate = MAKEINTRESOURCEW(templateId_);
+    if (memoryTemplate_) {
+        page.dwFlags |= PSP_DLGINDIRECT;
+        page.pResource = memoryTemplate_;
+    } else {
+        page.pszTemplate = MAKEINTRESOURCEW(templateId_);
+    }
     page.pfnDlgProc = &PropertyPage::PageProc;
     page.lParam = reinterpret_cast<LPARAM>(this);
     return page;

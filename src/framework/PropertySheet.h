@@ -14,6 +14,7 @@ namespace fw {
 class PropertyPage : public Dialog {
 public:
     explicit PropertyPage(int templateId) : Dialog(templateId) {}
+    explicit PropertyPage(const DLGTEMPLATE* memoryTemplate) : Dialog(memoryTemplate) {}
 
     // The page description for PropertySheetW; lParam carries the object.
     PROPSHEETPAGEW Describe();

@@ -7,6 +7,7 @@
 #include "framework/Gdi.h"
 #include "framework/ListBox.h"
 #include "framework/Menu.h"
+#include "framework/PropertySheet.h"
 #include "framework/Text.h"
 #include "framework/Window.h"
 
@@ -421,4 +422,98 @@ TEST_F(Framework, SelectGuardPutsTheOldObjectBack)
         EXPECT_EQ(pen.Get(), GetCurrentObject(dc, OBJ_PEN));
     }
     EXPECT_EQ(before, GetCurrentObject(dc, OBJ_PEN));
+}
+
+namespace {
+
+class Page : public fw::PropertyPage {
+public:
+    Page(const DLGTEMPLATE* t, std::vector<std::string>& log, const char* name)
+        : fw::PropertyPage(t), log_(log), name_(name)
+    {
+    }
+    bool allowLeave = true;
+    bool allowApply = true;
+    std::string text;
+
+    bool Exchange(bool save) override { return ExchangeText(save, kEdit, text); }
+
+protected:
+    bool OnInit() override
+    {
+        Exchange(false);
+        return true;
+    }
+    bool OnSetActive() override
+    {
+        log_.push_back(name_ + " active");
+        return true;
+    }
+    bool OnKillActive() override
+    {
+        log_.push_back(name_ + (allowLeave ? " leaves" : " stays"));
+        return allowLeave && Exchange(true);
+    }
+    bool OnApply() override
+    {
+        log_.push_back(name_ + (allowApply ? " applies" : " refuses"));
+        return allowApply;
+    }
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+testwin::DialogTemplate PageTemplate()
+{
+    testwin::DialogTemplate t(L"\x30DA\x30FC\x30B8", WS_CHILD | WS_CAPTION | DS_CONTROL, 180, 80);
+    t.Add(0x0081, kEdit, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 5, 5, 150, 12);
+    return t;
+}
+
+} // namespace
+
+TEST_F(Framework, PropertySheetPagesAnswerThroughTheirVirtuals)
+{
+    std::vector<std::string> log;
+    testwin::DialogTemplate t1 = PageTemplate(), t2 = PageTemplate();
+    Page general(t1.Get(), log, "general"), design(t2.Get(), log, "design");
+    general.text = "全般";
+    fw::PropertySheet sheet("設定");
+    sheet.AddPage(&general);
+    sheet.AddPage(&design);
+    ASSERT_TRUE(sheet.CreateModeless(nullptr));
+    EXPECT_EQ(fw::Wide("設定"), testwin::TextOf(sheet.Handle()).substr(0, 2));
+    EXPECT_EQ(0, sheet.ActiveIndex());
+    EXPECT_EQ(L"\x5168\x822C", testwin::TextOf(general.Item(kEdit)));
+
+    // A page that refuses to be left keeps the sheet on it.
+    general.allowLeave = false;
+    SendMessageW(sheet.Handle(), PSM_SETCURSEL, 1, 0);
+    EXPECT_EQ(0, sheet.ActiveIndex());
+    general.allowLeave = true;
+    SetWindowTextW(general.Item(kEdit), L"\x8868");
+    SendMessageW(sheet.Handle(), PSM_SETCURSEL, 1, 0);
+    EXPECT_EQ(1, sheet.ActiveIndex());
+    EXPECT_EQ("表", general.text);
+
+    // A refused apply keeps the sheet open; an accepted one ends it.
+    design.allowApply = false;
+    SendMessageW(sheet.Handle(), PSM_PRESSBUTTON, PSBTN_OK, 0);
+    testwin::Pump(50);
+    EXPECT_FALSE(sheet.DestroyIfDone());
+    design.allowApply = true;
+    SendMessageW(sheet.Handle(), PSM_PRESSBUTTON, PSBTN_OK, 0);
+    testwin::Pump(50);
+    EXPECT_TRUE(sheet.DestroyIfDone());
+    EXPECT_FALSE(sheet.Exists());
+
+    auto has = [&](const std::string& entry) {
+        return std::find(log.begin(), log.end(), entry) != log.end();
+    };
+    EXPECT_TRUE(has("general stays"));
+    EXPECT_TRUE(has("design active"));
+    EXPECT_TRUE(has("design refuses"));
+    EXPECT_TRUE(has("design applies"));
 }

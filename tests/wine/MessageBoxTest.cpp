@@ -40,6 +40,7 @@ struct Seen {
     RECT rect = {};
     HWND owner = nullptr;
     bool hasNo = false, hasCancel = false;
+    int openBoxes = 0;
 };
 
 // Reads the box, moves the pointer away (the box must put it back) and
@@ -56,6 +57,7 @@ std::function<void(HWND)> ReadAndPress(Seen& seen, int button)
         seen.owner = GetWindow(box, GW_OWNER);
         seen.hasNo = GetDlgItem(box, IDNO) != nullptr;
         seen.hasCancel = GetDlgItem(box, IDCANCEL) != nullptr;
+        seen.openBoxes = MessageBoxOwner::OpenBoxes();
         SetCursorPos(5, 5);
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(box, button));
     };
@@ -95,6 +97,8 @@ TEST_F(MessageBoxes, QuestionsAnswerWhatWasPressed)
         EXPECT_EQ(row.hasNo, seen.hasNo);
         EXPECT_EQ(row.hasCancel, seen.hasCancel);
         EXPECT_EQ(MessageBoxOwner::Window(), seen.owner);
+        EXPECT_EQ(1, seen.openBoxes);
+        EXPECT_EQ(0, MessageBoxOwner::OpenBoxes());
     }
 }
 
@@ -170,6 +174,7 @@ TEST_F(MessageBoxes, AboutBoxShowsItsTextsAndCloses)
         bool found = false;
         std::wstring caption, version, close;
         bool smallIcon = false;
+        RECT rect = {};
     } seen;
     testwin::WhenWindowAppears press(L"#32770", [&](HWND box) {
         if (!box)
@@ -179,6 +184,7 @@ TEST_F(MessageBoxes, AboutBoxShowsItsTextsAndCloses)
         seen.version = testwin::TextOf(GetDlgItem(box, 1001));
         seen.close = testwin::TextOf(GetDlgItem(box, IDOK));
         seen.smallIcon = SendMessageW(box, WM_GETICON, ICON_SMALL, 0) != 0;
+        GetWindowRect(box, &seen.rect);
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(box, IDOK));
     });
     EXPECT_TRUE(ShowAbout(frame_.Handle()));
@@ -187,6 +193,11 @@ TEST_F(MessageBoxes, AboutBoxShowsItsTextsAndCloses)
     EXPECT_EQ(fw::Wide("ゼントロバ  Ver 3.0"), seen.version);
     EXPECT_EQ(fw::Wide("閉じる"), seen.close);
     EXPECT_TRUE(seen.smallIcon);
+    // Its owner, the frame, is far off the screen; the box is not.
+    EXPECT_GE(seen.rect.left, 0);
+    EXPECT_GE(seen.rect.top, 0);
+    EXPECT_LE(seen.rect.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(seen.rect.bottom, GetSystemMetrics(SM_CYSCREEN));
 }
 
 TEST_F(MessageBoxes, MissingHelpDocumentIsOnlyAFalseAnswer)
