@@ -2,11 +2,14 @@
 # run.sh: starts build/Zentrova.exe under Wine from a program folder of its
 # own (build/run/, where its settings and panel files stay between runs) in
 # the prefix build/wine/run. With DISPLAY unset it runs on an Xvfb display of
-# its own and saves a screenshot of the running launcher once its frame is
-# up. Ctrl-C stops the launcher, its wineserver and that Xvfb.
+# its own, inside Wine's desktop with a task bar (where the launcher shows as
+# "Zentrova", as on Windows), and saves a screenshot once it is up.
+# Ctrl-C closes the launcher as its exit command would (it saves), then stops
+# its wineserver and that Xvfb.
 set -u
 source "$(dirname "$0")/winenv.sh"
 exe=$ZV_BUILD/Zentrova.exe
+tool=$ZV_BUILD/windowtool.exe
 if [ ! -f "$exe" ]; then
   echo "run.sh: $exe is missing (make builds it)" >&2; exit 1
 fi
@@ -16,29 +19,42 @@ cp -f "$exe" "$run/Zentrova.exe"
 zv_prefix run
 zv_display || exit 1
 
+if [ -n "$ZV_OWN_DISPLAY" ]; then
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d 1280x1024 /f >/dev/null 2>&1
+else
+  wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1
+fi
+
 launcher=
 stop() {
   trap - INT TERM EXIT
-  if [ -n "$launcher" ]; then kill "$launcher" 2>/dev/null; wait "$launcher" 2>/dev/null; fi
+  if [ -n "$launcher" ] && kill -0 "$launcher" 2>/dev/null; then
+    [ -f "$tool" ] && wine "$tool" close Zentrova 15 >/dev/null 2>&1
+    kill "$launcher" 2>/dev/null
+    wait "$launcher" 2>/dev/null
+  fi
   zv_cleanup
 }
 trap 'echo; stop; exit 130' INT TERM
 trap stop EXIT
 
 cd "$run"
-wine "$run/Zentrova.exe" &
+# A session of its own, so that Ctrl-C reaches this script and not the
+# launcher: the launcher is closed properly instead.
+setsid wine "$run/Zentrova.exe" &
 launcher=$!
-echo "Zentrova is running (Wine prefix $WINEPREFIX, program folder $run, display $DISPLAY)"
+echo "Zentrova is running (program folder $run, Wine prefix $WINEPREFIX, display $DISPLAY)"
 
 if [ -n "$ZV_OWN_DISPLAY" ]; then
   up=0
-  if [ -f "$ZV_BUILD/waitwindow.exe" ]; then
-    wine "$ZV_BUILD/waitwindow.exe" Zentrova 30 && up=1
+  if [ -f "$tool" ]; then
+    wine "$tool" wait Zentrova 30 && up=1
   else
     sleep 5; up=1
   fi
   if [ $up = 1 ] && kill -0 "$launcher" 2>/dev/null; then
-    sleep 2   # let the panels paint
+    sleep 2   # let the windows paint
     shot=$run/screenshot.png
     if import -display "$DISPLAY" -window root "$shot" 2>/dev/null; then
       echo "screenshot: $shot"
@@ -48,8 +64,8 @@ if [ -n "$ZV_OWN_DISPLAY" ]; then
   else
     echo "run.sh: the launcher did not come up" >&2
   fi
-  echo "Ctrl-C stops it."
 fi
+echo "Ctrl-C stops it."
 wait "$launcher"
 rc=$?
 launcher=
