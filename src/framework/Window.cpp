@@ -87,6 +87,20 @@ bool Window::Subclass(HWND hwnd)
     return true;
 }
 
+bool Window::Attach(HWND hwnd)
+{
+    if (hwnd_ || !hwnd || !::IsWindow(hwnd))
+        return false;
+    WNDPROC proc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+    if (proc == &Window::WndProc) {
+        if (::GetWindowLongPtrW(hwnd, GWLP_USERDATA) != 0)
+            return false;  // another object has it
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    hwnd_ = hwnd;
+    return true;
+}
+
 HWND Window::Detach()
 {
     HWND hwnd = hwnd_;

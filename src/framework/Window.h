@@ -94,6 +94,10 @@ public:
     // messages come to OnMessage from now on, the old procedure answers
     // what OnMessage leaves to DefaultProc.
     bool Subclass(HWND hwnd);
+    // Takes ownership of a window made elsewhere without taking over its
+    // procedure; a window of a Window::WndProc class that has no object yet
+    // sends its messages to this one from now on.
+    bool Attach(HWND hwnd);
     // Gives the handle up: the object no longer destroys it nor sees its
     // messages.
     HWND Detach();

@@ -133,6 +133,22 @@ TEST_F(Framework, DetachedWindowOutlivesItsObject)
     DestroyWindow(hwnd);
 }
 
+TEST_F(Framework, AttachedWindowIsOwnedAndServed)
+{
+    HWND made = CreateWindowExW(0, kTestClass, L"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(made);
+    {
+        Recorder w;
+        ASSERT_TRUE(w.Attach(made));
+        Recorder second;
+        EXPECT_FALSE(second.Attach(made));  // one object per window
+        EXPECT_EQ(42, SendMessageW(made, kPing, 4, 0));
+        EXPECT_EQ("ping 4", w.log.at(0));
+    }
+    EXPECT_FALSE(IsWindow(made));
+}
+
 TEST_F(Framework, SubclassedControlSeesMessagesAndKeepsItsBehaviour)
 {
     HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr,
