@@ -17,6 +17,7 @@
 #include "panel/PanelFile.h"
 #include "render/ColourSetList.h"
 #include "render/DesignList.h"
+#include "settings/KeptFile.h"
 #include "settings/SettingsFile.h"
 #include "util/FileIo.h"
 
@@ -290,6 +291,23 @@ void ReportChange(const std::vector<std::string>& files, const std::vector<std::
     }
 }
 
+// The part of a read that is the button records' own: every button line of
+// the panel files read into a record, nothing else.
+double RecordsAlone(const std::vector<std::string>& contents)
+{
+    std::vector<std::string> lines;
+    auto t = Clock::now();
+    for (std::size_t i = 1; i < contents.size(); ++i) {
+        SplitTextLines(contents[i], lines);
+        auto item = std::find(lines.begin(), lines.end(), "[ITEM]");
+        for (auto at = item == lines.end() ? item : item + 1; at != lines.end() && !at->empty(); ++at) {
+            CAppData record;
+            record.ReadLineText(*at, false);
+        }
+    }
+    return Milliseconds(t);
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -334,7 +352,7 @@ int main(int argc, char** argv)
         lines += std::count(c.begin(), c.end(), '\n');
     }
 
-    std::vector<double> modelRead, modelWrite, plainRead, plainWrite, safeWrite;
+    std::vector<double> modelRead, modelWrite, plainRead, plainWrite, safeWrite, records;
     for (int rep = 0; rep <= kRepetitions; ++rep) {
         auto t = Clock::now();
         if (!PlainRead(files, contents))
@@ -369,8 +387,10 @@ int main(int argc, char** argv)
         if (!PlainWrite(files, contents, true))
             return 1;
         double sw = Milliseconds(t);
+        double rec = RecordsAlone(contents);
         if (rep == 0)
             continue;   // warming up
+        records.push_back(rec);
         modelRead.push_back(mr);
         modelWrite.push_back(mw);
         plainRead.push_back(pr);
@@ -386,6 +406,8 @@ int main(int argc, char** argv)
                 kPanels, kButtonLimit, lines, bytes);
     std::printf("(median of %d runs; files unchanged by each read and write)\n", kRepetitions);
     std::printf("  read:  model %8.2f ms   plain %8.2f ms   ratio %5.2fx\n", mr, pr, mr / std::max(pr, 1e-6));
+    std::printf("         of which the %d button records alone take %.2f ms\n", kPanels * kButtonLimit,
+                Median(records));
     std::printf("  write: model %8.2f ms   plain %8.2f ms   ratio %5.2fx\n", mw, pw, mw / std::max(pw, 1e-6));
     std::printf("         plain written as the program writes (flushed to disk, then replacing): %.2f ms,"
                 " model/that %.2fx\n", sw, mw / std::max(sw, 1e-6));
