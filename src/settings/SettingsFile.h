@@ -14,6 +14,11 @@
 //     sections whose lines an owner could not keep) is copied beside itself
 //     before it can be replaced, and the user is told once, at start-up.
 //
+// Use: the frame holds one SettingsFile and one FrameSettings (folders set to
+// WindowsFolder first), calls InstallStandardOwners(&FreeButtons) once, then
+// Read(SettingsPath, settings) at start-up (and EnsureFonts of the standard
+// font set after it), Write(SettingsPath, settings, input) at shutdown.
+//
 // Portable: no Windows header; file access goes through util.
 #include "app/Globals.h"
 
@@ -119,8 +124,10 @@ struct SettingsOwnerObjects {
 };
 
 struct SettingsReadResult {
-    bool ok = false;          // false: start-up fails (no "[STARTFILE]", or
-                              // the [PANEL], [OUTSW] or [EXTTABLE] reader failed)
+    bool ok = false;          // false: start-up fails (the [PANEL], [OUTSW] or
+                              // [EXTTABLE] reader failed). A file without
+                              // "[STARTFILE]" starts from the history or the
+                              // default panel and is kept as a copy instead.
     bool firstStart = false;  // no usable file: defaults, DefaultPanelFile only
     bool missing = false;     // there was no file at all
     bool unreadable = false;  // a file is there but could not be read: it is
