@@ -28,12 +28,14 @@ bool ProgramFolderHasFile(const std::string& name)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// A modal box or dialog disables its owner: the frame, a panel or the
-// message-box window, all of visible style. A disabled one of them means a
-// box is open (hidden helper windows, such as the input method's, are
-// disabled for good and say nothing).
+// A box of the program's own is counted while it is open; a modal dialog
+// disables its owner (the frame or a panel, both of visible style). Hidden
+// helper windows, such as the input method's, are disabled for good and say
+// nothing.
 bool ModalBoxOpen()
 {
+    if (MessageBoxOwner::OpenBoxes() > 0)
+        return true;
     bool found = false;
     EnumThreadWindows(
         GetCurrentThreadId(),
