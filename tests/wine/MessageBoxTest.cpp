@@ -20,6 +20,7 @@ class MessageBoxes : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        savedArea_ = ScreenArea;
         SetUsableScreenArea({0, 0, 1280, 994});
         ASSERT_TRUE(fw::RegisterWindowClass(kFrameClass));
         ASSERT_TRUE(frame_.Create(kFrameClass, WS_POPUP | WS_VISIBLE, 0, fw::MakeRect(5100, 5100, 150, 25),
@@ -30,8 +31,10 @@ protected:
     {
         MessageBoxOwner::Destroy();
         SetMessageBoxHook(nullptr);
+        ScreenArea = savedArea_;
     }
     fw::Window frame_;
+    UsableScreenArea savedArea_;
 };
 
 struct Seen {

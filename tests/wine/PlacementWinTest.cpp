@@ -17,10 +17,16 @@ protected:
     void SetUp() override
     {
         SetScreenAreaRefresh(false);
+        savedArea_ = ScreenArea;
         SetUsableScreenArea({0, 0, 1280, 994});
         ASSERT_TRUE(fw::RegisterWindowClass(kClass, 0, (HBRUSH)(COLOR_WINDOW + 1)));
     }
-    void TearDown() override { SetScreenAreaRefresh(true); }
+    void TearDown() override
+    {
+        SetScreenAreaRefresh(true);
+        ScreenArea = savedArea_;
+    }
+    UsableScreenArea savedArea_;
 
     HWND Make(fw::Window& w, int x, int y, int cx, int cy, DWORD style = WS_POPUP | WS_VISIBLE)
     {
