@@ -68,6 +68,9 @@ public:
     // The names of the panel entries (slots from 9 with a name), in the
     // order a sorted list box shows them.
     std::vector<std::string> PanelNames() const;
+    // Empties the list box (an HWND) and adds the panel names; a sorted list
+    // box sorts them. Windows only.
+    void ListPanels(void* listBox) const;
 
     int Register(const std::string& name, const std::string& file, const std::string& iconFile,
                  int iconIndex);

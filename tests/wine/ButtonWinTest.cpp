@@ -127,3 +127,35 @@ TEST(ButtonWin, InformationBoxGoesThroughTheApplicationsBoxes)
     EXPECT_EQ(a.DuplicateMessage(b), text);
     SetMessageBoxHook(nullptr);
 }
+
+TEST(ButtonWin, ListPanelsFillsASortedListBoxWithThePanelEntries)
+{
+    const std::string folder = TempFolder("zv-button-panels");
+    const std::vector<std::string> names = {"work.ixx", "Alpha.ixx", "表.ixx"};
+    for (const std::string& name : names)
+        Put(folder + "\\" + name);
+    const std::string savedFolder = ProgramFolder, savedSlash = ProgramFolderSlash;
+    ProgramFolder = folder;
+    ProgramFolderSlash = folder + "\\";
+    AppMenuEntryTable().Load("[PANEL]", LineList());
+
+    HWND box = CreateWindowExW(0, L"LISTBOX", L"", WS_POPUP | LBS_SORT | LBS_HASSTRINGS, 0, 0, 100, 100,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(nullptr, box);
+    SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"stale"));
+    AppMenuEntryTable().ListPanels(box);
+    std::vector<std::string> items;
+    int count = (int)SendMessageW(box, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        SendMessageW(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        items.push_back(fw::Narrow(text));
+    }
+    DestroyWindow(box);
+    EXPECT_EQ((std::vector<std::string>{"Alpha", "work", "表"}), items);
+
+    ProgramFolder = savedFolder;
+    ProgramFolderSlash = savedSlash;
+    AppMenuEntryTable().Load("[PANEL]", LineList());
+    RemoveTree(folder, names);
+}
