@@ -1,10 +1,11 @@
 #include "app/LauncherFrame.h"
 
 #include "app/LauncherApp.h"
+#include "app/MessageBoxes.h"
 #include "app/ScreenArea.h"
+#include "fonts/FontSelectSet.h"
 #include "framework/Resource.h"
 #include "framework/Text.h"
-#include "app/MessageBoxes.h"
 #include "panel/PanelFile.h"
 #include "util/Mbcs.h"
 
@@ -87,6 +88,7 @@ CLauncherFrame::CLauncherFrame()
     screenHeight = ScreenArea.height;
     standIn_ = new StartListStandIn;
     content_ = standIn_;
+    settingsFile_.InstallStandardOwners(&FreeButtons);
 }
 
 CLauncherFrame::~CLauncherFrame()
@@ -328,9 +330,18 @@ std::string CLauncherFrame::CannotWriteMessage()
            "Zentrova を書き込み可能なフォルダに移動して再度起動してください。    ";
 }
 
+void CLauncherFrame::ReportWriteFailure()
+{
+    if (StartingUp)
+        WriteFailed = true;
+    else
+        MessageBoxOwner::Inform(CannotWriteMessage());
+}
+
 bool CLauncherFrame::LoadSettingsAndOpenPanels()
 {
     SettingsReadResult read = ReadSettings();
+    AppFontSelectSet().EnsureFonts();
     if (!read.ok)
         return false;
     // The user has been told already that this file will not be written.

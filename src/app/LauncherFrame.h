@@ -5,6 +5,8 @@
 // panel, and runs the one save-and-close sequence that the exit command, the
 // close request and the end of the session all lead to.
 #include "app/Globals.h"
+#include "buttons/CAppData.h"
+#include "buttons/CAppDataAry.h"
 #include "framework/Window.h"
 #include "panel/PanelFile.h"
 #include "settings/SettingsFile.h"
@@ -128,6 +130,10 @@ public:
 
     // The text of the "cannot write" notice, for the program folder.
     static std::string CannotWriteMessage();
+    // A data file could not be written: while starting up it is noted in
+    // WriteFailed and told once when the start is over; afterwards the user
+    // is told at once, so that no change is lost without a word.
+    void ReportWriteFailure();
 
     // Shared state, in the order the rest of the program knows it. The
     // values kept in the settings file (general options, PanelButtonMark,
@@ -141,7 +147,9 @@ public:
     std::string SettingsTitle = kSettingsTitle;
     std::string SettingsHeader = kSettingsHeader;
     HWND PanelFileListBox = nullptr;
+    CAppDataAry FreeButtons;                    // [OUTSW]; each owns its window
     std::vector<std::string> MinimizedPanels;
+    CAppData CopiedButton;
     int screenWidth = 0, screenHeight = 0;
 
 protected:
