@@ -12,8 +12,109 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace {
+
+// Ready pictures of icons: a premultiplied 32-bit bitmap per icon and size,
+// drawn with one alpha blend instead of the system's much slower icon
+// drawing. The picture is made by drawing the icon once on black and once
+// on white; the difference gives each pixel's coverage.
+class IconPictures {
+public:
+    ~IconPictures() { Clear(); }
+
+    void Draw(HDC dc, HICON icon, int x, int y, int size) {
+        if (!icon || size <= 0 || size > 256) return;
+        HBITMAP picture = Find(icon, size);
+        if (!picture) {
+            DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
+            return;
+        }
+        HDC src = Source();
+        if (!src) return;
+        HGDIOBJ old = SelectObject(src, picture);
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        AlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
+        SelectObject(src, old);
+    }
+
+    void Forget(HICON icon) {
+        for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;) {
+            DeleteObject(it->second);
+            it = pictures_.erase(it);
+        }
+    }
+
+    void Clear() {
+        for (auto& p : pictures_) DeleteObject(p.second);
+        pictures_.clear();
+        if (source_) DeleteDC(source_);
+        source_ = nullptr;
+    }
+
+private:
+    HDC Source() {
+        if (!source_) source_ = CreateCompatibleDC(nullptr);
+        return source_;
+    }
+
+    HBITMAP Find(HICON icon, int size) {
+        auto it = pictures_.find({icon, size});
+        if (it != pictures_.end()) return it->second;
+        if (pictures_.size() >= 4096) Clear();   // a bound, never reached by real panels
+        HBITMAP made = Make(icon, size);
+        if (made) pictures_[{icon, size}] = made;
+        return made;
+    }
+
+    HBITMAP Make(HICON icon, int size) {
+        HDC src = Source();
+        if (!src) return nullptr;
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+        bi.bmiHeader.biWidth = size;
+        bi.bmiHeader.biHeight = -size;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        void* onBlackBits = nullptr;
+        void* onWhiteBits = nullptr;
+        HBITMAP onBlack = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &onBlackBits, nullptr, 0);
+        HBITMAP onWhite = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &onWhiteBits, nullptr, 0);
+        if (!onBlack || !onWhite) {
+            if (onBlack) DeleteObject(onBlack);
+            if (onWhite) DeleteObject(onWhite);
+            return nullptr;
+        }
+        RECT all{0, 0, size, size};
+        HGDIOBJ old = SelectObject(src, onBlack);
+        FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        SelectObject(src, onWhite);
+        FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        SelectObject(src, old);
+        GdiFlush();
+        unsigned* b = static_cast<unsigned*>(onBlackBits);
+        const unsigned* w = static_cast<const unsigned*>(onWhiteBits);
+        for (int i = 0; i < size * size; ++i) {
+            const int cover = 255 - std::min(255, std::max(0, static_cast<int>((w[i] >> 8) & 0xFF) -
+                                                               static_cast<int>((b[i] >> 8) & 0xFF)));
+            b[i] = (b[i] & 0x00FFFFFF) | (static_cast<unsigned>(cover) << 24);
+        }
+        DeleteObject(onWhite);
+        return onBlack;
+    }
+
+    std::map<std::pair<HICON, int>, HBITMAP> pictures_;
+    HDC source_ = nullptr;
+};
+
+IconPictures& Pictures() {
+    static IconPictures pictures;
+    return pictures;
+}
 
 // The colours of one cell at one paint.
 struct CellColours {
@@ -102,11 +203,11 @@ void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, cons
                 x += k;
                 y += k;
             }
-            if (size > 0) DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
+            if (size > 0) Pictures().Draw(dc, icon, x, y, size);
         }
         SelectClipRgn(dc, nullptr);
     } else if (icon) {
-        DrawIconEx(dc, face.left + L.naturalX + po, face.top + L.naturalY + po, icon, 32, 32, 0, nullptr, DI_NORMAL);
+        Pictures().Draw(dc, icon, face.left + L.naturalX + po, face.top + L.naturalY + po, 32);
     }
     if (L.hasText) {
         RECT t = ToRect(L.textRect);
@@ -122,6 +223,10 @@ void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, cons
 }
 
 }  // namespace
+
+void ForgetIconPicture(void* icon) {
+    if (icon && icon != reinterpret_cast<void*>(1)) Pictures().Forget(static_cast<HICON>(icon));
+}
 
 void PaintPart(CellGrid& part, void* dcv, int index, bool all, const PixelRect& clip) {
     HDC dc = static_cast<HDC>(dcv);

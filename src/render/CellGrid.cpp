@@ -15,7 +15,9 @@ namespace {
 
 // The value 1 also stands for "no icon" in a cell.
 void DestroyCellIcon(void* icon) {
-    if (icon != reinterpret_cast<void*>(1)) DestroyIconHandle(icon);
+    if (!icon || icon == reinterpret_cast<void*>(1)) return;
+    ForgetIconPicture(icon);
+    DestroyIconHandle(icon);
 }
 
 // clamp that never yields a value outside [lo, hi] nor an inverted range:

@@ -28,6 +28,29 @@ int CharsThatFit(HDC dc, const std::wstring& text, int width) {
     return fit;
 }
 
+// Solid fills through the dc's own brush: no brush object is made per fill,
+// which matters for the thousands of small bands of a full repaint.
+class SolidFill {
+public:
+    explicit SolidFill(HDC dc) : dc_(dc) {
+        old_ = SelectObject(dc, GetStockObject(DC_BRUSH));
+        oldColour_ = GetDCBrushColor(dc);
+    }
+    ~SolidFill() {
+        SetDCBrushColor(dc_, oldColour_);
+        if (old_) SelectObject(dc_, old_);
+    }
+    void Colour(COLORREF c) { SetDCBrushColor(dc_, c); }
+    void Fill(int left, int top, int width, int height) {
+        if (width > 0 && height > 0) PatBlt(dc_, left, top, width, height, PATCOPY);
+    }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+    COLORREF oldColour_;
+};
+
 }  // namespace
 
 void DrawTextShadowed(HDC dc, const std::string& text, const RECT& rect, int format, int inset, int offset,
@@ -76,15 +99,17 @@ void DrawTextShadowed(HDC dc, const std::string& text, const RECT& rect, int for
 void FillRectColour(HDC dc, const RECT& rect, int inset, COLORREF colour) {
     RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
     if (r.right <= r.left || r.bottom <= r.top) return;
-    fw::Brush brush(colour);
-    FillRect(dc, &r, brush);
+    SolidFill fill(dc);
+    fill.Colour(colour);
+    fill.Fill(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 void FillRegionColour(HDC dc, HRGN region, COLORREF colour) {
     if (!region) return;
-    // Filling the region itself clips to it; the dc's clip stays as it was.
-    fw::Brush brush(colour);
-    FillRgn(dc, region, brush);
+    // Painting the region itself clips to it; the dc's clip stays as it was.
+    SolidFill fill(dc);
+    fill.Colour(colour);
+    PaintRgn(dc, region);
 }
 
 void FillRoundShape(HDC dc, bool rounded, int left, int top, int right, int bottom, int diameter,
@@ -99,47 +124,42 @@ void DrawFrameLines(HDC dc, const RECT& rect, int inset, int width, int cut, COL
     if (width <= 0) return;
     RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
     if (r.right - r.left < 2 * width || r.bottom - r.top < 2 * width) return;
+    SolidFill fill(dc);
+    fill.Colour(colour);
     if (IsBasicColour(colour) && width < 5) {
-        fw::Pen pen(PS_SOLID, 1, colour);
-        fw::SelectGuard select(dc, pen);
+        // One-pixel lines as the pen draws them (each ends one pixel short).
         for (int t = 0; t < width; ++t) {
-            MoveToEx(dc, r.left + cut, r.top + t, nullptr);
-            LineTo(dc, r.right - 1 - cut, r.top + t);
-            MoveToEx(dc, r.left + cut, r.bottom - 1 - t, nullptr);
-            LineTo(dc, r.right - 1 - cut, r.bottom - 1 - t);
-            MoveToEx(dc, r.left + t, r.top + cut, nullptr);
-            LineTo(dc, r.left + t, r.bottom - cut);
-            MoveToEx(dc, r.right - 1 - t, r.top + cut, nullptr);
-            LineTo(dc, r.right - 1 - t, r.bottom - cut);
+            fill.Fill(r.left + cut, r.top + t, r.right - 1 - cut - (r.left + cut), 1);
+            fill.Fill(r.left + cut, r.bottom - 1 - t, r.right - 1 - cut - (r.left + cut), 1);
+            fill.Fill(r.left + t, r.top + cut, 1, r.bottom - cut - (r.top + cut));
+            fill.Fill(r.right - 1 - t, r.top + cut, 1, r.bottom - cut - (r.top + cut));
         }
         return;
     }
-    fw::Brush brush(colour);
-    RECT bands[4] = {{r.left + cut, r.top, r.right - cut, r.top + width},
-                     {r.left + cut, r.bottom - width, r.right - cut, r.bottom},
-                     {r.left, r.top + cut, r.left + width, r.bottom - cut},
-                     {r.right - width, r.top + cut, r.right, r.bottom - cut}};
-    for (const RECT& b : bands) FillRect(dc, &b, brush);
+    fill.Fill(r.left + cut, r.top, r.right - r.left - 2 * cut, width);
+    fill.Fill(r.left + cut, r.bottom - width, r.right - r.left - 2 * cut, width);
+    fill.Fill(r.left, r.top + cut, width, r.bottom - r.top - 2 * cut);
+    fill.Fill(r.right - width, r.top + cut, width, r.bottom - r.top - 2 * cut);
 }
 
 void Draw3DEdge(HDC dc, const RECT& rect, int inset, int width, COLORREF topLeft, COLORREF bottomRight) {
     if (width <= 0) return;
     RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
     if (r.right - r.left < 2 * width || r.bottom - r.top < 2 * width) return;
-    if (IsBasicColour(topLeft) && IsBasicColour(bottomRight) && width < 5) {
+    if (width < 5) {
+        // Ring by ring as pen lines draw them: the top-right and bottom-left
+        // corner pixels belong to the top-left colour. Thin edges in other
+        // colours are filled the same way; on the displays of today neither
+        // dithers.
         const int R = r.right - 1, Bm = r.bottom - 1;
-        fw::Pen tl(PS_SOLID, 1, topLeft), br(PS_SOLID, 1, bottomRight);
+        SolidFill fill(dc);
         for (int t = 0; t < width; ++t) {
-            {
-                fw::SelectGuard select(dc, tl);
-                MoveToEx(dc, R - t, r.top + t, nullptr);
-                LineTo(dc, r.left + t, r.top + t);
-                LineTo(dc, r.left + t, Bm - t + 1);
-            }
-            fw::SelectGuard select(dc, br);
-            MoveToEx(dc, R - t, r.top + t + 1, nullptr);
-            LineTo(dc, R - t, Bm - t);
-            LineTo(dc, r.left + t, Bm - t);
+            fill.Colour(topLeft);
+            fill.Fill(r.left + t + 1, r.top + t, R - t - (r.left + t), 1);
+            fill.Fill(r.left + t, r.top + t, 1, Bm - t - (r.top + t) + 1);
+            fill.Colour(bottomRight);
+            fill.Fill(R - t, r.top + t + 1, 1, Bm - t - 1 - (r.top + t + 1) + 1);
+            fill.Fill(r.left + t + 1, Bm - t, R - t - (r.left + t), 1);
         }
         return;
     }

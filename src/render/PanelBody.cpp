@@ -65,6 +65,36 @@ PanelBody::PanelBody() {
     ReadCaptionMetrics();
 }
 
+PanelBody::~PanelBody() {
+    for (void* icon : paintedIcons_) ForgetIconPicture(icon);
+}
+
+void PanelBody::ForgetChangedIcons() {
+    // A button's icon is replaced while the old one still exists, so a cell
+    // whose handle changed had its old picture made for another icon.
+    const int cells = std::max(count, static_cast<int>(paintedIcons_.size()) - 1);
+    paintedIcons_.resize(static_cast<size_t>(cells + 1), nullptr);
+    for (int i = 1; i <= cells; ++i) {
+        void* now = nullptr;
+        if (buttons && i < layout.cellCount) {
+            std::string caption;
+            IconHandle h = nullptr;
+            buttons->GetCaptionAndIcon(i, caption, h);
+            now = h;
+        }
+        void*& before = paintedIcons_[static_cast<size_t>(i)];
+        if (before != now) {
+            ForgetIconPicture(before);
+            before = now;
+        }
+    }
+}
+
+void PanelBody::DrawCells(void* dc, bool erase, const PixelRect& clip, int cellWidth, int cellHeight) {
+    ForgetChangedIcons();
+    ButtonGroup::DrawCells(dc, erase, clip, cellWidth, cellHeight);
+}
+
 // --- design ---------------------------------------------------------------------
 
 void PanelBody::SetDesign(const PanelDesign& d) {

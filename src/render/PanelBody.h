@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CAppDataAry;
 class CornerHandle;
@@ -40,6 +41,7 @@ struct DropPoint {
 class PanelBody : public ButtonGroup {
 public:
     PanelBody();
+    ~PanelBody() override;
 
     // The panel's button array (not owned). Element 1 is the top-menu button.
     void AttachButtons(CAppDataAry* array) { buttons = array; }
@@ -99,6 +101,8 @@ public:
 
     // The caption and icon of button index.
     bool CellContent(int index, std::string& text, void*& icon) override;
+    // Tells the painter about icons that changed since the last paint.
+    void DrawCells(void* dc, bool erase, const PixelRect& clip, int cellWidth, int cellHeight) override;
     // Group 0's background around the buttons, the outer frame or black
     // edge, and the margin's 3D edge.
     void PaintPanelBackground(void* dc, const PixelRect& client, const PixelRect& fill) const;
@@ -119,10 +123,13 @@ public:
     std::function<void()> onButtonsChanged;
 
 private:
+    void ForgetChangedIcons();
     void ReadCaptionMetrics();
     void PlaceCornerHandle();
     void ApplyCellColours();
     PixelRect CurrentWindowRect(void* window) const;
+
+    std::vector<void*> paintedIcons_;   // the icon each cell showed last
 };
 
 // Adds and configures the three parts of a panel window with their

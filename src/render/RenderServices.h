@@ -26,6 +26,12 @@ struct SystemButtonColours {
 };
 SystemButtonColours GetSystemButtonColours();
 
+// The painter keeps a ready picture of every icon it drew (drawing an icon
+// through the system is slow). An owner about to destroy or replace an icon
+// that may have been painted tells the painter first, so a later icon with
+// the same handle value never shows the old picture.
+void ForgetIconPicture(void* icon);
+
 void CaptureMouseFor(void* window);
 void ReleaseMouseCapture();
 void PostToWindow(void* window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);

@@ -20,6 +20,7 @@ void RepaintPartNow(CellGrid& part, void*, int) {
 }
 
 SystemButtonColours GetSystemButtonColours() { return {}; }
+void ForgetIconPicture(void*) {}
 
 #include <vector>
 

@@ -272,3 +272,32 @@ TEST(RenderWindowShape, CellOutlineIncludesTheDropShadow) {
     EXPECT_TRUE(PtInRegion(outline, 34, 29)) << "the shadow's bottom";
     DeleteObject(outline);
 }
+
+TEST(RenderPaint, CaptionsTooWideAreCutAfterAWholeCharacter) {
+    Canvas c(200, 40, 0xFFFFFF);
+    HFONT font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, NONANTIALIASED_QUALITY, 0,
+                             L"IPAGothic");
+    HGDIOBJ old = SelectObject(c.Dc(), font);
+    const std::wstring wide = L"\x8868\x793A\x8868\x793A\x8868\x793A\x8868\x793A";   // 表示表示表示表示
+    SIZE full;
+    GetTextExtentPoint32W(c.Dc(), wide.c_str(), static_cast<int>(wide.size()), &full);
+    const int width = full.cx / 2 + 3;   // room for a little more than half of it
+    int fit = 0;
+    SIZE part;
+    GetTextExtentExPointW(c.Dc(), wide.c_str(), static_cast<int>(wide.size()), width, &fit, nullptr, &part);
+    ASSERT_GT(fit, 0);
+    ASSERT_LT(fit, static_cast<int>(wide.size()));
+    GetTextExtentPoint32W(c.Dc(), wide.c_str(), fit, &part);
+    // Centred and single-line: the cut caption starts at the left edge.
+    DrawTextShadowed(c.Dc(), "表示表示表示表示", RECT{10, 0, 10 + width, 40}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0,
+                     0, 0x000000, 0xFFFFFF, -16, false);
+    bool inkLeft = false, inkBeyond = false;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 10; x < 14; ++x) inkLeft |= c.At(x, y) != 0xFFFFFF;
+        for (int x = 10 + part.cx + 1; x < 200; ++x) inkBeyond |= c.At(x, y) != 0xFFFFFF;
+    }
+    EXPECT_TRUE(inkLeft) << "the first character is drawn from the left edge";
+    EXPECT_FALSE(inkBeyond) << "nothing of a cut character shows";
+    SelectObject(c.Dc(), old);
+    DeleteObject(font);
+}
