@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using rendertest::Canvas;
@@ -300,4 +301,35 @@ TEST(RenderPaint, CaptionsTooWideAreCutAfterAWholeCharacter) {
     EXPECT_FALSE(inkBeyond) << "nothing of a cut character shows";
     SelectObject(c.Dc(), old);
     DeleteObject(font);
+}
+
+TEST(RenderPaint, IconPicturesMatchTheSystemsDrawingAndFollowAReplacedIcon) {
+    // One icon cell, natural size, on a grey face.
+    Painted p("1,1,0,0,60,60,0,0,", "1,1,0,0,0,0,0,37,1,1000,0,");
+    ASSERT_TRUE(p.ok);
+    HICON question = CopyIcon(LoadIconW(nullptr, IDI_QUESTION));
+    p.part.SetCellIcon(1, question);
+    Canvas c(100, 100);
+    p.PaintInto(c);
+    ASSERT_TRUE(p.part.layoutInUse.valid);
+    const int x0 = p.part.layoutInUse.naturalX, y0 = p.part.layoutInUse.naturalY;
+    Canvas direct(100, 100, kFace);
+    DrawIconEx(direct.Dc(), x0, y0, question, 32, 32, 0, nullptr, DI_NORMAL);
+    int differing = 0;
+    for (int y = y0; y < y0 + 32; ++y)
+        for (int x = x0; x < x0 + 32; ++x) {
+            const COLORREF a = c.At(x, y), b = direct.At(x, y);
+            for (int shift = 0; shift <= 16; shift += 8)
+                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 2)
+                    ++differing;
+        }
+    EXPECT_EQ(0, differing) << "the cached picture blends like the icon itself";
+
+    // Another icon in the cell: its own picture, not the old one.
+    p.part.SetCellIcon(1, CopyIcon(LoadIconW(nullptr, IDI_ERROR)));
+    Canvas again(100, 100);
+    p.PaintInto(again);
+    Canvas error(100, 100, kFace);
+    DrawIconEx(error.Dc(), x0, y0, static_cast<HICON>(p.part.Cell(1).icon), 32, 32, 0, nullptr, DI_NORMAL);
+    EXPECT_EQ(Hex(error.At(x0 + 16, y0 + 16)), Hex(again.At(x0 + 16, y0 + 16)));
 }
