@@ -571,8 +571,12 @@ bool CAppData::ReadLineText(const std::string& line, bool keepFreeColours)
         const int relLeft = ParseInt(f[25]), relTop = ParseInt(f[26]);
         d.left = (int)ClampSafe(FreePixelsFromRelative(relLeft, w), 0, (long long)w - 10);
         d.top = (int)ClampSafe(FreePixelsFromRelative(relTop, h), 0, (long long)h - 10);
-        leftAsRead_ = PlaceAsRead{relLeft, d.left, w};
-        topAsRead_ = PlaceAsRead{relTop, d.top, h};
+        // Only a position that needed no clamp is kept as read: a clamped
+        // one is written anew from where the button now stands.
+        leftAsRead_ = FreePixelsFromRelative(relLeft, w) == d.left ? PlaceAsRead{relLeft, d.left, w}
+                                                                    : PlaceAsRead();
+        topAsRead_ = FreePixelsFromRelative(relTop, h) == d.top ? PlaceAsRead{relTop, d.top, h}
+                                                                 : PlaceAsRead();
         d.backColour = ClampColour(ParseNumber(f[27]));
         d.textColour = ClampColour(ParseNumber(f[28]));
         SetFreeData(d);

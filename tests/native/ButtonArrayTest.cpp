@@ -391,3 +391,39 @@ TEST_F(ButtonArray, AdoptedButtonsAreCentredOnThePoint)
     EXPECT_EQ(470, free.ButtonAt(2)->freeTop);
     EXPECT_FALSE(free.AdoptAsFreeButtons(&source, &at));
 }
+
+// A panel file's buttons as the disk holds them (code page 932, CR LF):
+// double-byte names whose trail bytes are "\" and "|", a short line, a line
+// one field short, a panel that is gone, out-of-range values and an icon on
+// a drive that is away. Written back, the section is the second fixture.
+TEST_F(ButtonArray, PanelFileItemsReadAndWrittenAsOnDisk)
+{
+    const char* fixtures = std::getenv("ZV_FIXTURES");
+    const std::string dir = std::string(fixtures ? fixtures : "tests/fixtures") + "/buttons/";
+    std::filesystem::copy_file(dir + "panel-items.ixx", root_ + "/zv/items.ixx");
+    LineList expected;
+    std::filesystem::copy_file(dir + "panel-items-written.txt", root_ + "/zv/written.txt");
+    ASSERT_GT(ReadTextFile("C:\\zv\\written.txt", expected, 500), 0);
+    LineList lines;
+    ASSERT_GT(ReadTextFile("C:\\zv\\items.ixx", lines, 500), 0);
+    // The panel of the panel button, named as the file's title spells it.
+    PutPanelFile(lines.Line(3).substr(std::string("PanelTitle=").size()) + ".ixx");
+    ResetTable();
+
+    CAppDataAry buttons;
+    ASSERT_TRUE(buttons.LoadSection("[ITEM]", lines, false));
+    EXPECT_EQ(5, buttons.ButtonCount());
+    EXPECT_EQ(1, StandInMessageCount());   // the panel that is gone
+    LineList written;
+    buttons.SaveSection("[ITEM]", written);
+    EXPECT_EQ(std::vector<std::string>(expected.begin(), expected.end()),
+              std::vector<std::string>(written.begin(), written.end()));
+
+    // Written again after reading its own output: the same bytes.
+    CAppDataAry again;
+    again.LoadSection("[ITEM]", written, false);
+    LineList second;
+    again.SaveSection("[ITEM]", second);
+    EXPECT_EQ(std::vector<std::string>(written.begin(), written.end()),
+              std::vector<std::string>(second.begin(), second.end()));
+}
