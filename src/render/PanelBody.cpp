@@ -286,6 +286,10 @@ bool PanelBody::ApplyLayout(void* window, const PixelRect& rect, const LayoutMet
     }
     ApplyCellColours();
     PlaceCornerHandle();
+    // The margin follows the button height, and the title bar's inset the
+    // margin: keep the bar in line with the buttons below it.
+    if (TitleBar* t = TitleBarPart())
+        t->Place(Clamp(layout.margin + layout.border, 0, 15), layout.captionHeight, layout.captionFontHeight, true);
     for (int i = 1; i <= count; ++i) Cell(i).dirty = true;
 
     windowRect = {rect.left, rect.top, rect.left + layout.WindowWidth(m), rect.top + layout.WindowHeight(m)};

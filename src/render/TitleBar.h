@@ -4,7 +4,8 @@
 // is active); cell 12 is the close button "×"; cells 2..11 are small glyph
 // buttons that panels do not show. A press on the caption starts a window
 // move; a release on a small button posts kMsgTitleCellClicked (0x465)
-// with the cell to the window.
+// with the cell to the window. The panel window sets the caption with
+// SetCellText(1, title).
 #include "render/CellGrid.h"
 
 class TitleBar : public CellGrid {

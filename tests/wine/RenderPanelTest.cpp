@@ -70,8 +70,9 @@ TEST_F(RenderPanel, BackgroundFrameAndShadingRuleOfAPaintedPanel) {
     };
     for (const Row& r : rows) EXPECT_EQ(Hex(r.expected), Hex(c.At(r.x, r.y))) << r.what;
     const PixelRect second = p.body.CellRect(2);
-    if (second.top > menu.bottom)
+    if (second.top > menu.bottom) {
         EXPECT_EQ(Hex(0xC0C0C0), Hex(c.At(menu.left + 5, menu.bottom))) << "the gap between rows";
+    }
 }
 
 TEST_F(RenderPanel, ClicksAreReportedForTheCellUnderThePointer) {
@@ -195,6 +196,8 @@ TEST_F(RenderPanel, TitleBarKeepsOnlyItsCloseButton) {
     for (int i = 2; i <= 11; ++i) EXPECT_FALSE(p.title.Cell(i).present) << i;
     EXPECT_EQ(close.left, p.title.CellRect(1).right);
     EXPECT_EQ("×", p.title.Cell(12).caption);
+    EXPECT_LE(p.title.bounds.bottom, p.body.CellRect(1).top) << "the bar stays above the buttons";
+    EXPECT_EQ(p.body.layout.captionHeight, p.title.bounds.Height());
     const PixelRect before = p.title.bounds;
     p.title.Layout({0, 0, 19, 100}, 0);
     EXPECT_EQ(before, p.title.bounds) << "narrower than 20: not laid out";
