@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# e2e-run.sh LOCALE DRIVER.exe ZENTROVA.exe: the end-to-end suite under one
+# e2e-run.sh LOCALE DRIVER.exe ZENTROVA.exe [DRIVER ARGS...]: the end-to-end suite under one
 # Unix locale (C.UTF-8 gives Wine the ANSI code page 1252, ja_JP.UTF-8 gives
 # 932). Each run has its own prefix, display and scratch program folders.
 set -u
 source "$(dirname "$0")/winenv.sh"
 loc=$1 driver=$2 program=$3
+shift 3
 export LC_ALL=$loc
 zv_prefix "e2e-$loc"
 ZV_XVFB=1 zv_display || exit 1
@@ -21,6 +22,6 @@ report=()
 if [ -n "${ZV_RESULTS:-}" ]; then
   report=("--gtest_output=xml:Z:$(tr / '\\' <<<"$ZV_RESULTS/e2e_$loc.xml")")
 fi
-wine "$driver" --gtest_color=no "${report[@]}"
+wine "$driver" --gtest_color=no "${report[@]}" "$@"
 rc=$?
 exit $rc

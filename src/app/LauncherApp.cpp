@@ -5,11 +5,15 @@
 #include "app/MessageBoxes.h"
 #include "app/PathMenu.h"
 #include "app/ScreenArea.h"
+#include "buttons/Launch.h"
 #include "framework/Resource.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "res/resource.h"
 #include "util/Path.h"
+
+#include <commctrl.h>
+#include <ole2.h>
 
 namespace {
 
@@ -95,7 +99,13 @@ bool CLauncherApp::InitInstance()
         return false;
     }
     StartingUp = true;
+    // Shell icons, shortcut resolution and the folder browser want an
+    // apartment on this thread; drag images want the common controls.
+    oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     SetUpGlobals(instance);
+    InstallLaunchHooks();
 
     frame_ = new CLauncherFrame;
     if (!frame_->Create()) {
@@ -149,6 +159,10 @@ int CLauncherApp::ExitInstance(int exitCode)
     MessageBoxOwner::Destroy();
     FolderMenuWindow::Destroy();
     DeleteFrame();
+    if (oleStarted_) {
+        OleUninitialize();
+        oleStarted_ = false;
+    }
     return exitCode;
 }
 

@@ -39,6 +39,7 @@ private:
     void DeleteFrame();
 
     HANDLE mutex_ = nullptr;
+    bool oleStarted_ = false;
     HICON programIcon_ = nullptr;
     HICON dialogIcon_ = nullptr;
     CLauncherFrame* frame_ = nullptr;
