@@ -214,3 +214,24 @@ TEST_F(RenderPanel, TitleBarKeepsOnlyItsCloseButton) {
     EXPECT_TRUE(clicked);
     DropPosted();
 }
+
+TEST_F(RenderPanel, ActiveCaptionIsShadedWithSixSteps) {
+    TestPanel p(Design(5), 3, RECT{100, 100, 300, 400});
+    ASSERT_TRUE(p.partsOk);
+    const unsigned long saved = CaptionColor;
+    CaptionColor = 0x0000FF;
+    p.title.useHighlightColours = true;
+    p.host.ActiveChanged(p.hwnd, true);
+    RECT client;
+    GetClientRect(p.hwnd, &client);
+    Canvas c(client.right, client.bottom);
+    p.PaintInto(c.Dc());
+    const PixelRect caption = p.title.CellRect(1);
+    const int midY = (caption.top + caption.bottom) / 2;
+    // Red with n = 6: shadow 255 - 255 * 2 / 6 = 170, highlight of 0 is 85;
+    // reversed, the shadow is the top-left edge.
+    EXPECT_EQ(Hex(0x0000AA), Hex(c.At(caption.left, midY)));
+    EXPECT_EQ(Hex(0x5555FF), Hex(c.At(caption.right - 1, midY)));
+    EXPECT_EQ(Hex(0x0000FF), Hex(c.At(caption.left + 1, caption.top + 1)));
+    CaptionColor = saved;
+}
