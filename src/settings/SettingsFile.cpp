@@ -356,7 +356,7 @@ void SettingsFile::ReadSections(const SettingsLines& lines, FrameSettings& frame
     covered[3] = covered[5] = 1;
     for (int i = 2; i <= count; ++i) {
         const std::string& line = lines[i];
-        if (line.empty() || line[0] != '[' || i == 3 || i == 5)
+        if (line.empty() || line[0] != '[')
             continue;
         Section* match = nullptr;
         bool known = false;
@@ -370,6 +370,11 @@ void SettingsFile::ReadSections(const SettingsLines& lines, FrameSettings& frame
             }
         }
         if (known && !match)
+            continue;
+        // Lines 3 and 5 hold the font and caption lines, which begin with
+        // "[" without being headers; only a real header there counts (the
+        // owners look for theirs from line 1 on).
+        if (!known && (i == 3 || i == 5))
             continue;
         int end = i + 1;
         while (end <= count && !IsSectionEndLine(lines[end]))
