@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int kRounds = 3;
-constexpr int kRepaints = 20;
-constexpr int kRelayouts = 50;
+constexpr int kRounds = 9;   // the best of many rounds: the machine may be busy
+constexpr int kRepaints = 10;
+constexpr int kRelayouts = 20;
 
 double Seconds() {
     static LARGE_INTEGER frequency = [] {

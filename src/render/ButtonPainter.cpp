@@ -170,8 +170,11 @@ private:
     HGDIOBJ old_ = nullptr;
 };
 
+// The caption's font is selected by the caller (once per paint: all cells
+// have the same size); fontHeight is its height.
 void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, const std::string& text, HICON icon,
-                     const RECT& face, int po, int p, bool pressed, COLORREF faceColour, COLORREF textColour) {
+                     const RECT& face, int po, int p, bool pressed, COLORREF faceColour, COLORREF textColour,
+                     int fontHeight) {
     if (!L.valid) return;
     const int B = part.frameWidth + part.edgeWidth;
     if (L.scaled) {
@@ -217,8 +220,7 @@ void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, cons
             t.left += cut;
             t.right -= cut;
         }
-        FontScope font(dc, t.bottom - t.top, part.sizeStep, part.bold);
-        DrawTextShadowed(dc, text, t, L.textFormat, 0, 0, textColour, 0xFFFFFF, font.height, part.textShadow);
+        DrawTextShadowed(dc, text, t, L.textFormat, 0, 0, textColour, 0xFFFFFF, fontHeight, part.textShadow);
     }
 }
 
@@ -274,6 +276,10 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
     const int d = part.shadowDepth;
     const bool rounded = part.shape == 2;
     const int copyW = std::min(cw, kCanvasWidth - 8), copyH = std::min(ch, kCanvasHeight - 8);
+    // Every cell has the size of cell 1, so every caption rectangle has the
+    // same height and one font serves the whole paint.
+    const int textHeight = part.iconLayout ? part.layoutInUse.textRect.Height() : ch - d;
+    FontScope font(canvas, textHeight, part.sizeStep, part.bold);
 
     for (int i = 1; i <= part.count; ++i) {
         GridCell& cell = part.Cell(i);
@@ -328,7 +334,7 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
 
         if (part.iconLayout) {
             DrawIconAndText(canvas, part, part.layoutInUse, caption, static_cast<HICON>(iconHandle), face,
-                            c.pressOffset, p, cell.pressed, c.face, c.text);
+                            c.pressOffset, p, cell.pressed, c.face, c.text, font.height);
         } else {
             RECT t = face;
             if (part.shape == 1) {
@@ -336,7 +342,6 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
                 t.left += cut;
                 t.right -= cut;
             }
-            FontScope font(canvas, t.bottom - t.top, part.sizeStep, part.bold);
             DrawTextShadowed(canvas, caption, t, part.textFormat, textInset, c.pressOffset, c.text, 0xFFFFFF,
                              font.height, part.textShadow);
         }
