@@ -96,6 +96,7 @@ CLauncherFrame::~CLauncherFrame()
     // No message may reach the frame's handlers while its window goes.
     if (HWND hwnd = Detach())
         DestroyWindow(hwnd);
+    delete panelLayer_;
     delete standIn_;
     if (theFrame == this)
         theFrame = nullptr;
@@ -340,6 +341,11 @@ void CLauncherFrame::ReportWriteFailure()
 
 bool CLauncherFrame::LoadSettingsAndOpenPanels()
 {
+    if (content_ == standIn_ && !panelLayer_) {
+        panelLayer_ = CreatePanelLayer(*this);
+        if (panelLayer_)
+            content_ = panelLayer_;
+    }
     SettingsReadResult read = ReadSettings();
     AppFontSelectSet().EnsureFonts();
     if (!read.ok)

@@ -90,6 +90,13 @@ public:
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) { return false; }
 };
 
+class CLauncherFrame;
+
+// The panel layer of the running program (panel management defines it):
+// made when the settings are about to be read, unless a content was
+// installed before; the frame owns it.
+FrameContent* CreatePanelLayer(CLauncherFrame& frame);
+
 class CLauncherFrame : public fw::Window {
 public:
     CLauncherFrame();
@@ -170,6 +177,7 @@ private:
     SettingsFile settingsFile_;
     FrameContent* content_ = nullptr;
     FrameContent* standIn_ = nullptr;
+    FrameContent* panelLayer_ = nullptr;
     bool firstStart_ = false;
     bool minimized_ = false;
     bool closing_ = false;

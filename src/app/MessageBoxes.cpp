@@ -186,6 +186,8 @@ int MessageBoxOwner::OpenBoxes()
 
 void MessageBoxOwner::Inform(const std::string& text, const std::string& caption)
 {
+    if (QuietNotices::Active())
+        return;
     ShowBox(BoxKind::Inform, text, caption);
 }
 

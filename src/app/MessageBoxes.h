@@ -40,6 +40,19 @@ public:
 using MessageBoxHook = std::function<bool(BoxKind kind, const std::string& text, const std::string& caption)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 
+// While one of these lives, notices (Inform) are dropped; questions are
+// still asked. For work the user did not ask for, such as filling the first
+// panel with whatever standard programs this system has, where a program
+// that cannot become a button is no news to the user.
+class QuietNotices {
+public:
+    QuietNotices();
+    ~QuietNotices();
+    QuietNotices(const QuietNotices&) = delete;
+    QuietNotices& operator=(const QuietNotices&) = delete;
+    static bool Active();
+};
+
 // Opens ProgramFolder\HelpHtml\ZentrovaHelp.html with the shell; the topic is
 // accepted and ignored. True when the shell took the request; a missing
 // document is reported by nothing but that answer.

@@ -42,6 +42,8 @@ int MessageBoxOwner::OpenBoxes()
 
 void MessageBoxOwner::Inform(const std::string& text, const std::string& caption)
 {
+    if (QuietNotices::Active())
+        return;
     Answer(BoxKind::Inform, text, caption);
 }
 

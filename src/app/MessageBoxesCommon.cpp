@@ -26,3 +26,22 @@ std::string DebugTraceLine(const std::string& text, long long number)
     std::snprintf(digits, sizeof digits, "%lld", number);
     return "■■ DEBUGOUT ---> " + text + "  " + digits + "\r\n";
 }
+
+namespace {
+int quietDepth = 0;
+}
+
+QuietNotices::QuietNotices()
+{
+    ++quietDepth;
+}
+
+QuietNotices::~QuietNotices()
+{
+    --quietDepth;
+}
+
+bool QuietNotices::Active()
+{
+    return quietDepth > 0;
+}

@@ -398,6 +398,9 @@ int StandardButtons(CAppDataAry& list, int maximum)
         {"ワードパッド", "Write.exe"},
     };
     int added = 0;
+    // The user asked for none of these: a system lacking one of the programs,
+    // or whose copy shows no icon, gets no button and no message for it.
+    QuietNotices quiet;
     auto make = [&](const std::string& title, const std::string& target) {
         CAppData* record = CAppData::CreateButton(true, false, kFileButton, title.c_str(),
                                                   target.c_str(), nullptr, nullptr, 0, kShowNormal);

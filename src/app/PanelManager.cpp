@@ -1,0 +1,680 @@
+#include "framework/Win.h"
+
+#include "app/PanelManager.h"
+
+#include "app/MessageBoxes.h"
+#include "buttons/ButtonHooks.h"
+#include "buttons/ButtonPlatform.h"
+#include "buttons/CMenuIxxAry.h"
+#include "framework/Text.h"
+#include "panel/PanelSink.h"
+#include "settings/SettingsFile.h"
+#include "util/LineList.h"
+#include "util/Mbcs.h"
+#include "util/Path.h"
+
+#include <algorithm>
+
+// <windows.h> turned LoadIcon into a macro; the record's member must keep its name.
+#include "buttons/CAppData.h"
+
+namespace {
+
+PanelManager* theManager = nullptr;
+
+constexpr UINT kMsgColoursChanged = 0x47A;
+constexpr UINT kMsgIconChanged = 0x47B;
+constexpr UINT kMsgIconDropped = 0x483;
+constexpr UINT kMsgSetIconUnderPointer = 0x486;
+constexpr int kMaxPathBytes = 260;
+
+class WaitCursor {
+public:
+    WaitCursor() : previous_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
+    ~WaitCursor() { SetCursor(previous_); }
+
+private:
+    HCURSOR previous_;
+};
+
+bool ProgramFolderHas(const std::string& name)
+{
+    if (!IsPanelFileName(name) || ProgramFolderSlash.size() + name.size() > (size_t)kMaxPathBytes)
+        return false;
+    DWORD attributes = GetFileAttributesW(fw::Wide(ProgramFolderSlash + name).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool EndsWithIxx(const std::string& name)
+{
+    return name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".ixx");
+}
+
+// The hooks the button code calls out through.
+std::string OpenPanelCaption(const std::string& file)
+{
+    if (!theManager)
+        return std::string();
+    CFff* panel = theManager->FindPanel(file);
+    return panel ? panel->Title() : std::string();
+}
+
+std::string PanelButtonMarkHook()
+{
+    if (!theManager)
+        return std::string();
+    const FrameSettings& s = theManager->Frame().Settings;
+    return s.options.MarkPanelButtons ? s.PanelButtonMark : std::string();
+}
+
+void IconChangedHook(int entry)
+{
+    if (theManager && theManager->Frame().Hwnd())
+        PostMessageW(theManager->Frame().Hwnd(), kMsgIconChanged, (WPARAM)entry, 0);
+}
+
+void WriteChangedPanelsHook()
+{
+    if (theManager)
+        theManager->ListPanelFiles();
+}
+
+} // namespace
+
+FrameContent* CreatePanelLayer(CLauncherFrame& frame)
+{
+    PanelManager* manager = new PanelManager(frame);
+    // The sections of the settings file come to their owners, the free
+    // buttons to the manager's list.
+    frame.SettingsStore().InstallStandardOwners(&manager->FreeButtons);
+    return manager;
+}
+
+PanelManager::PanelManager(CLauncherFrame& frame) : frame_(frame), editor_(*this)
+{
+    theManager = this;
+    InstallLaunchHooks();
+    SetLaunchFrame(this);
+    TheButtonHooks.openPanelCaption = OpenPanelCaption;
+    TheButtonHooks.panelButtonMark = PanelButtonMarkHook;
+    TheButtonHooks.iconChanged = IconChangedHook;
+    TheButtonHooks.writeChangedPanels = WriteChangedPanelsHook;
+}
+
+PanelManager::~PanelManager()
+{
+    if (&frame_.Content() == this)
+        frame_.SetContent(nullptr);
+    for (size_t i = 1; i < panels_.size(); ++i)
+        delete panels_[i];
+    panels_.assign(1, nullptr);
+    if (GetLaunchFrame() == this)
+        SetLaunchFrame(nullptr);
+    if (theManager == this) {
+        TheButtonHooks.openPanelCaption = nullptr;
+        TheButtonHooks.panelButtonMark = nullptr;
+        TheButtonHooks.iconChanged = nullptr;
+        TheButtonHooks.writeChangedPanels = nullptr;
+        theManager = nullptr;
+    }
+}
+
+PanelManager* PanelManager::Instance()
+{
+    return theManager;
+}
+
+void PanelManager::SetDialogs(PanelDialogs* dialogs)
+{
+    dialogs_ = dialogs ? dialogs : &defaultDialogs_;
+}
+
+// --- PanelList ------------------------------------------------------------------
+
+CFff* PanelManager::PanelAt(int index) const
+{
+    return index >= 1 && index < (int)panels_.size() ? panels_[(size_t)index] : nullptr;
+}
+
+int PanelManager::IndexOf(const CFff* panel) const
+{
+    for (size_t i = 1; i < panels_.size(); ++i)
+        if (panel && panels_[i] == panel)
+            return (int)i;
+    return 0;
+}
+
+CFff* PanelManager::CurrentPanel() const
+{
+    CFff* last = panels_.size() > 1 ? panels_.back() : nullptr;
+    return last && last->Visible() ? last : nullptr;
+}
+
+int PanelManager::OpenWindowCount() const
+{
+    int n = 0;
+    for (size_t i = 1; i < panels_.size(); ++i)
+        if (panels_[i]->Hwnd())
+            ++n;
+    return n;
+}
+
+int PanelManager::VisibleCount() const
+{
+    int n = 0;
+    for (size_t i = 1; i < panels_.size(); ++i)
+        if (panels_[i]->Visible())
+            ++n;
+    return n;
+}
+
+std::vector<std::string> PanelManager::VisiblePanelFiles() const
+{
+    std::vector<std::string> files;
+    for (size_t i = 1; i < panels_.size(); ++i)
+        if (panels_[i]->Visible())
+            files.push_back(panels_[i]->FileName());
+    return files;
+}
+
+std::vector<std::string> PanelManager::ExistingPanelFiles() const
+{
+    std::vector<std::string> files;
+    for (size_t i = 1; i < panels_.size(); ++i)
+        if (panels_[i]->Hwnd())
+            files.push_back(panels_[i]->FileName());
+    return files;
+}
+
+CFff* PanelManager::FindPanel(const std::string& fileName) const
+{
+    for (size_t i = 1; i < panels_.size(); ++i)
+        if (EqualsNoCase(panels_[i]->FileName(), fileName))
+            return panels_[i];
+    return nullptr;
+}
+
+CFff* PanelManager::FindPanelByTitle(const std::string& title) const
+{
+    for (size_t i = 1; i < panels_.size(); ++i)
+        if (EqualsNoCase(panels_[i]->Title(), title))
+            return panels_[i];
+    return nullptr;
+}
+
+CFff* PanelManager::PanelOfWindow(HWND window) const
+{
+    if (!window)
+        return nullptr;
+    for (size_t i = 1; i < panels_.size(); ++i)
+        if (panels_[i]->Hwnd() == window)
+            return panels_[i];
+    return nullptr;
+}
+
+void PanelManager::RemoveFromList(CFff* panel)
+{
+    int index = IndexOf(panel);
+    if (index)
+        panels_.erase(panels_.begin() + index);
+    if (popupPanel_ == panel)
+        popupPanel_ = nullptr;
+    if (design_.panel == panel)
+        design_.panel = nullptr;
+    if (clickPanel_ == panel)
+        clickPanel_ = nullptr;
+    if (editor_.Context.panel == panel)
+        editor_.Context = PopupContext();
+}
+
+// --- opening and closing --------------------------------------------------------
+
+CFff* PanelManager::OpenPanel(const std::string& fileName, const std::string& titleHint, bool mayCreate,
+                              bool atMouse)
+{
+    if (fileName.empty() || titleHint.empty() || !EndsWithIxx(fileName))
+        return nullptr;
+    WaitCursor wait;
+    atMouse = atMouse && frame_.Settings.options.OpenAtMouse != 0;
+    if (CFff* panel = FindPanel(fileName)) {
+        if (!panel->OpenShow(fileName, titleHint, atMouse))
+            return nullptr;
+        if (frame_.Settings.options.SwitchPanels)
+            CloseOtherPanels(panel);
+        return panel;
+    }
+    if (!IsPanelFileName(fileName)) {
+        MessageBoxOwner::Inform("パネルファイル名　" + fileName + "　は使えません。");
+        return nullptr;
+    }
+    if (mayCreate || ProgramFolderHas(fileName)) {
+        CFff* panel = new CFff(*this);
+        if (!panel->OpenShow(fileName, titleHint, atMouse)) {
+            delete panel;
+            return nullptr;
+        }
+        panels_.push_back(panel);
+        frame_.Post(UM_PANELS_REORDERED);
+        if (frame_.Settings.options.SwitchPanels)
+            CloseOtherPanels(panel);
+        return panel;
+    }
+    MessageBoxOwner::Inform("パネルファイル　" + fileName + "　が存在しません");
+    PurgePanel(titleHint, fileName);
+    return nullptr;
+}
+
+bool PanelManager::OpenPanel(const std::string& fileName, bool mayCreate)
+{
+    return OpenPanel(fileName, PanelNameOf(fileName), mayCreate, false) != nullptr;
+}
+
+bool PanelManager::ShowPanel(const std::string& panelFile)
+{
+    std::string title = PanelTitleOf(panelFile);
+    if (title.empty() || !EqualsNoCase(title + ".ixx", panelFile))
+        title = PanelNameOf(panelFile);
+    CFff* panel = OpenPanel(panelFile, title, false, true);
+    if (!panel || !panel->Visible())
+        return false;
+    if (panel->Hwnd() != GetActiveWindow())
+        SetActiveWindow(panel->Hwnd());
+    BringToFront(panel);
+    return true;
+}
+
+bool PanelManager::BringToFront(CFff* panel)
+{
+    int index = IndexOf(panel);
+    if (!index || !panel->Visible())
+        return false;
+    if (index != PanelCount()) {
+        panels_.erase(panels_.begin() + index);
+        panels_.push_back(panel);
+    }
+    frame_.Post(UM_PANELS_REORDERED);
+    return true;
+}
+
+void PanelManager::ActivateLastPanel()
+{
+    for (int i = PanelCount(); i >= 1; --i) {
+        CFff* panel = panels_[(size_t)i];
+        if (BringToFront(panel)) {
+            if (GetActiveWindow() != panel->Hwnd())
+                SetActiveWindow(panel->Hwnd());
+            return;
+        }
+    }
+}
+
+void PanelManager::CloseOtherPanels(CFff* panel)
+{
+    if (!panel)
+        panel = CurrentPanel();
+    if (!panel)
+        return;
+    for (size_t i = 1; i < panels_.size(); ++i)
+        if (panels_[i] != panel && panels_[i]->Hwnd())
+            PostMessageW(panels_[i]->Hwnd(), WM_CLOSE, 0, 0);
+}
+
+void PanelManager::ClosePanel(void* given)
+{
+    CFff* target = nullptr;
+    if (given) {
+        target = PanelOfWindow(static_cast<HWND>(given));
+    } else if (clickPanel_ && clickPanel_->Visible()) {
+        target = clickPanel_;
+    } else if (popupPanel_ && popupPanel_->Visible()) {
+        target = popupPanel_;
+    }
+    if (target && target->Hwnd())
+        PostMessageW(target->Hwnd(), WM_CLOSE, 0, 0);
+}
+
+void PanelManager::DestroyPanel()
+{
+    CFff* panel = popupPanel_;
+    if (VisibleCount() < 2 || !panel || !panel->Visible() || !IndexOf(panel))
+        return;
+    if (!MessageBoxOwner::AskOkCancel("現在のパネルを破棄します    \n\nディスク上の ixx ﾌｧｲﾙも削除します    "
+                                      "\n\nよろしいですか ?"))
+        return;
+    WaitCursor wait;
+    const std::string title = panel->Title(), fileName = panel->FileName();
+    panel->Destroy();
+    RemoveFromList(panel);
+    delete panel;
+    popupPanel_ = nullptr;
+    PurgePanel(title, fileName);
+    ActivateLastPanel();
+}
+
+void PanelManager::PurgePanel(const std::string& title, const std::string& fileName)
+{
+    // A purge while a click is handled would delete buttons under it (the
+    // clicked record among them): it waits until the click is over.
+    if (clickDepth_ > 0) {
+        pendingPurges_.push_back(Purge{title, fileName});
+        return;
+    }
+    if (IsPanelFileName(fileName) && ProgramFolderHas(fileName))
+        DeleteFileW(fw::Wide(ProgramFolderSlash + fileName).c_str());
+    CMenuIxxAry& table = AppMenuEntryTable();
+    table.UpdatePanelEntry(false, PanelNameOf(fileName), fileName);
+    RemoveFromPanelHistory(frame_.Settings.PanelHistory, PanelNameOf(fileName));
+    if (!title.empty() && !EqualsNoCase(title, PanelNameOf(fileName)))
+        RemoveFromPanelHistory(frame_.Settings.PanelHistory, title);
+    for (size_t i = 1; i < panels_.size(); ++i) {
+        CFff* panel = panels_[i];
+        int index = panel->FindTarget(fileName);
+        if (index >= 2 && panel->Buttons().KindAt(index) == kPanelButton) {
+            // The record whose click led here stays when its user kept it.
+            if (panel->Buttons().ButtonAt(index) == clickRecord_)
+                continue;
+            panel->DeleteButton(index);
+        }
+    }
+    FreeButtons.CloseFreeButtonOf(fileName);
+    dialogs_->RefreshPanelList();
+}
+
+void PanelManager::ClickStarted(CFff& panel, const CAppData* record)
+{
+    if (clickDepth_++ == 0) {
+        clickPanel_ = &panel;
+        clickRecord_ = record;
+    }
+}
+
+void PanelManager::ClickEnded(CFff& panel, const CAppData* record, bool deleted)
+{
+    if (clickDepth_ > 0 && --clickDepth_ > 0)
+        return;
+    RunPendingPurges();
+    clickPanel_ = nullptr;
+    clickRecord_ = nullptr;
+}
+
+void PanelManager::RunPendingPurges()
+{
+    std::vector<Purge> purges;
+    purges.swap(pendingPurges_);
+    for (const Purge& p : purges)
+        PurgePanel(p.title, p.fileName);
+}
+
+// --- redrawing ------------------------------------------------------------------
+
+void PanelManager::RedrawPanels(bool all)
+{
+    if (all) {
+        for (size_t i = 1; i < panels_.size(); ++i)
+            if (panels_[i]->Hwnd())
+                InvalidateRect(panels_[i]->Hwnd(), nullptr, TRUE);
+    } else if (CFff* current = CurrentPanel()) {
+        current->SetActiveLook(true);
+    }
+    FreeButtons.Notify(kNotifyRepaintAll, 0);
+    if (all)
+        dialogs_->LookChanged(CurrentPanel());
+}
+
+void PanelManager::RedrawMenuButtons(const std::string& functionName)
+{
+    int entry = CMenuIxxAry::MenuFunctionIndex(functionName);
+    if (entry < 1)
+        return;
+    for (size_t i = 1; i < panels_.size(); ++i)
+        panels_[i]->RedrawEntry(entry);
+    FreeButtons.RepaintMenuFunction(functionName);
+}
+
+void PanelManager::RedrawPanelButtons()
+{
+    for (size_t i = 1; i < panels_.size(); ++i)
+        panels_[i]->RedrawPanelButtons();
+    FreeButtons.Notify(kNotifyRepaintPanelButtons, 0);
+}
+
+// --- files ----------------------------------------------------------------------
+
+PanelFileEnv PanelManager::FileEnv() const
+{
+    PanelFileEnv env;
+    env.NewPanelMenuButtons = frame_.Settings.NewPanelMenuButtons;
+    env.DefaultPanelFile = frame_.DefaultPanelFile;
+    env.tell = [](const std::string& text) { MessageBoxOwner::Inform(text); };
+    return env;
+}
+
+void PanelManager::ListPanelFiles()
+{
+    for (size_t i = 1; i < panels_.size(); ++i) {
+        CFff* panel = panels_[i];
+        if (panel->changed || !ProgramFolderHas(panel->FileName()))
+            panel->WriteFile();
+    }
+    if (!frame_.PanelFileListBox)
+        return;
+    SendMessageW(frame_.PanelFileListBox, LB_RESETCONTENT, 0, 0);
+    for (const std::string& name : ListFolderFiles(ProgramFolder, ".ixx"))
+        SendMessageW(frame_.PanelFileListBox, LB_ADDSTRING, 0, (LPARAM)fw::Wide(name).c_str());
+}
+
+bool PanelManager::PanelFileUsable(const std::string& name) const
+{
+    if (name.empty())
+        return true;
+    const std::string file = PanelFileNameOf(name);
+    if (AppMenuEntryTable().FindEntry(name) > 0)
+        return true;
+    if (EqualsNoCase(file, frame_.DefaultPanelFile) || EqualsNoCase(file, frame_.StartupPanelFile))
+        return true;
+    return ProgramFolderHas(file);
+}
+
+std::string PanelManager::PanelTitleOf(const std::string& fileName) const
+{
+    if (CFff* panel = FindPanel(fileName))
+        return panel->Title();
+    return AppMenuEntryTable().NameOfFile(fileName);
+}
+
+bool PanelManager::SavePanels()
+{
+    bool failedBefore = frame_.WriteFailed;
+    frame_.WriteFailed = false;
+    for (size_t i = 1; i < panels_.size(); ++i)
+        panels_[i]->WriteFile();
+    bool ok = !frame_.WriteFailed;
+    frame_.WriteFailed = frame_.WriteFailed || failedBefore;
+    return ok;
+}
+
+bool PanelManager::SaveAndDestroyPanels()
+{
+    bool ok = SavePanels();
+    std::vector<CFff*> panels(panels_.begin() + 1, panels_.end());
+    panels_.assign(1, nullptr);
+    popupPanel_ = nullptr;
+    design_.panel = nullptr;
+    clickPanel_ = nullptr;
+    editor_.Context = PopupContext();
+    for (CFff* panel : panels) {
+        panel->Destroy();
+        delete panel;
+    }
+    return ok;
+}
+
+// --- start-up and the frame's state ----------------------------------------------------
+
+bool PanelManager::CreateFreeButtonWindows()
+{
+    FreeButtons.ShowAll();
+    return true;
+}
+
+void PanelManager::RunStartupFile(const std::string& fileName)
+{
+    if (!IsPanelFileName(fileName))
+        return;
+    LineList lines;
+    if (ReadTextFile(ProgramFolderSlash + fileName, lines, 500) <= 3)
+        return;
+    CAppDataAry startup;
+    startup.LoadSection("[ITEM]", lines, false);
+    startup.RunAll(frame_.Hwnd());
+}
+
+void PanelManager::AfterFirstStart()
+{
+    AppMenuEntryTable().Refresh(true);
+}
+
+void PanelManager::CloseSmallPopup()
+{
+    dialogs_->CloseSmallPopup();
+}
+
+void PanelManager::CloseDialogs()
+{
+    dialogs_->CloseAll();
+}
+
+void PanelManager::DestroyDialogsForShutdown()
+{
+    dialogs_->DestroyForShutdown();
+}
+
+void PanelManager::FrameRestored()
+{
+    FreeButtons.Notify(kNotifyRepaintAll, 0);
+}
+
+void PanelManager::Idle()
+{
+    dialogs_->Idle();
+}
+
+// --- activation -------------------------------------------------------------------
+
+void PanelManager::PanelActivated(CFff& panel)
+{
+    if (ShuttingDown)
+        return;
+    BringToFront(&panel);
+    AddToPanelHistory(frame_.Settings.PanelHistory, panel.Title());
+    if (dialogs_->PanelListOpen())
+        PostMessageW(dialogs_->PanelListWindow(), kMsgPanelListActivated, 1, 0);
+}
+
+void PanelManager::PanelClosed(CFff& panel)
+{
+    if (!ShuttingDown)
+        ActivateLastPanel();
+}
+
+void PanelManager::PanelsReordered()
+{
+    CFff* current = CurrentPanel();
+    dialogs_->PanelsReordered(current);
+    dialogs_->CloseSmallPopup();
+    CFff* last = PanelCount() > 0 ? panels_.back() : nullptr;
+    for (size_t i = 1; i < panels_.size(); ++i)
+        panels_[i]->SetActiveLook(panels_[i] == last);
+}
+
+bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    switch (message) {
+    case UM_PANELS_REORDERED:
+        PanelsReordered();
+        *result = 0;
+        return true;
+    case kMsgColoursChanged:
+        dialogs_->PanelsReordered(CurrentPanel());
+        dialogs_->ColoursChanged(CurrentPanel());
+        *result = 0;
+        return true;
+    case kMsgIconChanged:
+        if ((int)wParam > 0) {
+            for (size_t i = 1; i < panels_.size(); ++i)
+                panels_[i]->RedrawEntry((int)wParam);
+            FreeButtons.Notify(kNotifyRepaintEntry, (int)wParam);
+        }
+        *result = 0;
+        return true;
+    case kMsgPanelLookChanged:
+        dialogs_->LookChanged(CurrentPanel());
+        *result = 0;
+        return true;
+    case UM_PREPARE_POPUP:
+        *result = PreparePopup((int)wParam, (HMENU)lParam) ? 1 : 0;
+        return true;
+    case WM_INITMENUPOPUP:
+        UpdateMenuState((HMENU)wParam);
+        *result = 0;
+        return true;
+    case WM_HELP:
+        if (popupMenuId_) {
+            const char* topic = popupMenuId_ == 128   ? "MenuMain.html"
+                                : popupMenuId_ == 227 ? "MenuPanels.html"
+                                : popupMenuId_ == 152 ? "MenuBotan.html"
+                                : popupMenuId_ == 179 ? "MenuDesain.html"
+                                                      : nullptr;
+            if (topic)
+                OpenHelp(topic);
+            popupMenuId_ = 0;
+            *result = TRUE;
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// --- the panel's menus --------------------------------------------------------------
+
+void PanelManager::MainMenuRequested(CFff& panel)
+{
+    ShowMainMenu(&panel, std::string());
+}
+
+void PanelManager::DesignMenuRequested(CFff& panel)
+{
+    ShowDesignMenu(&panel);
+}
+
+void PanelManager::ButtonMenuRequested(CFff& panel, int index, POINT point, const RECT& cell)
+{
+    editor_.ShowForPanel(panel, index, point, cell);
+}
+
+int PanelManager::ButtonDropped(CFff& panel, int index, const DropRecord& drop)
+{
+    const CAppData* button = panel.Buttons().ButtonAt(index);
+    return button ? editor_.DropRule(&panel, nullptr, *button) : 0;
+}
+
+// --- menu functions -------------------------------------------------------------------
+
+void PanelManager::RunMenuFunction(int index)
+{
+    switch (index) {
+    case 2:
+        ShowPopupMenu(227, frame_.Hwnd());
+        break;
+    case 3:
+        frame_.MinimizeCommand();
+        break;
+    case 4:
+        frame_.CloseRequest(nullptr);
+        break;
+    case 5:
+        dialogs_->OpenButtonSearch();
+        break;
+    }
+}

@@ -1,0 +1,207 @@
+#pragma once
+// Panel management: the frame's list of panels in activation order
+// (PanelList, the last one is the current panel), opening, raising,
+// closing and destroying panels, the panel history, the popup menus that
+// panels open and the commands behind them. It is what the frame's
+// FrameContent seam holds in the running program, and it is the frame the
+// launcher (LaunchFrame) and the panel windows (PanelOwner) talk to.
+#include "app/LauncherFrame.h"
+#include "buttons/CAppDataAry.h"
+#include "buttons/Launch.h"
+#include "panel/ButtonEditing.h"
+#include "panel/CFff.h"
+
+#include <string>
+#include <vector>
+
+class CAppData;
+class COutSw;
+
+// The windows of other layers that panel management opens, closes and
+// tells about changes: the modeless dialogs (panel list, button search,
+// new panel, standard font), the settings sheet, the button detail dialog
+// and the panel click overlay. Each default does nothing, so the menus
+// work before those windows exist.
+class PanelDialogs {
+public:
+    virtual ~PanelDialogs() = default;
+    virtual void OpenPanelList() {}
+    virtual void OpenButtonSearch() {}
+    virtual void OpenNewPanel() {}
+    // The settings sheet, told which panel is current (null: none).
+    virtual void OpenSettings(CFff* current) {}
+    virtual void OpenStandardFont() {}
+    virtual bool PanelListOpen() const { return false; }
+    virtual HWND PanelListWindow() const { return nullptr; }
+    // The order of PanelList changed; current may be null.
+    virtual void PanelsReordered(CFff* current) {}
+    // The colour page changed something: refresh the dialogs.
+    virtual void ColoursChanged(CFff* current) {}
+    // The look of the current panel changed.
+    virtual void LookChanged(CFff* current) {}
+    virtual void RefreshPanelList() {}
+    virtual void CloseSmallPopup() {}
+    // Sent the window-close message (minimise and shutdown).
+    virtual void CloseAll() {}
+    virtual void DestroyForShutdown() {}
+    virtual void Idle() {}
+    // The settings sheet is on screen and its open page takes the button.
+    virtual bool SettingsAcceptButton(const CAppData& button) { return false; }
+    // The button detail dialog. Answers 0 closed, 1 save, 2 run, 3 delete;
+    // on save, title, target, document and minimised are filled in.
+    struct DetailResult {
+        int action = 0;
+        std::string title, target, document;
+        bool minimised = false;
+        bool iconChanged = false;
+    };
+    virtual DetailResult ButtonDetails(HWND owner, const CAppData& button, const std::string& captionSuffix,
+                                       bool editable)
+    {
+        return DetailResult();
+    }
+    // The free-button design dialog for a free button.
+    virtual void FreeButtonDesign(COutSw* freeButton) {}
+    // A confirmed command of the button menu on a free button (the free
+    // button carries out delete, cut, replace and the colours itself).
+    virtual void FreeButtonCommand(COutSw* freeButton, int command, CAppData& button, const CAppData& copied) {}
+};
+
+// The design popup's context: the panel and its look when the menu opened.
+struct DesignPopupContext {
+    CFff* panel = nullptr;
+    int form = 0, stretch = 10, type = 2, shape = 0, spacing = 0, buttonFrame = 0, cornerPercent = 50;
+    int fontStep = 3;
+};
+
+class PanelManager : public FrameContent, public LaunchFrame, public PanelOwner {
+public:
+    explicit PanelManager(CLauncherFrame& frame);
+    ~PanelManager() override;
+    PanelManager(const PanelManager&) = delete;
+    PanelManager& operator=(const PanelManager&) = delete;
+
+    // The manager of the running program, or null.
+    static PanelManager* Instance();
+
+    CLauncherFrame& Frame() const { return frame_; }
+    void SetDialogs(PanelDialogs* dialogs);
+    PanelDialogs& Dialogs() const { return *dialogs_; }
+    ButtonEditor& Editor() { return editor_; }
+
+    // PanelList: slot 0 unused, current panel last.
+    const std::vector<CFff*>& Panels() const { return panels_; }
+    int PanelCount() const { return (int)panels_.size() - 1; }
+    CFff* PanelAt(int index) const;
+    int IndexOf(const CFff* panel) const;
+    // The last panel if its window is visible, else null.
+    CFff* CurrentPanel() const;
+    int OpenWindowCount() const;
+    int VisibleCount() const;
+
+    CFff* OpenPanel(const std::string& fileName, const std::string& titleHint, bool mayCreate, bool atMouse);
+    CFff* FindPanel(const std::string& fileName) const;
+    CFff* FindPanelByTitle(const std::string& title) const;
+    bool BringToFront(CFff* panel);
+    void ActivateLastPanel();
+    void CloseOtherPanels(CFff* panel);
+    void DestroyPanel();
+    void PurgePanel(const std::string& title, const std::string& fileName);
+    void RedrawPanels(bool all);
+    void RedrawMenuButtons(const std::string& functionName);
+    void RedrawPanelButtons();
+    // Writes every panel whose file is missing or changed (before the menu
+    // entry table lists the program folder) and fills PanelFileListBox.
+    void ListPanelFiles();
+    bool PanelFileUsable(const std::string& name) const;
+    std::string PanelTitleOf(const std::string& fileName) const;
+
+    // Popup menus. ShowPopupMenu answers whether a menu was shown.
+    bool ShowPopupMenu(int menuId, HWND owner);
+    void ShowMainMenu(CFff* panel, const std::string& text);
+    void ShowDesignMenu(CFff* panel);
+    // What the panel menu remembered for item 34000 + k (k from 1).
+    const std::vector<std::string>& PanelMenuNames() const { return panelMenuNames_; }
+    CFff* PopupPanel() const { return popupPanel_; }
+    const DesignPopupContext& DesignContext() const { return design_; }
+    int PopupMenuId() const { return popupMenuId_; }
+
+    // Menu commands (the dispatcher; the frame's own commands are the
+    // frame's). true: the command was one of these.
+    bool RunCommand(int id);
+    // Prunes a popup menu before it shows; false cancels it.
+    bool PreparePopup(int menuId, HMENU menu);
+    // Enables, greys and checks the items of a menu about to open.
+    void UpdateMenuState(HMENU menu);
+
+    // FrameContent.
+    bool CreateFreeButtonWindows() override;
+    bool OpenPanel(const std::string& fileName, bool mayCreate) override;
+    void RunStartupFile(const std::string& fileName) override;
+    void AfterFirstStart() override;
+    bool HasCurrentPanel() const override { return CurrentPanel() != nullptr; }
+    int VisiblePanelCount() const override { return VisibleCount(); }
+    std::vector<std::string> VisiblePanelFiles() const override;
+    std::vector<std::string> ExistingPanelFiles() const override;
+    void ClosePanel(void* panel) override;
+    void ClearPopupPanel() override { popupPanel_ = nullptr; }
+    void CloseSmallPopup() override;
+    void CloseDialogs() override;
+    void DestroyDialogsForShutdown() override;
+    void FrameRestored() override;
+    void Idle() override;
+    bool SavePanels() override;
+    bool SaveAndDestroyPanels() override;
+    bool OnCommand(int id) override { return RunCommand(id); }
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    // LaunchFrame.
+    void RunMenuFunction(int index) override;
+    bool ShowPanel(const std::string& panelFile) override;
+
+    // PanelOwner.
+    HWND FrameWindow() const override { return frame_.Hwnd(); }
+    void PanelActivated(CFff& panel) override;
+    void PanelClosed(CFff& panel) override;
+    void MainMenuRequested(CFff& panel) override;
+    void DesignMenuRequested(CFff& panel) override;
+    void ButtonMenuRequested(CFff& panel, int index, POINT point, const RECT& cell) override;
+    int ButtonDropped(CFff& panel, int index, const DropRecord& drop) override;
+    CFff* PanelOfWindow(HWND window) const override;
+    void ClickStarted(CFff& panel, const CAppData* record) override;
+    void ClickEnded(CFff& panel, const CAppData* record, bool deleted) override;
+    bool FrameRestoring() const override { return frame_.restoring; }
+    PanelFileEnv FileEnv() const override;
+    void WriteFailed() override { frame_.WriteFailed = true; }
+    std::string* FileDialogFolder() override { return &frame_.Settings.FileDialogFolder; }
+
+    CAppDataAry FreeButtons;
+
+private:
+    friend class MenuDispatch;
+    void PanelsReordered();
+    void RemoveFromList(CFff* panel);
+    void RunPendingPurges();
+    void BuildPanelMenu(HMENU menu);
+
+    CLauncherFrame& frame_;
+    PanelDialogs defaultDialogs_;
+    PanelDialogs* dialogs_ = &defaultDialogs_;
+    ButtonEditor editor_;
+    std::vector<CFff*> panels_{nullptr};
+    CFff* popupPanel_ = nullptr;
+    std::string popupText_;
+    int popupMenuId_ = 0;
+    POINT popupPoint_{0, 0};
+    DesignPopupContext design_;
+    std::vector<std::string> panelMenuNames_{std::string()};
+    // The click being handled: purges wait until it is over, and the
+    // clicked record is never deleted under it.
+    CFff* clickPanel_ = nullptr;
+    const CAppData* clickRecord_ = nullptr;
+    int clickDepth_ = 0;
+    struct Purge {
+        std::string title, fileName;
+    };
+    std::vector<Purge> pendingPurges_;
+};
