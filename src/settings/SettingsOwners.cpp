@@ -39,7 +39,9 @@ void SettingsFile::InstallOwners(const SettingsOwnerObjects& objects)
         designList->Save("[DEFDESIGN]", lines);
         return true;
     };
-    designs.writeOnlyAppends = true;
+    // Designs dropped on the way in (a name or line that is not a design)
+    // show as fewer held lines than the section had: the file is kept.
+    designs.heldLines = [designList] { return designList->HeldLines(); };
     SetOwner("[DEFDESIGN]", std::move(designs));
 
     SettingsOwner colours;
@@ -51,7 +53,7 @@ void SettingsFile::InstallOwners(const SettingsOwnerObjects& objects)
         colourSets->Save("[COLORLIST]", lines);
         return true;
     };
-    colours.writeOnlyAppends = true;
+    colours.heldLines = [colourSets] { return colourSets->HeldLines(); };
     SetOwner("[COLORLIST]", std::move(colours));
 
     // Entries of panels whose files are gone are dropped by design: no
