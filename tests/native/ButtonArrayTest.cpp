@@ -7,6 +7,10 @@
 
 #include <vector>
 
+// The fixtures beside this file when ZV_FIXTURES is not set (a run by hand
+// from any folder).
+#define ZV_SOURCE_FIXTURES (std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/../fixtures")
+
 namespace {
 
 class ButtonArray : public ButtonTest {};
@@ -399,7 +403,7 @@ TEST_F(ButtonArray, AdoptedButtonsAreCentredOnThePoint)
 TEST_F(ButtonArray, PanelFileItemsReadAndWrittenAsOnDisk)
 {
     const char* fixtures = std::getenv("ZV_FIXTURES");
-    const std::string dir = std::string(fixtures ? fixtures : "tests/fixtures") + "/buttons/";
+    const std::string dir = std::string(fixtures ? fixtures : ZV_SOURCE_FIXTURES) + "/buttons/";
     std::filesystem::copy_file(dir + "panel-items.ixx", root_ + "/zv/items.ixx");
     LineList expected;
     std::filesystem::copy_file(dir + "panel-items-written.txt", root_ + "/zv/written.txt");

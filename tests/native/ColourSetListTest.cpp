@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The fixtures beside this file when ZV_FIXTURES is not set (a run by hand
+// from any folder).
+#define ZV_SOURCE_FIXTURES (std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/../fixtures")
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -16,7 +20,7 @@ using Lines = std::vector<std::string>;
 Lines FixtureLines(const char* name)
 {
     const char* root = std::getenv("ZV_FIXTURES");
-    std::ifstream in(std::string(root ? root : "tests/fixtures") + "/design/" + name, std::ios::binary);
+    std::ifstream in(std::string(root ? root : ZV_SOURCE_FIXTURES) + "/design/" + name, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string bytes = buffer.str();

@@ -443,3 +443,27 @@ TEST(PanelFile, FailedDiskWriteIsReportedAndLeavesTheFile)
     EXPECT_EQ(PanelWriteStatus::Failed, status);
     EXPECT_EQ(before, f.drive.Get("p.ixx"));
 }
+
+// Lines that a record takes in part (more fields than a line is split into,
+// a comma in a title that shifts the fields) are not lost at the next save:
+// while the button is unchanged its line is written as the file had it.
+TEST(PanelFile, LinesTakenInPartAreWrittenBackAsTheyWere)
+{
+    Fixture f;
+    std::string sixty = f.Notepad();
+    for (int k = 0; k < 30; ++k)
+        sixty += "extra" + std::to_string(k) + ",";
+    std::string shifted = f.Notepad();
+    shifted.replace(shifted.find("メモ帳"), std::string("メモ帳").size(), "メモ,帳");
+    const std::string before = Bytes(PanelLines("p", {f.Top(), sixty, shifted}));
+    f.drive.Put("p.ixx", before);
+    PanelFile file("p.ixx");
+    PanelFileData data;
+    CAppDataAry buttons;
+    ASSERT_TRUE(file.Read(data, buttons, f.env));
+    EXPECT_EQ(3, buttons.ButtonCount());
+    EXPECT_EQ("メモ帳", buttons.ButtonAt(2)->title);
+    ASSERT_TRUE(file.Write(data, buttons, f.env));
+    EXPECT_EQ(before, f.drive.Get("p.ixx"));
+    EXPECT_FALSE(f.drive.Has("p.ixx.bak"));
+}

@@ -15,6 +15,7 @@
 #include "panel/PanelFile.h"
 #include "render/ColourSetList.h"
 #include "render/DesignList.h"
+#include "settings/KeptFile.h"
 #include "util/FileIo.h"
 
 #include <cstdlib>
@@ -279,4 +280,102 @@ TEST(SettingsRoundTrip, OddPanelValuesAreClampedOnTheWayIn)
     EXPECT_LE(odd->freeTop, ScreenArea.height - 10);
     // The long line is read whole, not cut into fewer fields.
     EXPECT_EQ(3000u, buttons.ButtonAt(5)->title.size());
+}
+
+// Many panels, free buttons and designs grow a settings file far past the
+// 2000 lines a reader once took. Everything the program wrote must come
+// back after a restart, and be written again unchanged; a free button line
+// with more fields than a line is split into comes back as it was, too.
+TEST(SettingsRoundTrip, FileGrownPast2000LinesComesBackWhole)
+{
+    ProgramFolderOnDisk disk;
+    const int kPanels = 1200, kDesigns = 400, kFree = kButtonLimit;
+    auto number = [](int i) {
+        std::string s = std::to_string(i);
+        return std::string(4 - s.size(), '0') + s;
+    };
+    std::string text = kSettingsHeader + std::string("\r\n\r\n")
+                       + "[AppDefFontData]:;|@|;:メイリオ:;|@|;:10000:;|@|;:\r\n\r\n"
+                         "[ComWndFocusColor]:;|#|;:255:;|#|;:16777215:;|#|;:\r\n\r\n"
+                         "[STARTFILE]\r\nCurrentIni=表" + number(kPanels) + ".ixx\r\n\r\n[DEFDESIGN]\r\n";
+    for (int i = kDesigns; i >= 1; --i) {
+        // Every design different, the user's standard design last in the
+        // file (it is entry 1 in the list).
+        text += "?" + (i == 1 ? std::string(kUserStandardDesignName) : "表デザイン" + number(i)) + "\r\n";
+        text += "*0,0,200,400," + std::to_string(i % 4) + ",1,2," + std::to_string(16 + i % 140) + "," +
+                std::to_string(i % 21) + ",400,0,0,0,0,0,10,2," + std::to_string(i) +
+                ",12632256,0,14277081,7566195,0,6356960,255,10485740,3774854,0,8454016,0,11730866,5019980,\r\n";
+    }
+    text += "\r\n[COLORLIST]\r\n";
+    // Slot 0 holds the standard design's colours, as the program keeps it.
+    text += "100,1,12632256,0,14277081,7566195,0,6356960,255,10485740,3774854,0,8454016,0,11730866,5019980,\r\n";
+    for (int i = 1; i < kMaxUserColourSets; ++i) {
+        text += std::to_string(100 + i) + ",";
+        for (int c = 0; c < 15; ++c)
+            text += std::to_string(i * 1000 + c) + ",";
+        text += "\r\n";
+    }
+    text += "\r\n[PANEL]\r\n"
+            "メ ニ ュ ー,|,,133,1,0,0,\r\nパネルリスト,|,,136,1,0,0,\r\n最小化,|,,134,1,0,0,\r\n"
+            "パネル閉じる,|,,168,1,0,0,\r\nボタン検索,|,,215,1,0,0,\r\ndefpnl,|,,166,1,0,0,\r\n"
+            "defapp,|,,165,1,0,0,\r\ndeficon,|,,164,1,0,0,\r\n";
+    for (int i = 1; i <= kPanels; ++i) {
+        const std::string name = "表" + number(i);
+        disk.Put(name + ".ixx", "");
+        text += name + "," + name + ".ixx,,-2,1,0,0,\r\n";
+    }
+    text += "\r\n[OUTSW]\r\n";
+    for (int i = 1; i <= kFree; ++i) {
+        std::string line = "2,b" + number(i) + ",C:\\表\\b" + number(i) +
+                           ".exe,,5,0,,0,0,0,0,0,0,12632256,0,14277081,7566195,[18]★,[19]OutSwData-->,"
+                           "2,2,2,1,1,0," + std::to_string(i * 50) + ",3922,65280,0,<--DataEnd[30],";
+        if (i == kFree)
+            for (int k = 0; k < 30; ++k)
+                line += "x" + std::to_string(k) + ",";   // 60 fields
+        text += line + "\r\n";
+    }
+    text += "\r\n[HISFINDSW]\r\n.表\r\n\r\n[FONTSET]\r\n15102\r\n\r\n";
+    disk.Put("Zentrova.INI", text);
+
+    std::string first;
+    {
+        Owners o;
+        SettingsReadResult r = o.file.Read("C:\\Zentrova.INI", o.frame);
+        ASSERT_TRUE(r.ok);
+        EXPECT_TRUE(o.told.empty()) << (o.told.empty() ? "" : o.told[0]);
+        EXPECT_EQ((std::vector<std::string>{"表" + number(kPanels) + ".ixx"}), r.startList);
+        EXPECT_EQ(kDesigns + kBuiltInDesignCount, o.designs.Count());
+        EXPECT_EQ(kMaxUserColourSets - 1, o.colourSets.LastUser());
+        EXPECT_EQ(kFree, o.freeButtons.ButtonCount());
+        EXPECT_EQ(2, o.fontSlots.ChoiceOf(151));
+        EXPECT_EQ(kPanels, (int)AppMenuEntryTable().PanelNames().size());
+        ASSERT_TRUE(o.file.Write("C:\\Zentrova.INI", o.frame, InputFor(r, o.frame)));
+        first = disk.Get("Zentrova.INI");
+    }
+    std::vector<std::string> lines;
+    SplitTextLines(first, lines);
+    EXPECT_GT((int)lines.size(), 2000);
+    // The sections come back as the file had them.
+    auto section = [](const std::string& bytes, const std::string& header) {
+        std::size_t at = bytes.find("\r\n" + header + "\r\n");
+        if (at == std::string::npos)
+            return std::string();
+        return bytes.substr(at, bytes.find("\r\n\r\n", at) - at);
+    };
+    for (const char* header : {"[DEFDESIGN]", "[COLORLIST]", "[PANEL]", "[OUTSW]", "[HISFINDSW]", "[FONTSET]"}) {
+        SCOPED_TRACE(header);
+        EXPECT_FALSE(section(text, header).empty());
+        EXPECT_EQ("", Difference(section(text, header), section(first, header)));
+    }
+    {
+        Owners o;
+        SettingsReadResult r = o.file.Read("C:\\Zentrova.INI", o.frame);
+        EXPECT_TRUE(o.told.empty());
+        EXPECT_EQ(kFree, o.freeButtons.ButtonCount());
+        EXPECT_EQ(kDesigns + kBuiltInDesignCount, o.designs.Count());
+        EXPECT_EQ(kPanels, (int)AppMenuEntryTable().PanelNames().size());
+        ASSERT_TRUE(o.file.Write("C:\\Zentrova.INI", o.frame, InputFor(r, o.frame)));
+    }
+    EXPECT_EQ("", Difference(first, disk.Get("Zentrova.INI")));
+    EXPECT_FALSE(disk.Has("Zentrova.INI.bak"));
 }
