@@ -321,8 +321,9 @@ TEST_F(Bulk, RecordsAreMovedIntoTheirKindsGroup)
     EXPECT_EQ("既存のボタンと重複しています。", boxes[0].caption);
 }
 
-// What becomes of each standard button depends on the icons the system has:
-// every program found is either a button or reported.
+// What becomes of each standard button depends on the icons the system has
+// (Wine's Explorer.exe has none): every program found is a button in table
+// order or left out, and the user, who asked for none of them, sees no box.
 TEST_F(Bulk, StandardButtons)
 {
     CAppDataAry fresh;
@@ -337,7 +338,6 @@ TEST_F(Bulk, StandardButtons)
         const char* program;
     } rows[] = {{"エクスプローラー", "Explorer.exe"}, {"メモ帳", "Notepad.exe"}, {"ワードパッド", "Write.exe"}};
     int next = 3;
-    size_t box = 0;
     for (const Row& row : rows) {
         std::string path = FindInSystemFolders(row.program);
         if (path.empty())
@@ -345,11 +345,9 @@ TEST_F(Bulk, StandardButtons)
         if (next <= fresh.ButtonCount() && fresh.ButtonAt(next)->title == row.title) {
             EXPECT_EQ("", fresh.ButtonAt(next)->document);
             ++next;
-            continue;
         }
-        ASSERT_LT(box, boxes.size()) << row.program << " neither added nor reported";
-        EXPECT_NE(std::string::npos, boxes[box++].text.find(path)) << row.program;
     }
+    EXPECT_TRUE(boxes.empty()) << boxes[0].text;
     EXPECT_EQ(fresh.ButtonCount() + 1, next);
 
     CAppDataAry few;
