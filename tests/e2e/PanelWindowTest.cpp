@@ -1,0 +1,646 @@
+// Panel windows seen from outside: what the first start shows, the start
+// list, moving and resizing with the mouse and getting the place back after a
+// restart, clicks on cells at their edges, the close cell of the last panel,
+// the Delete key, and the colours a panel paints.
+#include "e2e/Driver.h"
+
+#include "framework/Text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace e2e {
+namespace {
+
+const std::string kHeader = "ZentrovaのIniファイル  (Ver3.0)";
+constexpr wchar_t kPanelClass[] = L"ZentrovaPanel";
+
+// A settings file with the given start list and caption colours.
+std::string SettingsFile(const std::vector<std::string>& panels, unsigned long caption = 255,
+                         unsigned long captionText = 16777215)
+{
+    std::string text = kHeader + "\r\n\r\n[AppDefFontData]:;|@|;:メイリオ:;|@|;:10000:;|@|;:\r\n\r\n"
+                                 "[ComWndFocusColor]:;|#|;:" +
+                       std::to_string(caption) + ":;|#|;:" + std::to_string(captionText) +
+                       ":;|#|;:\r\n\r\n[STARTFILE]\r\n";
+    for (const std::string& name : panels)
+        text += "CurrentIni=" + name + "\r\n";
+    return text + "\r\n";
+}
+
+// One design line; colours of the three groups given as frame, background,
+// text, top-left, bottom-right.
+struct Design {
+    int left = 2000, top = 2000, width = 200, height = 200;
+    int type = 0, columns = 1, rows = 4, buttonHeight = 30, spacing = 20;
+    int shape = 0, buttonFrame = 0, cornerPercent = 0, titleBarHidden = 1, form = 0, stretch = 10;
+    int marginAndFrame = 2;
+    unsigned long groups[3][5] = {{0, 0x808080, 0, 0xFFFFFF, 0x404040},
+                                  {0, 0x808080, 0, 0xFFFFFF, 0x404040},
+                                  {0, 0x808080, 0, 0xFFFFFF, 0x404040}};
+
+    std::string Line() const
+    {
+        long long v[17] = {left,  top,   width,         height,         type,          columns,
+                           rows,  buttonHeight, spacing, 400, shape, buttonFrame, cornerPercent,
+                           titleBarHidden, form, stretch, marginAndFrame};
+        std::string s;
+        for (long long x : v)
+            s += std::to_string(x) + ",";
+        for (const auto& g : groups)
+            for (unsigned long c : g)
+                s += std::to_string(c) + ",";
+        return s;
+    }
+};
+
+std::string TopMenuLine()
+{
+    return "0,メ ニ ュ ー,メ ニ ュ ー,,5,0,,0,0,0,0,0,0,8421504,0,16777215,4210752,[18]★,[19]OutSwData-->,"
+           "2,2,2,1,1,0,0,0,65280,0,<--DataEnd[30],";
+}
+
+std::string ButtonLine(int kind, const std::string& title, const std::string& target, unsigned long frame,
+                       unsigned long face)
+{
+    return std::to_string(kind) + "," + title + "," + target + ",,5,0,,0,0,0,0,0," + std::to_string(frame) +
+           "," + std::to_string(face) + ",0,0,0,[18]★,[19]OutSwData-->,2,2,2,1,1,0,0,0,65280,0,<--DataEnd[30],";
+}
+
+std::string PanelFile(const std::string& title, const std::string& design, const std::vector<std::string>& items)
+{
+    std::string text = kHeader + "\r\n\r\nPanelTitle=" + title +
+                       "\r\n\r\n[CURBUTTON]\r\n1\r\n\r\n[FONTBOLD]\r\n0\r\n\r\n[FONTUPDOWN_1_5]\r\n3\r\n\r\n"
+                       "[WINDOW]\r\n" +
+                       design + "\r\n\r\n[ITEM]\r\n" + TopMenuLine() + "\r\n";
+    for (const std::string& item : items)
+        text += item + "\r\n";
+    return text + "\r\n";
+}
+
+std::vector<HWND> VisiblePanels(DWORD pid)
+{
+    std::vector<HWND> out;
+    for (HWND hwnd : ProcessWindows(pid, kPanelClass))
+        if (IsWindowVisible(hwnd))
+            out.push_back(hwnd);
+    return out;
+}
+
+HWND WaitForPanel(DWORD pid, const std::string& title)
+{
+    HWND found = nullptr;
+    WaitFor([&] {
+        for (HWND hwnd : VisiblePanels(pid))
+            if (Text(hwnd) == title)
+                found = hwnd;
+        return found != nullptr;
+    });
+    return found;
+}
+
+RECT WindowRectOf(HWND hwnd)
+{
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+std::string Describe(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+// The window's pixels as they are on the screen (COLORREF values).
+class Shot {
+public:
+    bool Take(HWND hwnd)
+    {
+        RECT r = WindowRectOf(hwnd);
+        left_ = r.left;
+        top_ = r.top;
+        width_ = r.right - r.left;
+        height_ = r.bottom - r.top;
+        if (width_ <= 0 || height_ <= 0)
+            return false;
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width_;
+        info.bmiHeader.biHeight = -height_;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        bool ok = false;
+        if (bitmap && bits) {
+            HGDIOBJ old = SelectObject(memory, bitmap);
+            ok = BitBlt(memory, 0, 0, width_, height_, screen, left_, top_, SRCCOPY) != FALSE;
+            SelectObject(memory, old);
+            GdiFlush();
+            const DWORD* p = static_cast<const DWORD*>(bits);
+            pixels_.assign(p, p + (size_t)width_ * height_);
+        }
+        if (bitmap)
+            DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        return ok;
+    }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The colour at a window point, as a COLORREF.
+    COLORREF At(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+            return CLR_INVALID;
+        DWORD v = pixels_[(size_t)y * width_ + x];
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+    // The bounding box of every pixel of a colour (right and bottom
+    // exclusive), optionally inside an area.
+    bool Bounds(COLORREF colour, RECT* out, const RECT* area = nullptr) const
+    {
+        RECT a = area ? *area : RECT{0, 0, width_, height_};
+        RECT b{width_, height_, -1, -1};
+        for (int y = std::max<LONG>(a.top, 0); y < std::min<LONG>(a.bottom, height_); ++y)
+            for (int x = std::max<LONG>(a.left, 0); x < std::min<LONG>(a.right, width_); ++x)
+                if (At(x, y) == colour) {
+                    b.left = std::min<LONG>(b.left, x);
+                    b.top = std::min<LONG>(b.top, y);
+                    b.right = std::max<LONG>(b.right, x + 1);
+                    b.bottom = std::max<LONG>(b.bottom, y + 1);
+                }
+        *out = b;
+        return b.right > 0;
+    }
+    int ScreenX(int x) const { return left_ + x; }
+    int ScreenY(int y) const { return top_ + y; }
+
+private:
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    std::vector<DWORD> pixels_;
+};
+
+std::string Hex(COLORREF c)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%06lX", (unsigned long)c);
+    return buffer;
+}
+
+// Waits until the window shows the colour (it paints after it appears).
+bool WaitForColour(HWND hwnd, COLORREF colour, Shot* shot, RECT* bounds)
+{
+    return WaitFor([&] { return shot->Take(hwnd) && shot->Bounds(colour, bounds); }, 5000);
+}
+
+// The recorder program beside the driver.
+std::wstring RecorderPath()
+{
+    wchar_t self[MAX_PATH + 1] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH + 1);
+    std::wstring path = self;
+    path.erase(path.find_last_of(L'\\') + 1);
+    return path + L"recordargs.exe";
+}
+
+// A press, moves in small steps and a release, as a hand would drag.
+void Drag(int fromX, int fromY, int toX, int toY)
+{
+    MovePointer(fromX, fromY);
+    Sleep(80);
+    INPUT down{};
+    down.type = INPUT_MOUSE;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    SendInput(1, &down, sizeof down);
+    Sleep(80);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        MovePointer(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+        Sleep(30);
+    }
+    Sleep(80);
+    INPUT up{};
+    up.type = INPUT_MOUSE;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, &up, sizeof up);
+    Sleep(80);
+}
+
+void Key(WORD key, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+using PanelOnScreen = LauncherTest;
+
+TEST_F(PanelOnScreen, FirstStartShowsOnePanelWithTheTopMenuButton)
+{
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "00000000");
+    ASSERT_TRUE(panel) << "the default panel opens";
+    EXPECT_EQ(1u, VisiblePanels(process->Id()).size());
+    EXPECT_TRUE(folder_.Exists("00000000.ixx")) << "the first start creates the default panel's file";
+    EXPECT_EQ(frame, GetWindow(panel, GW_OWNER)) << "panels are owned by the frame";
+    LONG style = GetWindowLongW(panel, GWL_STYLE);
+    EXPECT_TRUE(style & WS_POPUP);
+    EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME));
+    EXPECT_TRUE(GetWindowLongW(panel, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    RECT r = WindowRectOf(panel);
+    EXPECT_GT(r.right - r.left, 40) << Describe(r);
+    EXPECT_GT(r.bottom - r.top, 40) << Describe(r);
+
+    // The top-menu button opens the main menu. The default design shows the
+    // title bar; the first button lies under it, on the left.
+    SetForegroundWindow(panel);
+    Shot shot;
+    ASSERT_TRUE(shot.Take(panel));
+    int caption = std::min(std::max(GetSystemMetrics(SM_CYCAPTION), 12), 50);
+    Click(r.left + 30, r.top + 5 + caption + 2 + 15);
+    EXPECT_TRUE(WaitFor([&] { return !ProcessWindows(process->Id(), L"#32768").empty() &&
+                                     IsWindowVisible(ProcessWindows(process->Id(), L"#32768").front()); },
+                        5000))
+        << "a click on the top-menu button opens the main popup menu";
+    Key(VK_ESCAPE, false);
+    Key(VK_ESCAPE, true);
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+
+    std::string bytes;
+    ASSERT_TRUE(folder_.Read("00000000.ixx", &bytes));
+    std::vector<std::string> items = Section(SplitCrLf(bytes), "[ITEM]");
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(0u, items[0].find("0,メ ニ ュ ー,")) << items[0];
+}
+
+TEST_F(PanelOnScreen, StartListOfThirtyFiveOpensThirty)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= 35; ++i) {
+        names.push_back("p" + std::to_string(i) + ".ixx");
+        ASSERT_TRUE(folder_.Write(names.back(), "[ITEM]\r\n"));
+    }
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile(names)));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(WaitFor([&] { return VisiblePanels(process->Id()).size() >= 30; }));
+    std::vector<HWND> panels = VisiblePanels(process->Id());
+    EXPECT_EQ(30u, panels.size());
+    std::vector<std::string> titles;
+    for (HWND hwnd : panels)
+        titles.push_back(Text(hwnd));
+    for (int i = 1; i <= 35; ++i) {
+        bool open = std::find(titles.begin(), titles.end(), "p" + std::to_string(i)) != titles.end();
+        EXPECT_EQ(i <= 30, open) << "p" << i;
+    }
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    names.resize(30);
+    std::vector<std::string> expected;
+    for (const std::string& n : names)
+        expected.push_back("CurrentIni=" + n);
+    EXPECT_EQ(expected, Section(SettingsLines(), "[STARTFILE]"));
+}
+
+// A panel moved by its title bar and resized by its corner handle opens at
+// the same place and size after a restart.
+TEST_F(PanelOnScreen, MovedAndResizedPanelComesBackAfterRestart)
+{
+    const COLORREF kCaption = RGB(0x12, 0x34, 0x56);
+    Design d;
+    d.titleBarHidden = 0;
+    d.rows = 3;
+    ASSERT_TRUE(folder_.Write("moved.ixx", PanelFile("moved", d.Line(), {ButtonLine(2, "a", "C:\\nothing-a.exe", 0, 0xC0C0C0)})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"moved.ixx"}, kCaption)));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "moved");
+    ASSERT_TRUE(panel);
+    SetForegroundWindow(panel);
+
+    Shot shot;
+    RECT caption{};
+    ASSERT_TRUE(WaitForColour(panel, kCaption, &shot, &caption)) << "the active title bar has the caption colour";
+    RECT top{0, 0, shot.Width(), shot.Height() / 3};
+    ASSERT_TRUE(shot.Bounds(kCaption, &caption, &top));
+    const RECT before = WindowRectOf(panel);
+
+    // Move: drag the caption by (+150, +100).
+    int x = shot.ScreenX(caption.left + 10), y = shot.ScreenY((caption.top + caption.bottom) / 2);
+    Drag(x, y, x + 150, y + 100);
+    ASSERT_TRUE(WaitFor([&] { return WindowRectOf(panel).left != before.left; }, 5000))
+        << "the panel did not move from " << Describe(before);
+    RECT moved = WindowRectOf(panel);
+    EXPECT_EQ(before.left + 150, moved.left) << Describe(moved);
+    EXPECT_EQ(before.top + 100, moved.top) << Describe(moved);
+    EXPECT_EQ(before.right - before.left, moved.right - moved.left);
+
+    // Resize: drag the corner handle (the active colour in the lower part).
+    RECT handle{};
+    RECT low{0, shot.Height() / 2, shot.Width(), shot.Height()};
+    ASSERT_TRUE(WaitFor([&] { return shot.Take(panel) && shot.Bounds(kCaption, &handle, &low); }, 5000));
+    x = shot.ScreenX((handle.left + handle.right) / 2);
+    y = shot.ScreenY((handle.top + handle.bottom) / 2);
+    Drag(x, y, x + 120, y + 160);
+    ASSERT_TRUE(WaitFor([&] {
+        RECT r = WindowRectOf(panel);
+        return r.bottom - r.top > moved.bottom - moved.top;
+    }, 5000)) << "the panel did not grow from " << Describe(moved);
+    Sleep(300);
+    const RECT resized = WindowRectOf(panel);
+    EXPECT_EQ(moved.left, resized.left);
+    EXPECT_EQ(moved.top, resized.top);
+
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    HWND frame2 = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame2);
+    HWND again = WaitForPanel(process->Id(), "moved");
+    ASSERT_TRUE(again);
+    RECT back = WindowRectOf(again);
+    EXPECT_EQ(Describe(resized), Describe(back));
+    ASSERT_TRUE(CloseAndWait(frame2, *process));
+}
+
+// Cells get the clicks that land inside them, up to their edges, and the
+// space between cells runs nothing; with and without spacing.
+class PanelCellClicks : public LauncherTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PanelCellClicks, ClickRunsTheButtonOfThatCellOnly)
+{
+    const int spacing = GetParam();
+    const COLORREF faces[3] = {RGB(0xC0, 0, 0), RGB(0, 0xC0, 0), RGB(0, 0, 0xC0)};
+    std::vector<std::string> items;
+    for (int i = 0; i < 3; ++i) {
+        std::wstring exe = folder_.Path() + L"\\rec" + std::to_wstring(i + 1) + L".exe";
+        ASSERT_TRUE(CopyFileW(RecorderPath().c_str(), exe.c_str(), FALSE)) << fw::Narrow(RecorderPath());
+        items.push_back(ButtonLine(2, "r" + std::to_string(i + 1), fw::Narrow(exe), 0, faces[i]));
+    }
+    Design d;
+    d.spacing = spacing;
+    d.rows = 4;
+    ASSERT_TRUE(folder_.Write("click.ixx", PanelFile("click", d.Line(), items)));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"click.ixx"})));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "click");
+    ASSERT_TRUE(panel);
+    SetForegroundWindow(panel);
+
+    Shot shot;
+    RECT face[3];
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(WaitForColour(panel, faces[i], &shot, &face[i])) << "button " << i + 2 << " is painted";
+    auto record = [&](int i) { return "rec" + std::to_string(i + 1) + ".exe.txt"; };
+    // Clicks at points of the window; expected: the recorder that runs, or -1.
+    struct Probe {
+        const char* where;
+        int x, y, runs;
+    };
+    const int cx = (face[1].left + face[1].right) / 2;
+    std::vector<Probe> probes{
+        {"top edge of button 3", cx, face[1].top, 1},
+        {"bottom edge of button 3", cx, face[1].bottom - 1, 1},
+        {"left edge of button 3", face[1].left, (face[1].top + face[1].bottom) / 2, 1},
+        {"bottom edge of button 2", cx, face[0].bottom - 1, 0},
+        {"top edge of button 4", cx, face[2].top, 2},
+    };
+    if (spacing > 0 && face[1].top - face[0].bottom >= 6)
+        probes.push_back({"between buttons 2 and 3", cx, (face[0].bottom + face[1].top) / 2, -1});
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.where);
+        Click(shot.ScreenX(p.x), shot.ScreenY(p.y));
+        if (p.runs >= 0)
+            EXPECT_TRUE(WaitFor([&] { return folder_.Exists(record(p.runs)); }, 10000)) << "nothing ran";
+        else
+            Sleep(1500);
+        for (int i = 0; i < 3; ++i) {
+            if (i != p.runs)
+                EXPECT_FALSE(folder_.Exists(record(i))) << "recorder " << i + 1 << " ran as well";
+            DeleteFileW(folder_.FileW(record(i)).c_str());
+        }
+        // The recorder may take the foreground: the panel comes back in front.
+        SetForegroundWindow(panel);
+        Sleep(200);
+    }
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spacing, PanelCellClicks, ::testing::Values(0, 20),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Spacing" + std::to_string(info.param);
+                         });
+
+// The close cell of the title bar on the only visible panel asks whether to
+// end; No keeps the panel and the program.
+TEST_F(PanelOnScreen, CloseCellOfTheLastPanelAsksAndNoKeepsIt)
+{
+    const COLORREF kCaption = RGB(0x12, 0x34, 0x56);
+    Design d;
+    d.titleBarHidden = 0;
+    ASSERT_TRUE(folder_.Write("last.ixx", PanelFile("last", d.Line(), {})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"last.ixx"}, kCaption)));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "last");
+    ASSERT_TRUE(panel);
+    SetForegroundWindow(panel);
+    Shot shot;
+    RECT caption{};
+    ASSERT_TRUE(WaitForColour(panel, kCaption, &shot, &caption));
+    RECT top{0, 0, shot.Width(), shot.Height() / 3};
+    ASSERT_TRUE(shot.Bounds(kCaption, &caption, &top));
+    // The close cell sits right of the caption, one caption height wide.
+    int h = caption.bottom - caption.top;
+    Click(shot.ScreenX(caption.right + h / 2 + 1), shot.ScreenY((caption.top + caption.bottom) / 2));
+    MessageBoxSeen box;
+    ASSERT_TRUE(WaitForMessageBox(process->Id(), &box));
+    EXPECT_EQ(0u, box.text.find("すべてのボタンパネルが消えます。")) << box.text;
+    ASSERT_TRUE(ChooseButton(box.hwnd, IDNO));
+    EXPECT_TRUE(WaitFor([&] { return FindMessageBox(process->Id()) == nullptr; }, 5000));
+    Sleep(300);
+    EXPECT_TRUE(process->Running());
+    EXPECT_TRUE(IsWindowVisible(panel));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+// Colours the panel paints: group 0's background around the buttons, the
+// frame lines, the 3D edges by the shading rule, and ellipse buttons that
+// leave their cell corners to the background.
+TEST_F(PanelOnScreen, PaintsTheDesignColours)
+{
+    const COLORREF kBack = RGB(0x00, 0x80, 0x80), kPanelFrame = RGB(0x00, 0x80, 0x00);
+    const COLORREF kButtonFrame = RGB(0x00, 0x00, 0xFF), kFace = RGB(0xC0, 0xC0, 0xC0);
+    const COLORREF kEllipse = RGB(0xFF, 0xC0, 0x00);
+    Design d;
+    d.buttonFrame = 1;
+    d.marginAndFrame = 12;   // outer frame line, margin 2
+    d.spacing = 20;
+    d.buttonHeight = 40;
+    for (auto& g : d.groups) {
+        g[0] = kPanelFrame;
+        g[1] = kBack;
+    }
+    ASSERT_TRUE(folder_.Write("look.ixx",
+                              PanelFile("look", d.Line(), {ButtonLine(2, "x", "C:\\nothing-x.exe", kButtonFrame, kFace)})));
+    Design e = d;
+    e.shape = 1;
+    e.left = 6000;
+    ASSERT_TRUE(folder_.Write("round.ixx",
+                              PanelFile("round", e.Line(), {ButtonLine(2, "y", "C:\\nothing-y.exe", 0, kEllipse)})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"look.ixx", "round.ixx"})));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND look = WaitForPanel(process->Id(), "look");
+    HWND round = WaitForPanel(process->Id(), "round");
+    ASSERT_TRUE(look && round);
+
+    SetForegroundWindow(look);
+    Shot shot;
+    RECT frameBox{};
+    ASSERT_TRUE(WaitForColour(look, kButtonFrame, &shot, &frameBox)) << "the button's frame line";
+    const int midX = (frameBox.left + frameBox.right) / 2, midY = (frameBox.top + frameBox.bottom) / 2;
+    EXPECT_EQ(Hex(kButtonFrame), Hex(shot.At(frameBox.left, midY)));
+    EXPECT_EQ(Hex(kButtonFrame), Hex(shot.At(frameBox.right - 1, midY)));
+    EXPECT_EQ(Hex(RGB(0xD9, 0xD9, 0xD9)), Hex(shot.At(frameBox.left + 1, midY))) << "highlight of the face";
+    EXPECT_EQ(Hex(RGB(0xD9, 0xD9, 0xD9)), Hex(shot.At(midX, frameBox.top + 1)));
+    EXPECT_EQ(Hex(RGB(0x73, 0x73, 0x73)), Hex(shot.At(frameBox.right - 2, midY))) << "shadow of the face";
+    EXPECT_EQ(Hex(RGB(0x73, 0x73, 0x73)), Hex(shot.At(midX, frameBox.bottom - 2)));
+    EXPECT_EQ(Hex(kFace), Hex(shot.At(frameBox.left + 4, midY)));
+    EXPECT_EQ(Hex(kBack), Hex(shot.At(frameBox.left - 1, midY))) << "group 0's background around the button";
+    EXPECT_EQ(Hex(kBack), Hex(shot.At(midX, frameBox.bottom))) << "below the button";
+    EXPECT_EQ(Hex(kPanelFrame), Hex(shot.At(0, shot.Height() / 2))) << "the panel's frame line";
+    EXPECT_EQ(Hex(kPanelFrame), Hex(shot.At(shot.Width() / 2, shot.Height() - 1)));
+
+    SetForegroundWindow(round);
+    RECT ellipse{};
+    ASSERT_TRUE(WaitForColour(round, kEllipse, &shot, &ellipse));
+    EXPECT_GT(ellipse.right - ellipse.left, 20);
+    EXPECT_EQ(Hex(kEllipse), Hex(shot.At((ellipse.left + ellipse.right) / 2, (ellipse.top + ellipse.bottom) / 2)));
+    // The corners of the ellipse's box lie outside it: the background shows.
+    for (POINT p : {POINT{ellipse.left + 1, ellipse.top + 1}, POINT{ellipse.right - 2, ellipse.top + 1},
+                    POINT{ellipse.left + 1, ellipse.bottom - 2}, POINT{ellipse.right - 2, ellipse.bottom - 2}})
+        EXPECT_EQ(Hex(kBack), Hex(shot.At(p.x, p.y))) << p.x << "," << p.y;
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+// Stored sizes and positions far outside any screen open as a window that
+// fits on the screen.
+TEST_F(PanelOnScreen, AbsurdStoredSizeOpensAtASaneSize)
+{
+    struct Case {
+        const char* name;
+        int left, top, width, height, columns, rows, buttonHeight;
+    };
+    const Case cases[] = {
+        {"huge", 2000, 2000, 2000000000, 2000000000, 100, 100, 160},
+        {"negative", -2000000000, -2000000000, -2000000000, -5, 1, 1, 16},
+        {"zero", 0, 0, 0, 0, 0, 0, 0},
+        {"offscreen", 2000000000, 2000000000, 300, 300, 1, 2, 30},
+    };
+    std::vector<std::string> names;
+    for (const Case& c : cases) {
+        Design d;
+        d.left = c.left;
+        d.top = c.top;
+        d.width = c.width;
+        d.height = c.height;
+        d.columns = c.columns;
+        d.rows = c.rows;
+        d.buttonHeight = c.buttonHeight;
+        names.push_back(std::string(c.name) + ".ixx");
+        ASSERT_TRUE(folder_.Write(names.back(),
+                                  PanelFile(c.name, d.Line(), {ButtonLine(2, "z", "C:\\nothing-z.exe", 0, 0xC0C0C0)})));
+    }
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile(names)));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND panel = WaitForPanel(process->Id(), c.name);
+        ASSERT_TRUE(panel);
+        RECT r = WindowRectOf(panel);
+        EXPECT_GE(r.right - r.left, 30) << Describe(r);
+        EXPECT_GE(r.bottom - r.top, 15) << Describe(r);
+        EXPECT_GE(r.left, work.left) << Describe(r);
+        EXPECT_GE(r.top, work.top) << Describe(r);
+        EXPECT_LE(r.right, work.right) << Describe(r);
+        EXPECT_LE(r.bottom, work.bottom) << Describe(r);
+    }
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+// Delete acts on the key's release over a button, only when the panel saw
+// the key go down; never on the top-menu button.
+TEST_F(PanelOnScreen, DeleteKeyRemovesTheButtonUnderThePointer)
+{
+    const COLORREF faces[2] = {RGB(0xC0, 0, 0), RGB(0, 0xC0, 0)};
+    Design d;
+    d.rows = 3;
+    ASSERT_TRUE(folder_.Write("del.ixx", PanelFile("del", d.Line(),
+                                                   {ButtonLine(2, "d1", "C:\\nothing-1.exe", 0, faces[0]),
+                                                    ButtonLine(2, "d2", "C:\\nothing-2.exe", 0, faces[1])})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"del.ixx"})));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "del");
+    ASSERT_TRUE(panel);
+    SetForegroundWindow(panel);
+    Shot shot;
+    RECT face[2];
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(WaitForColour(panel, faces[i], &shot, &face[i]));
+
+    // A release alone (its press went elsewhere) deletes nothing.
+    MovePointer(shot.ScreenX((face[0].left + face[0].right) / 2), shot.ScreenY((face[0].top + face[0].bottom) / 2));
+    Sleep(100);
+    Key(VK_DELETE, true);
+    Sleep(500);
+    ASSERT_TRUE(shot.Take(panel));
+    RECT still{};
+    EXPECT_TRUE(shot.Bounds(faces[0], &still)) << "a lone key-up deleted the button";
+
+    // Press and release over the top-menu button: nothing goes.
+    MovePointer(shot.ScreenX(face[0].left + 10), shot.ScreenY(face[0].top - (face[0].bottom - face[0].top) / 2 - 4));
+    Sleep(100);
+    Key(VK_DELETE, false);
+    Key(VK_DELETE, true);
+    Sleep(500);
+
+    // Over the first file button: it goes at once, without a question.
+    MovePointer(shot.ScreenX((face[0].left + face[0].right) / 2), shot.ScreenY((face[0].top + face[0].bottom) / 2));
+    Sleep(100);
+    Key(VK_DELETE, false);
+    Key(VK_DELETE, true);
+    EXPECT_TRUE(WaitFor([&] { return shot.Take(panel) && !shot.Bounds(faces[0], &still); }, 5000))
+        << "the button under the pointer was not deleted";
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+
+    std::string bytes;
+    ASSERT_TRUE(folder_.Read("del.ixx", &bytes));
+    std::vector<std::string> items = Section(SplitCrLf(bytes), "[ITEM]");
+    ASSERT_EQ(2u, items.size()) << bytes;
+    EXPECT_EQ(0u, items[0].find("0,メ ニ ュ ー,"));
+    EXPECT_EQ(0u, items[1].find("2,d2,"));
+}
+
+} // namespace
+} // namespace e2e
