@@ -4,6 +4,8 @@
 
 #include "app/MessageBoxes.h"
 #include "app/PanelManager.h"
+#include "fonts/CFontNameSetDlg.h"
+#include "fonts/FontSet.h"
 #include "framework/Menu.h"
 #include "framework/Text.h"
 #include "panel/PanelSink.h"
@@ -351,6 +353,8 @@ bool PanelManager::RunCommand(int id)
             RemoveFromPanelHistory(frame_.Settings.PanelHistory, name);
         return true;
     }
+    if (id >= kFontMenuFirstCommand && id < kFontMenuFirstCommand + kFontSetChoiceCount)
+        return AppFontSet().OnMenuCommand((unsigned)id);
     if (editor_.Context.button && editor_.IsButtonCommand(id))
         return editor_.RunCommand(id);
 
@@ -403,7 +407,7 @@ bool PanelManager::RunCommand(int id)
         dialogs_->OpenSettings(CurrentPanel());
         break;
     case IDM_STANDARD_FONT:
-        dialogs_->OpenStandardFont();
+        OpenFontNameSetDlg(frame_.Hwnd());
         break;
     case IDM_PANEL_MENU:
         ShowPopupMenu(IDM_PANELMENU, frame_.Hwnd());

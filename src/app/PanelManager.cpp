@@ -6,6 +6,8 @@
 #include "buttons/ButtonHooks.h"
 #include "buttons/ButtonPlatform.h"
 #include "buttons/CMenuIxxAry.h"
+#include "fonts/CFontNameSetDlg.h"
+#include "fonts/FontSet.h"
 #include "framework/Text.h"
 #include "panel/PanelSink.h"
 #include "settings/SettingsFile.h"
@@ -99,6 +101,10 @@ PanelManager::PanelManager(CLauncherFrame& frame) : frame_(frame), editor_(*this
     TheButtonHooks.panelButtonMark = PanelButtonMarkHook;
     TheButtonHooks.iconChanged = IconChangedHook;
     TheButtonHooks.writeChangedPanels = WriteChangedPanelsHook;
+    // A new standard font or scale shows on every panel and free button.
+    StandardFontHooks fontHooks;
+    fontHooks.redrawButtons = [this] { RedrawPanels(true); };
+    SetStandardFontHooks(fontHooks);
 }
 
 PanelManager::~PanelManager()
@@ -116,6 +122,7 @@ PanelManager::~PanelManager()
         TheButtonHooks.iconChanged = nullptr;
         TheButtonHooks.writeChangedPanels = nullptr;
         theManager = nullptr;
+        SetStandardFontHooks(StandardFontHooks());
     }
 }
 
@@ -542,6 +549,7 @@ void PanelManager::CloseSmallPopup()
 void PanelManager::CloseDialogs()
 {
     dialogs_->CloseAll();
+    CloseFontNameSetDlg();
 }
 
 void PanelManager::DestroyDialogsForShutdown()
@@ -597,6 +605,7 @@ bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     case kMsgColoursChanged:
         dialogs_->PanelsReordered(CurrentPanel());
         dialogs_->ColoursChanged(CurrentPanel());
+        CloseFontNameSetDlg();
         *result = 0;
         return true;
     case kMsgIconChanged:

@@ -30,7 +30,6 @@ public:
     virtual void OpenNewPanel() {}
     // The settings sheet, told which panel is current (null: none).
     virtual void OpenSettings(CFff* current) {}
-    virtual void OpenStandardFont() {}
     virtual bool PanelListOpen() const { return false; }
     virtual HWND PanelListWindow() const { return nullptr; }
     // The order of PanelList changed; current may be null.
