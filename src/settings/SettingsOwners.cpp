@@ -9,6 +9,8 @@
 #include "render/ColourSetList.h"
 #include "render/DesignList.h"
 
+#include <memory>
+
 void SettingsFile::InstallStandardOwners(CAppDataAry* freeButtons)
 {
     SettingsOwnerObjects objects;
@@ -30,30 +32,35 @@ void SettingsFile::InstallOwners(const SettingsOwnerObjects& objects)
     font.line = [fontSet] { return fontSet->SettingsLine(); };
     SetFontLineOwner(std::move(font));
 
+    // The lines each list took from its section: a design (two lines) or a
+    // colour set (one line) dropped on the way in shows as fewer lines than
+    // the section had, and the file is kept. What the list holds afterwards
+    // is no measure: a design it adds by itself (the user's standard design
+    // when the file lacks it) would hide one that was dropped.
+    auto designLines = std::make_shared<int>(0);
     SettingsOwner designs;
-    designs.read = [designList](const SettingsLines& lines) {
-        designList->Load("[DEFDESIGN]", lines);
+    designs.read = [designList, designLines](const SettingsLines& lines) {
+        *designLines = 2 * designList->Load("[DEFDESIGN]", lines);
         return true;
     };
     designs.write = [designList](SettingsLines& lines) {
         designList->Save("[DEFDESIGN]", lines);
         return true;
     };
-    // Designs dropped on the way in (a name or line that is not a design)
-    // show as fewer held lines than the section had: the file is kept.
-    designs.heldLines = [designList] { return designList->HeldLines(); };
+    designs.heldLines = [designLines] { return *designLines; };
     SetOwner("[DEFDESIGN]", std::move(designs));
 
+    auto colourLines = std::make_shared<int>(0);
     SettingsOwner colours;
-    colours.read = [colourSets](const SettingsLines& lines) {
-        colourSets->Load("[COLORLIST]", lines);
+    colours.read = [colourSets, colourLines](const SettingsLines& lines) {
+        *colourLines = colourSets->Load("[COLORLIST]", lines);
         return true;
     };
     colours.write = [colourSets](SettingsLines& lines) {
         colourSets->Save("[COLORLIST]", lines);
         return true;
     };
-    colours.heldLines = [colourSets] { return colourSets->HeldLines(); };
+    colours.heldLines = [colourLines] { return *colourLines; };
     SetOwner("[COLORLIST]", std::move(colours));
 
     // Entries of panels whose files are gone are dropped by design: no

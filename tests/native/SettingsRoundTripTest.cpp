@@ -379,3 +379,35 @@ TEST(SettingsRoundTrip, FileGrownPast2000LinesComesBackWhole)
     EXPECT_EQ("", Difference(first, disk.Get("Zentrova.INI")));
     EXPECT_FALSE(disk.Has("Zentrova.INI.bak"));
 }
+
+// A design or colour set that the lists could not take keeps the file as a
+// copy, even when the list makes up for it by itself (the user's standard
+// design is added when the file lacks it).
+TEST(SettingsRoundTrip, DesignsAndColourSetsThatCannotBeTakenKeepTheFile)
+{
+    const std::string design = "*0,0,200,400,1,1,2,40,5,400,2,1,50,0,0,15,12,0,12632256,0,16777215,8421504,0,"
+                               "6356960,255,16777215,32896,0,8454016,0,16777215,32768,";
+    const std::string head = std::string(kSettingsHeader) + "\n\n\n\n\n\n[STARTFILE]\nCurrentIni=a.ixx\n\n";
+    struct Row {
+        const char* name;
+        std::string more;
+        bool damaged;
+    } rows[] = {
+        {"designs and sets taken", "[DEFDESIGN]\n?表\n" + design + "\n?ユーザー標準デザイン\n" + design +
+                                       "\n\n[COLORLIST]\n100,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\n\n", false},
+        {"last design cut short", "[DEFDESIGN]\n?表\n" + design + "\n?切れた\n*0,0,20\n", true},
+        {"design name not allowed", "[DEFDESIGN]\n?a:b\n" + design + "\n\n", true},
+        {"value without a name", "[DEFDESIGN]\n" + design + "\n\n", true},
+        {"colour set of 15 values", "[COLORLIST]\n100,1,2,3,4,5,6,7,8,9,10,11,12,13,14,\n\n", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Owners o;
+        SettingsLines lines;
+        SplitTextLines(head + row.more, lines);
+        bool damaged = !row.damaged;
+        o.file.SetPanelFileTest([](const std::string&) { return true; });
+        o.file.ReadLines(lines, o.frame, &damaged);
+        EXPECT_EQ(row.damaged, damaged);
+    }
+}
