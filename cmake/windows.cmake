@@ -56,6 +56,11 @@ file(GLOB ZV_TEST_PROGRAMS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/programs/
 foreach(p ${ZV_TEST_PROGRAMS})
   get_filename_component(name ${p} NAME_WE)
   add_executable(${name} ${p})
+  # A program may carry resources of its own (an icon) in <name>.rc.
+  get_filename_component(dir ${p} DIRECTORY)
+  if(EXISTS ${dir}/${name}.rc)
+    target_sources(${name} PRIVATE ${dir}/${name}.rc)
+  endif()
   target_link_libraries(${name} PRIVATE ${ZV_STATIC})
   if(NOT MSVC)
     target_link_options(${name} PRIVATE -municode)

@@ -2,7 +2,10 @@
 
 #include "framework/Text.h"
 
+#include <shlobj.h>
+
 #include <cstdio>
+#include <cstring>
 
 namespace e2e {
 
@@ -392,6 +395,280 @@ std::vector<std::string> Section(const std::vector<std::string>& lines, const st
     for (++i; i < lines.size() && !lines[i].empty(); ++i)
         out.push_back(lines[i]);
     return out;
+}
+
+// --- Panels, buttons, menus and drops ---------------------------------------
+
+std::vector<HWND> PanelWindows(DWORD pid)
+{
+    std::vector<HWND> out;
+    for (HWND hwnd : ProcessWindows(pid, L"ZentrovaPanel"))
+        if (IsWindowVisible(hwnd))
+            out.push_back(hwnd);
+    return out;
+}
+
+HWND WaitForPanel(DWORD pid, const std::string& title, DWORD timeoutMs)
+{
+    HWND found = nullptr;
+    WaitFor(
+        [&] {
+            found = nullptr;
+            for (HWND hwnd : PanelWindows(pid))
+                if (Text(hwnd) == title)
+                    found = hwnd;
+            return found != nullptr;
+        },
+        timeoutMs);
+    return found;
+}
+
+namespace {
+
+const char kButtonTail[] = "[18]◆,[19]OutSwData-->,2,2,2,1,1,0,3150,3922,65280,0,<--DataEnd[30],";
+
+std::string Mark()
+{
+    return std::to_string((unsigned long)kCellMark);
+}
+
+} // namespace
+
+std::string ButtonLine(int kind, const std::string& title, const std::string& target, const std::string& document)
+{
+    // The face in the marked colour; the edges are shaded from it.
+    return std::to_string(kind) + "," + title + "," + target + "," + document + ",5,0,,0,0,0,0,0,0," + Mark() +
+           ",0,14277081,7566195," + kButtonTail;
+}
+
+std::string TopMenuLine()
+{
+    return std::string("0,メ ニ ュ ー,メ ニ ュ ー,,5,0,,133,1,0,0,0,0,12632256,0,14277081,7566195,") + kButtonTail;
+}
+
+std::string PanelFileText(const std::string& title, const std::vector<std::string>& buttonLines, int xPermyriad,
+                          int height)
+{
+    std::string design = std::to_string(xPermyriad) + ",0,300," + std::to_string(height) +
+                         ",2,1,2,30,5,400,0,0,0,0,0,12,3,0,12632256,0,14277081,7566195,0,6356960,255,10485740,"
+                         "3774854,0,8454016,0,11730866,5019980,";
+    std::string text = "ZentrovaのIniファイル  (Ver3.0)\r\n\r\nPanelTitle=" + title +
+                       "\r\n\r\n[CURBUTTON]\r\n1\r\n\r\n[WINDOW]\r\n" + design + "\r\n\r\n[ITEM]\r\n" + TopMenuLine() +
+                       "\r\n";
+    for (const std::string& line : buttonLines)
+        text += line + "\r\n";
+    return text + "\r\n";
+}
+
+std::string SettingsText(const std::vector<std::string>& startFiles, const std::string& more)
+{
+    std::string text = "ZentrovaのIniファイル  (Ver3.0)\r\n\r\n[AppDefFontData]:;|@|;:メイリオ:;|@|;:10000:;|@|;:\r\n\r\n"
+                       "[ComWndFocusColor]:;|#|;:255:;|#|;:16777215:;|#|;:\r\n\r\n[STARTFILE]\r\n";
+    for (const std::string& file : startFiles)
+        text += "CurrentIni=" + file + "\r\n";
+    return text + "\r\n" + more;
+}
+
+bool PanelCells::Measure(HWND panel, DWORD timeoutMs)
+{
+    panel_ = panel;
+    return WaitFor(
+        [&] {
+            RECT w{};
+            if (!GetWindowRect(panel, &w) || w.bottom - w.top < 4)
+                return false;
+            const int height = w.bottom - w.top;
+            x_ = w.left + (w.right - w.left) * 3 / 4;
+            HDC screen = GetDC(nullptr);
+            HDC memory = CreateCompatibleDC(screen);
+            BITMAPINFO info{};
+            info.bmiHeader.biSize = sizeof info.bmiHeader;
+            info.bmiHeader.biWidth = 1;
+            info.bmiHeader.biHeight = -height;   // top-down
+            info.bmiHeader.biPlanes = 1;
+            info.bmiHeader.biBitCount = 32;
+            info.bmiHeader.biCompression = BI_RGB;
+            void* bits = nullptr;
+            HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+            std::vector<int> runs;
+            if (bitmap && bits) {
+                HGDIOBJ old = SelectObject(memory, bitmap);
+                BitBlt(memory, 0, 0, 1, height, screen, x_, w.top, SRCCOPY);
+                SelectObject(memory, old);
+                GdiFlush();
+                const DWORD* pixels = static_cast<const DWORD*>(bits);
+                // DIB pixels are 0x00RRGGBB.
+                const DWORD mark = (DWORD)(GetRValue(kCellMark) << 16 | GetGValue(kCellMark) << 8 |
+                                           GetBValue(kCellMark));
+                bool in = false;
+                for (int y = 0; y < height; ++y) {
+                    bool is = (pixels[y] & 0xFFFFFF) == mark;
+                    if (is && !in)
+                        runs.push_back(w.top + y);
+                    in = is;
+                }
+                DeleteObject(bitmap);
+            }
+            DeleteDC(memory);
+            ReleaseDC(nullptr, screen);
+            if (runs.size() < 2)
+                return false;
+            top2_ = runs[0];
+            pitch_ = runs[1] - runs[0];
+            return pitch_ > 4;
+        },
+        timeoutMs);
+}
+
+POINT PanelCells::Centre(int index) const
+{
+    return POINT{x_, top2_ + (index - 2) * pitch_ + pitch_ / 2 - 2};
+}
+
+POINT PanelCells::ClientCentre(int index) const
+{
+    POINT p = Centre(index);
+    ScreenToClient(panel_, &p);
+    return p;
+}
+
+bool DropFiles(HWND window, const std::vector<std::wstring>& paths, POINT client)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (!pid)
+        return false;
+    std::wstring names;
+    for (const std::wstring& path : paths)
+        names += path + L'\0';
+    names += L'\0';
+    std::string block(sizeof(DROPFILES) + names.size() * sizeof(wchar_t), '\0');
+    DROPFILES header{};
+    header.pFiles = sizeof(DROPFILES);
+    header.pt = client;
+    header.fNC = FALSE;
+    header.fWide = TRUE;
+    memcpy(&block[0], &header, sizeof header);
+    memcpy(&block[sizeof header], names.data(), names.size() * sizeof(wchar_t));
+    // A drop handle is memory of the receiving process: the block is made
+    // there, as the shell's drag and drop does.
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process)
+        return false;
+    void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    SIZE_T written = 0;
+    bool ok = remote && WriteProcessMemory(process, remote, block.data(), block.size(), &written) &&
+              written == block.size();
+    CloseHandle(process);
+    return ok && PostMessageW(window, WM_DROPFILES, (WPARAM)remote, 0) != FALSE;
+}
+
+HWND FindPopupMenu(DWORD pid)
+{
+    for (HWND hwnd : ProcessWindows(pid, L"#32768"))
+        if (IsWindowVisible(hwnd))
+            return hwnd;
+    return nullptr;
+}
+
+bool WaitForPopupMenu(DWORD pid, DWORD timeoutMs)
+{
+    return WaitFor([pid] { return FindPopupMenu(pid) != nullptr; }, timeoutMs);
+}
+
+bool WaitForNoPopupMenu(DWORD pid, DWORD timeoutMs)
+{
+    return WaitFor([pid] { return FindPopupMenu(pid) == nullptr; }, timeoutMs);
+}
+
+void PressKeys(const std::vector<WORD>& keys)
+{
+    for (WORD key : keys) {
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wVk = input[1].ki.wVk = key;
+        input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(1, &input[0], sizeof input[0]);
+        Sleep(30);
+        SendInput(1, &input[1], sizeof input[1]);
+        Sleep(60);
+    }
+}
+
+bool ReadRecord(const std::wstring& programPath, std::vector<std::pair<std::string, std::string>>* record)
+{
+    record->clear();
+    HANDLE file = CreateFileW((programPath + L".txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    std::string bytes;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        bytes.append(buffer, got);
+    CloseHandle(file);
+    std::vector<std::string> lines = SplitCrLf(bytes);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        size_t eq = lines[i].find('=');
+        if (eq != std::string::npos)
+            record->emplace_back(lines[i].substr(0, eq), lines[i].substr(eq + 1));
+    }
+    return true;
+}
+
+std::string RecordValue(const std::vector<std::pair<std::string, std::string>>& record, const std::string& key)
+{
+    for (const auto& kv : record)
+        if (kv.first == key)
+            return kv.second;
+    return "<none>";
+}
+
+std::string Utf8OfCp932(const std::string& text)
+{
+    std::wstring wide = fw::Wide(text);
+    if (wide.empty())
+        return std::string();
+    int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), (int)wide.size(), nullptr, 0, nullptr, nullptr);
+    std::string out((size_t)n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), (int)wide.size(), &out[0], n, nullptr, nullptr);
+    return out;
+}
+
+std::vector<std::vector<std::string>> PanelButtons(const std::string& fileBytes)
+{
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& line : Section(SplitCrLf(fileBytes), "[ITEM]")) {
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+            fields.push_back(line.substr(start, comma - start));
+        out.push_back(fields);
+    }
+    return out;
+}
+
+bool CopyHelper(const ScratchFolder& folder, const std::string& helper, const std::string& as)
+{
+    std::wstring program = WindowsPath(Env(L"ZV_E2E_PROGRAM"));
+    size_t slash = program.rfind(L'\\');
+    if (slash == std::wstring::npos)
+        return false;
+    std::wstring source = program.substr(0, slash + 1) + fw::Wide(helper);
+    return CopyFileW(source.c_str(), folder.FileW(as).c_str(), FALSE) != FALSE;
+}
+
+bool AnswerBox(DWORD pid, int button, MessageBoxSeen* seen, DWORD timeoutMs)
+{
+    MessageBoxSeen box;
+    if (!WaitForMessageBox(pid, &box, timeoutMs))
+        return false;
+    if (seen)
+        *seen = box;
+    if (!ChooseButton(box.hwnd, button))
+        return false;
+    return WaitFor([&] { return !IsWindow(box.hwnd) || !IsWindowVisible(box.hwnd); });
 }
 
 // --- Fixture ---------------------------------------------------------------

@@ -108,6 +108,78 @@ std::vector<std::string> SplitCrLf(const std::string& bytes, bool* allCrLf = nul
 // The lines after header up to the first empty line.
 std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& header);
 
+// --- Panels, buttons, menus and drops ---------------------------------------
+
+// The visible panel windows of the process; the one titled so (cp932).
+std::vector<HWND> PanelWindows(DWORD pid);
+HWND WaitForPanel(DWORD pid, const std::string& title, DWORD timeoutMs = kWaitTimeoutMs);
+
+// The face colour the test panels give their buttons: the driver finds the
+// cells on the screen by it (COLORREF 0x00BBGGRR).
+constexpr COLORREF kCellMark = 0x00FE01FE;
+
+// One button line of a panel file (kind 0 menu, 1 panel, 2 file), with the
+// marked face colour.
+std::string ButtonLine(int kind, const std::string& title, const std::string& target,
+                       const std::string& document = std::string());
+// The top-menu button's line.
+std::string TopMenuLine();
+// A panel file: the title, a one-column design whose window starts at
+// xPermyriad / 10000 of the screen width, and the button lines after the
+// top-menu button.
+std::string PanelFileText(const std::string& title, const std::vector<std::string>& buttonLines,
+                          int xPermyriad = 0, int height = 300);
+// A settings file of this program: the start list, more sections after it.
+std::string SettingsText(const std::vector<std::string>& startFiles, const std::string& more = std::string());
+
+// Where the cells of a one-column panel are on the screen, measured from
+// the marked faces of its buttons (the top-menu button is not marked, so
+// the first marked face is cell 2). At least two marked buttons are needed.
+class PanelCells {
+public:
+    bool Measure(HWND panel, DWORD timeoutMs = kWaitTimeoutMs);
+    // The centre of cell index in screen coordinates.
+    POINT Centre(int index) const;
+    // The same point in the panel's client coordinates.
+    POINT ClientCentre(int index) const;
+    int Pitch() const { return pitch_; }
+
+private:
+    HWND panel_ = nullptr;
+    int x_ = 0;          // screen column of the scan
+    int top2_ = 0;       // screen row where cell 2's marked face begins
+    int pitch_ = 0;
+};
+
+// Files dropped on a window as the shell drops them: a DROPFILES block made
+// inside the window's process (wide names, the point in client coordinates)
+// and posted with WM_DROPFILES; the window releases it with DragFinish.
+bool DropFiles(HWND window, const std::vector<std::wstring>& paths, POINT client);
+
+// The open popup menu of the process (class "#32768"), or null.
+HWND FindPopupMenu(DWORD pid);
+bool WaitForPopupMenu(DWORD pid, DWORD timeoutMs = kWaitTimeoutMs);
+bool WaitForNoPopupMenu(DWORD pid, DWORD timeoutMs = kWaitTimeoutMs);
+// Key strokes (virtual keys) through the input queue.
+void PressKeys(const std::vector<WORD>& keys);
+
+// The record recordargs.exe leaves beside itself (UTF-8 lines key=value),
+// read as key -> value; false while it is not there.
+bool ReadRecord(const std::wstring& programPath, std::vector<std::pair<std::string, std::string>>* record);
+std::string RecordValue(const std::vector<std::pair<std::string, std::string>>& record, const std::string& key);
+// UTF-8 of a cp932 text (to compare with a record).
+std::string Utf8OfCp932(const std::string& text);
+
+// The buttons of a panel file: its [ITEM] lines, each cut into its fields
+// (kind, title, target, document, ...).
+std::vector<std::vector<std::string>> PanelButtons(const std::string& fileBytes);
+
+// Copies a helper program built beside Zentrova.exe (recordargs.exe ...)
+// into the folder under another name (cp932).
+bool CopyHelper(const ScratchFolder& folder, const std::string& helper, const std::string& as);
+// Waits for a message box, checks nothing, answers it with a button.
+bool AnswerBox(DWORD pid, int button, MessageBoxSeen* seen = nullptr, DWORD timeoutMs = kWaitTimeoutMs);
+
 // Test fixture: one scratch folder per test, processes stopped at the end,
 // a screenshot when the test failed.
 class LauncherTest : public ::testing::Test {

@@ -1,0 +1,172 @@
+// Files dropped on a panel, seen from outside: a real WM_DROPFILES whose
+// drop block lives in the program's process, the questions and summaries
+// the user answers, the buttons in the panel file that is written after.
+#include "e2e/Driver.h"
+
+namespace e2e {
+namespace {
+
+const char kDropQuestion[] = "ドロップファイルのボタンを登録しますか？";
+const char kDropCaption[] = "ファイルからボタンを作成";
+const char kCannotAdd[] = "ボタンを追加できません";
+const char kAllThere[] = "選択されたアイテムはすべて存在しています。\n\nあるいは登録するファイル位置に問題があります。"
+                         "\n\nボタンを追加できません。";
+
+class Drop : public LauncherTest {
+protected:
+    // Panel A with two program buttons (rec1, rec2) and an association of
+    // ".zvx" documents with opener.exe.
+    void SetUpPanel(const std::vector<std::string>& more = {})
+    {
+        ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec1.exe"));
+        ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec2.exe"));
+        ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "opener.exe"));
+        dir = folder_.PathCp932() + "\\";
+        std::vector<std::string> lines{ButtonLine(2, "rec1", dir + "rec1.exe"), ButtonLine(2, "rec2", dir + "rec2.exe")};
+        lines.insert(lines.end(), more.begin(), more.end());
+        ASSERT_TRUE(folder_.Write("A.ixx", PanelFileText("A", lines, 0, 400)));
+        ASSERT_TRUE(folder_.Write("Zentrova.INI",
+                                  SettingsText({"A.ixx"}, "[EXTTABLE]\r\nzvx\r\n" + dir + "opener.exe\r\n\r\n")));
+    }
+
+    HWND StartPanel()
+    {
+        HWND frame = StartAndWaitFrame(&process);
+        if (!frame)
+            return nullptr;
+        HWND panel = WaitForPanel(process->Id(), "A");
+        EXPECT_TRUE(panel) << "panel A did not show";
+        return panel;
+    }
+
+    std::wstring Doc(const std::string& name)
+    {
+        EXPECT_TRUE(folder_.Write(name, "x")) << name;
+        return folder_.FileW(name);
+    }
+
+    // The panel file's buttons once the file holds count of them.
+    std::vector<std::vector<std::string>> ButtonsWhenCount(size_t count)
+    {
+        std::vector<std::vector<std::string>> buttons;
+        WaitFor([&] {
+            std::string bytes;
+            buttons = folder_.Read("A.ixx", &bytes) ? PanelButtons(bytes) : buttons;
+            return buttons.size() == count;
+        });
+        return buttons;
+    }
+
+    Process* process = nullptr;
+    std::string dir;
+};
+
+// Dropped documents become buttons at the cell they were dropped on, in
+// name order, with the program the association table names; the panel file
+// holds them at once.
+TEST_F(Drop, FilesBecomeButtonsAtTheDropPosition)
+{
+    SetUpPanel();
+    HWND panel = StartPanel();
+    ASSERT_TRUE(panel);
+    PanelCells cells;
+    ASSERT_TRUE(cells.Measure(panel));
+    std::vector<std::wstring> files{Doc("c doc.zvx"), Doc("a&b.zvx"), Doc("表 資料.zvx")};
+    ASSERT_TRUE(DropFiles(panel, files, cells.ClientCentre(3)));
+
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    EXPECT_EQ(kDropQuestion, box.text);
+    EXPECT_EQ(kDropCaption, box.caption);
+    ASSERT_TRUE(AnswerBox(process->Id(), IDOK, &box));
+    EXPECT_EQ("現在のボタンパネルに　3　個のボタンを追加しました", box.text);
+    EXPECT_EQ("ボタンを追加しました", box.caption);
+
+    std::vector<std::vector<std::string>> buttons = ButtonsWhenCount(6);
+    ASSERT_EQ(6u, buttons.size());
+    EXPECT_EQ("rec1", buttons[1][1]);
+    const char* sorted[] = {"a&b.zvx", "c doc.zvx", "表 資料.zvx"};
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<std::string>& b = buttons[(size_t)i + 2];
+        ASSERT_GE(b.size(), 4u);
+        EXPECT_EQ("2", b[0]);
+        EXPECT_EQ(sorted[i], b[1]);
+        EXPECT_EQ(dir + "opener.exe", b[2]);
+        EXPECT_EQ(dir + sorted[i], b[3]);
+    }
+    EXPECT_EQ("rec2", buttons[5][1]);
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
+}
+
+// One dropped file that the panel holds already: nothing is added and the
+// user is told so; one new file is added without a summary.
+TEST_F(Drop, DuplicateIsReportedAndSingleFileNeedsNoSummary)
+{
+    SetUpPanel();
+    HWND panel = StartPanel();
+    ASSERT_TRUE(panel);
+    PanelCells cells;
+    ASSERT_TRUE(cells.Measure(panel));
+    ASSERT_TRUE(DropFiles(panel, {folder_.FileW("rec1.exe")}, cells.ClientCentre(2)));
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    EXPECT_EQ(kDropQuestion, box.text);
+    ASSERT_TRUE(AnswerBox(process->Id(), IDOK, &box));
+    EXPECT_EQ(kAllThere, box.text);
+    EXPECT_EQ(kCannotAdd, box.caption);
+
+    ASSERT_TRUE(DropFiles(panel, {Doc("new.zvx")}, cells.ClientCentre(2)));
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    std::vector<std::vector<std::string>> buttons = ButtonsWhenCount(4);
+    ASSERT_EQ(4u, buttons.size());
+    EXPECT_EQ("new.zvx", buttons[1][1]);
+    Sleep(300);
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id())) << "a single new button shows no summary";
+}
+
+// A panel holds 179 buttons: a drop fills it up to there and says how many
+// came; a full panel refuses with the capacity message.
+TEST_F(Drop, StopsAtTheCapacityOfAPanel)
+{
+    std::vector<std::string> more;
+    // 2 programs + 173 documents + the top-menu button = 176 buttons.
+    for (int i = 1; i <= 173; ++i) {
+        char name[32];
+        snprintf(name, sizeof name, "have%03d.zvx", i);
+        Doc(name);
+        more.push_back(ButtonLine(2, name, folder_.PathCp932() + "\\opener.exe", folder_.PathCp932() + "\\" + name));
+    }
+    SetUpPanel(more);
+    HWND panel = StartPanel();
+    ASSERT_TRUE(panel);
+    std::vector<std::wstring> files;
+    for (int i = 1; i <= 6; ++i)
+        files.push_back(Doc("drop" + std::to_string(i) + ".zvx"));
+    ASSERT_TRUE(DropFiles(panel, files, POINT{10, 40}));
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    EXPECT_EQ(kDropQuestion, box.text);
+    ASSERT_TRUE(AnswerBox(process->Id(), IDOK, &box));
+    EXPECT_EQ("現在のボタンパネルに　3　個のボタンを追加しました", box.text);
+    std::vector<std::vector<std::string>> buttons = ButtonsWhenCount(179);
+    ASSERT_EQ(179u, buttons.size());
+    int dropped = 0;
+    for (const auto& b : buttons)
+        dropped += b.size() > 1 && b[1].rfind("drop", 0) == 0;
+    EXPECT_EQ(3, dropped);
+
+    ASSERT_TRUE(DropFiles(panel, {Doc("late.zvx")}, POINT{10, 40}));
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    ASSERT_TRUE(AnswerBox(process->Id(), IDOK, &box));
+    EXPECT_EQ("現在のボタンパネルには　\n\n178　個のユーザーボタンがあります。\n\nこれ以上のボタンは追加できません。",
+              box.text);
+    EXPECT_EQ(kCannotAdd, box.caption);
+    Sleep(300);
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id())) << "the full panel is reported once";
+    std::string bytes;
+    ASSERT_TRUE(folder_.Read("A.ixx", &bytes));
+    EXPECT_EQ(179u, PanelButtons(bytes).size());
+}
+
+} // namespace
+} // namespace e2e
