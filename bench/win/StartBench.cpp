@@ -1,0 +1,400 @@
+// The time from start to every panel painted: the real Zentrova.exe in a
+// scratch program folder whose settings open 30 panels of 179 buttons (the
+// top-menu button and 178 file buttons of real programs with their own
+// icons), against BareStart.exe, which does only the work that cannot be
+// left out (reads the same files, extracts each distinct icon once, makes
+// the same windows and fills each with one block copy), in the same run.
+//
+// The program takes no options, so it is watched from outside: the clock
+// runs from CreateProcess until 30 visible panel windows of the process
+// exist and its message queue has gone idle (WaitForInputIdle: nothing is
+// left to do, no paint is pending). A panel is painted inside its opening
+// (the window is updated at once), so by then every panel has had its first
+// paint; each is checked afterwards for content on the screen.
+#include "framework/Win.h"
+
+#include "app/Globals.h"
+#include "buttons/AssociationTable.h"
+#include "buttons/CAppData.h"
+#include "buttons/CAppDataAry.h"
+#include "buttons/CMenuIxxAry.h"
+#include "fonts/FontSelectSet.h"
+#include "fonts/FontSet.h"
+#include "framework/Text.h"
+#include "panel/PanelFile.h"
+#include "render/ColourSetList.h"
+#include "render/DesignList.h"
+#include "render/PanelDesign.h"
+#include "settings/SettingsFile.h"
+#include "util/LineList.h"
+#include "util/Path.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPanels = 30;
+constexpr int kRounds = 5;
+constexpr DWORD kTimeoutMs = 30000;
+
+double Seconds()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return (double)now.QuadPart / (double)frequency.QuadPart;
+}
+
+std::wstring ModuleFolder()
+{
+    wchar_t path[MAX_PATH + 1] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring p = path;
+    return p.substr(0, p.rfind(L'\\'));
+}
+
+std::string PanelName(int p)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "Bench%02d", p);
+    return name;
+}
+
+// Programs of the Windows folders that carry icons of their own.
+std::vector<std::string> IconPrograms(std::size_t most)
+{
+    std::vector<std::string> programs;
+    for (const std::string& folder : {SystemFolderSlash, WindowsFolderSlash}) {
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW(fw::Wide(folder + "*.exe").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            continue;
+        do {
+            std::string path = folder + fw::Narrow(found.cFileName);
+            INT_PTR count = (INT_PTR)ExtractIconW(GetModuleHandleW(nullptr), fw::Wide(path).c_str(), (UINT)-1);
+            if (count > 0 && programs.size() < most)
+                programs.push_back(path);
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    return programs;
+}
+
+// The settings file's owners, as the program installs them.
+struct Settings {
+    CAppDataAry freeButtons;
+    DesignList designs;
+    ColourSetList colourSets;
+    CAssociationTable associations;
+    CFontSelectSet fonts;
+    CFontSet fontSlots;
+    SettingsFile file;
+    FrameSettings frame;
+    SettingsWriteInput input;
+
+    Settings()
+    {
+        designs.LinkColourSets(&colourSets);
+        colourSets.LinkDesigns(&designs);
+        file.InstallOwners({&freeButtons, &designs, &colourSets, &associations, &fonts, &fontSlots});
+        frame.ExeDialogFolder = frame.FileDialogFolder = WindowsFolder;
+    }
+};
+
+// The scratch program folder, written through the program's own writers so
+// the files are exactly what it reads.
+bool Generate(const std::vector<std::string>& programs, int* buttonsMade)
+{
+    AppMenuEntryTable().Refresh(true);
+    Settings s;
+    s.file.ReadLines(SettingsLines(1), s.frame);
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = std::max(1L, work.right - work.left), height = std::max(1L, work.bottom - work.top);
+    PanelFileEnv env;
+    *buttonsMade = 0;
+    for (int p = 1; p <= kPanels; ++p) {
+        PanelFile file;
+        PanelFileData data;
+        CAppDataAry buttons;
+        file.SetFileName(PanelFileNameOf(PanelName(p)));
+        data.title = PanelName(p);
+        data.currentButton = 1;
+        ParseDesign(AppDesignList().ValueAt(1), data.design);
+        // Cascaded, so a corner of every panel stays in sight.
+        data.design.left = RelativeFromPixels(8 + 24 * (p - 1), width);
+        data.design.top = RelativeFromPixels(8 + 20 * (p - 1), height);
+        data.design.buttonType = 2;
+        data.design.columns = 6;
+        data.design.rows = 30;
+        CAppData* top = CAppData::CreateButton(false, false, kMenuButton, kTopMenuTitle, kTopMenuTitle, nullptr,
+                                               nullptr, 0, kShowNormal);
+        if (!top || !buttons.Add(top))
+            return false;
+        for (int i = 0; buttons.ButtonCount() < kButtonLimit; ++i) {
+            const std::string& program = programs[(std::size_t)(p * 7 + i) % programs.size()];
+            std::string title = program.substr(program.rfind('\\') + 1);
+            title = title.substr(0, title.size() - 4) + " " + std::to_string(i + 1);
+            CAppData* b = CAppData::CreateButton(false, false, kFileButton, title.c_str(), program.c_str(), nullptr,
+                                                 nullptr, 0, kShowNormal);
+            if (!b)
+                return false;
+            if (!buttons.Add(b)) {
+                delete b;
+                return false;
+            }
+            ++*buttonsMade;
+        }
+        PanelWriteStatus status;
+        file.Write(data, buttons, env, &status);
+        if (status != PanelWriteStatus::Written)
+            return false;
+        s.input.startList.push_back(PanelFileNameOf(PanelName(p)));
+    }
+    s.input.frameWindowRect = {5100, 5100, 5250, 5125};
+    SettingsLines lines;
+    if (!s.file.BuildLines(s.frame, s.input, lines))
+        return false;
+    LineList list;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        list.Add(lines[i]);
+    return WriteTextFile(SettingsPath, list) > 0;
+}
+
+struct Found {
+    DWORD pid;
+    const wchar_t* className;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK Collect(HWND hwnd, LPARAM param)
+{
+    Found& f = *reinterpret_cast<Found*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    wchar_t name[64] = {};
+    if (pid == f.pid && IsWindowVisible(hwnd) && GetClassNameW(hwnd, name, 64) && !lstrcmpW(name, f.className))
+        f.windows.push_back(hwnd);
+    return TRUE;
+}
+
+std::vector<HWND> VisibleWindows(DWORD pid, const wchar_t* className)
+{
+    Found f{pid, className, {}};
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&f));
+    return f.windows;
+}
+
+// A window shows content when a block of its visible part on the screen
+// holds more than one colour (an unpainted window is one flat colour).
+bool ShowsContent(HWND hwnd)
+{
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    HDC screen = GetDC(nullptr);
+    bool content = false;
+    for (int y = r.top + 2; y < std::min<LONG>(r.bottom, r.top + 60) && !content; y += 3) {
+        COLORREF first = CLR_INVALID;
+        for (int x = r.left + 2; x < std::min<LONG>(r.right, r.left + 24) && !content; ++x) {
+            POINT pt{x, y};
+            if (WindowFromPoint(pt) != hwnd)
+                continue;
+            COLORREF c = GetPixel(screen, x, y);
+            if (first == CLR_INVALID)
+                first = c;
+            else if (c != first)
+                content = true;
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return content;
+}
+
+struct Run {
+    bool ok = false;
+    double visible = 0;   // seconds until 30 visible panel windows
+    double idle = 0;      // seconds until then and the queue idle
+    int painted = 0;
+    std::vector<RECT> rects;
+};
+
+Run Measure(const std::wstring& program, const std::wstring& folder, const wchar_t* className)
+{
+    Run run;
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    const double start = Seconds();
+    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &info)) {
+        std::printf("start bench: cannot start %s\n", fw::Narrow(program).c_str());
+        return run;
+    }
+    CloseHandle(info.hThread);
+    std::vector<HWND> windows;
+    for (;;) {
+        windows = VisibleWindows(info.dwProcessId, className);
+        if ((int)windows.size() >= kPanels)
+            break;
+        if (WaitForSingleObject(info.hProcess, 1) != WAIT_TIMEOUT || Seconds() - start > kTimeoutMs / 1000.0) {
+            std::printf("start bench: %s showed %d of %d panels\n", fw::Narrow(program).c_str(),
+                        (int)windows.size(), kPanels);
+            TerminateProcess(info.hProcess, 1);
+            WaitForSingleObject(info.hProcess, 10000);
+            CloseHandle(info.hProcess);
+            return run;
+        }
+    }
+    run.visible = Seconds() - start;
+    DWORD idle = WaitForInputIdle(info.hProcess, kTimeoutMs);
+    run.idle = Seconds() - start;
+    run.ok = idle == 0;
+    if (!run.ok)
+        std::printf("start bench: %s did not go idle\n", fw::Narrow(program).c_str());
+    for (HWND w : windows) {
+        RECT r;
+        GetWindowRect(w, &r);
+        run.rects.push_back(r);
+        run.painted += ShowsContent(w) ? 1 : 0;
+    }
+    std::sort(run.rects.begin(), run.rects.end(),
+              [](const RECT& a, const RECT& b) { return a.left != b.left ? a.left < b.left : a.top < b.top; });
+    TerminateProcess(info.hProcess, 0);
+    WaitForSingleObject(info.hProcess, 10000);
+    CloseHandle(info.hProcess);
+    return run;
+}
+
+bool CopyInto(const std::wstring& from, const std::wstring& folder, const wchar_t* name)
+{
+    return CopyFileW((from + L"\\" + name).c_str(), (folder + L"\\" + name).c_str(), FALSE) != FALSE;
+}
+
+// Bench programs are linked as console programs; the bare program must start
+// as a windowed one, like Zentrova (only those get an idle state to wait
+// for), so the copy's subsystem field is set to the windows subsystem.
+bool MakeWindowed(const std::wstring& exe)
+{
+    HANDLE f = CreateFileW(exe.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE)
+        return false;
+    bool ok = false;
+    DWORD got = 0;
+    LONG peAt = 0;
+    WORD subsystem = IMAGE_SUBSYSTEM_WINDOWS_GUI;
+    // The optional header follows the 4-byte signature and the 20-byte file
+    // header; its subsystem field is at offset 68 in both PE32 and PE32+.
+    if (SetFilePointer(f, 0x3C, nullptr, FILE_BEGIN) == 0x3C && ReadFile(f, &peAt, 4, &got, nullptr) && got == 4 &&
+        SetFilePointer(f, peAt + 24 + 68, nullptr, FILE_BEGIN) == (DWORD)(peAt + 24 + 68))
+        ok = WriteFile(f, &subsystem, 2, &got, nullptr) && got == 2;
+    CloseHandle(f);
+    return ok;
+}
+
+} // namespace
+
+int main()
+{
+    wchar_t buffer[MAX_PATH + 1];
+    GetWindowsDirectoryW(buffer, MAX_PATH + 1);
+    WindowsFolder = fw::Narrow(buffer);
+    WindowsFolderSlash = WithTrailingBackslash(WindowsFolder);
+    GetSystemDirectoryW(buffer, MAX_PATH + 1);
+    SystemFolder = fw::Narrow(buffer);
+    SystemFolderSlash = WithTrailingBackslash(SystemFolder);
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    SetUsableScreenArea({work.left, work.top, work.right, work.bottom});
+
+    const std::wstring here = ModuleFolder();
+    GetTempPathW(MAX_PATH + 1, buffer);
+    const std::wstring folder = std::wstring(buffer) + L"zv start bench " + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(folder.c_str(), nullptr);
+    if (!CopyInto(here, folder, L"Zentrova.exe") || !CopyInto(here, folder, L"BareStart.exe")) {
+        std::printf("start bench: Zentrova.exe and BareStart.exe must be beside StartBench.exe\n");
+        return 1;
+    }
+    if (!MakeWindowed(folder + L"\\BareStart.exe")) {
+        std::printf("start bench: cannot make the bare program a windowed one\n");
+        return 1;
+    }
+    ProgramFolder = fw::Narrow(folder);
+    ProgramFolderSlash = WithTrailingBackslash(ProgramFolder);
+    SettingsPath = ProgramFolderSlash + "Zentrova.INI";
+
+    const std::vector<std::string> programs = IconPrograms(60);
+    if (programs.empty()) {
+        std::printf("start bench: no program with an icon in %s\n", SystemFolder.c_str());
+        return 1;
+    }
+    int buttons = 0;
+    const double generating = Seconds();
+    if (!Generate(programs, &buttons)) {
+        std::printf("start bench: cannot write the program folder %s\n", ProgramFolder.c_str());
+        return 1;
+    }
+    std::printf("start bench: %d panels of %d buttons (%d file buttons of %d programs with icons), made in %.1f s\n",
+                kPanels, kButtonLimit, buttons, (int)programs.size(), Seconds() - generating);
+
+    // The bare program makes the windows Zentrova made, where it made them.
+    Run first = Measure(folder + L"\\Zentrova.exe", folder, L"ZentrovaPanel");
+    if (!first.ok)
+        return 1;
+    {
+        std::string text;
+        for (const RECT& r : first.rects)
+            text += std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+                    std::to_string(r.bottom) + "\r\n";
+        HANDLE f = CreateFileW((folder + L"\\BareStart.rects").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD written = 0;
+        if (f == INVALID_HANDLE_VALUE || !WriteFile(f, text.data(), (DWORD)text.size(), &written, nullptr))
+            return 1;
+        CloseHandle(f);
+    }
+
+    double bestZ = 1e30, bestZVisible = 1e30, bestB = 1e30, bestBVisible = 1e30;
+    int paintedZ = kPanels, paintedB = kPanels;
+    for (int round = 0; round < kRounds; ++round) {
+        Run z = Measure(folder + L"\\Zentrova.exe", folder, L"ZentrovaPanel");
+        Run b = Measure(folder + L"\\BareStart.exe", folder, L"ZvBarePanel");
+        if (!z.ok || !b.ok)
+            return 1;
+        std::printf("  start %d: Zentrova %.1f ms (shown %.1f ms), bare %.1f ms (shown %.1f ms)\n", round + 1,
+                    z.idle * 1000, z.visible * 1000, b.idle * 1000, b.visible * 1000);
+        bestZ = std::min(bestZ, z.idle);
+        bestZVisible = std::min(bestZVisible, z.visible);
+        bestB = std::min(bestB, b.idle);
+        bestBVisible = std::min(bestBVisible, b.visible);
+        paintedZ = std::min(paintedZ, z.painted);
+        paintedB = std::min(paintedB, b.painted);
+    }
+    std::printf("(best of %d starts each, alternating; both from CreateProcess)\n", kRounds);
+    std::printf("start to all %d panels painted: Zentrova %.1f ms (windows shown at %.1f ms), "
+                "bare program %.1f ms (shown at %.1f ms), ratio %.2f\n",
+                kPanels, bestZ * 1000, bestZVisible * 1000, bestB * 1000, bestBVisible * 1000, bestZ / bestB);
+    if (paintedZ < kPanels || paintedB < kPanels)
+        std::printf("start bench: panels with content on the screen: Zentrova %d, bare %d of %d\n", paintedZ,
+                    paintedB, kPanels);
+
+    std::wstring from = folder;
+    from.push_back(L'\0');
+    SHFILEOPSTRUCTW op = {};
+    op.wFunc = FO_DELETE;
+    op.pFrom = from.c_str();
+    op.fFlags = FOF_NO_UI;
+    SHFileOperationW(&op);
+    return 0;
+}
