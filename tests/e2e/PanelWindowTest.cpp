@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#include <shlobj.h>
 
 namespace e2e {
 namespace {
@@ -240,6 +243,40 @@ void Key(WORD key, bool up)
     SendInput(1, &input, sizeof input);
 }
 
+
+// Files dropped as the shell drops them: the DROPFILES block is made inside
+// the panel's process and posted with WM_DROPFILES (client point).
+bool DropOn(HWND window, const std::wstring& path, POINT client)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    std::wstring names = path + L'\0' + L'\0';
+    std::string block(sizeof(DROPFILES) + names.size() * sizeof(wchar_t), '\0');
+    DROPFILES header{};
+    header.pFiles = sizeof(DROPFILES);
+    header.pt = client;
+    header.fWide = TRUE;
+    memcpy(&block[0], &header, sizeof header);
+    memcpy(&block[sizeof header], names.data(), names.size() * sizeof(wchar_t));
+    HANDLE process = pid ? OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid) : nullptr;
+    if (!process)
+        return false;
+    void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    SIZE_T written = 0;
+    bool ok = remote && WriteProcessMemory(process, remote, block.data(), block.size(), &written) &&
+              written == block.size();
+    CloseHandle(process);
+    return ok && PostMessageW(window, WM_DROPFILES, (WPARAM)remote, 0) != FALSE;
+}
+
+bool MenuShown(DWORD pid)
+{
+    for (HWND hwnd : ProcessWindows(pid, L"#32768"))
+        if (IsWindowVisible(hwnd))
+            return true;
+    return false;
+}
+
 using PanelOnScreen = LauncherTest;
 
 TEST_F(PanelOnScreen, FirstStartShowsOnePanelWithTheTopMenuButton)
@@ -267,12 +304,24 @@ TEST_F(PanelOnScreen, FirstStartShowsOnePanelWithTheTopMenuButton)
     ASSERT_TRUE(shot.Take(panel));
     int caption = std::min(std::max(GetSystemMetrics(SM_CYCAPTION), 12), 50);
     Click(r.left + 30, r.top + 5 + caption + 2 + 15);
-    EXPECT_TRUE(WaitFor([&] { return !ProcessWindows(process->Id(), L"#32768").empty() &&
-                                     IsWindowVisible(ProcessWindows(process->Id(), L"#32768").front()); },
-                        5000))
+    EXPECT_TRUE(WaitFor([&] { return MenuShown(process->Id()); }, 5000))
         << "a click on the top-menu button opens the main popup menu";
     Key(VK_ESCAPE, false);
     Key(VK_ESCAPE, true);
+    ASSERT_TRUE(WaitFor([&] { return !MenuShown(process->Id()); }, 5000));
+
+    // Space and Enter on the active panel open the same menu.
+    for (WORD key : {WORD(VK_SPACE), WORD(VK_RETURN)}) {
+        SCOPED_TRACE(key);
+        SetForegroundWindow(panel);
+        Sleep(100);
+        Key(key, false);
+        Key(key, true);
+        EXPECT_TRUE(WaitFor([&] { return MenuShown(process->Id()); }, 5000));
+        Key(VK_ESCAPE, false);
+        Key(VK_ESCAPE, true);
+        EXPECT_TRUE(WaitFor([&] { return !MenuShown(process->Id()); }, 5000));
+    }
     ASSERT_TRUE(CloseAndWait(frame, *process));
 
     std::string bytes;
@@ -640,6 +689,77 @@ TEST_F(PanelOnScreen, DeleteKeyRemovesTheButtonUnderThePointer)
     ASSERT_EQ(2u, items.size()) << bytes;
     EXPECT_EQ(0u, items[0].find("0,メ ニ ュ ー,"));
     EXPECT_EQ(0u, items[1].find("2,d2,"));
+}
+
+
+// A file dropped on a panel becomes a button there, written to the panel
+// file at once. (A program without an icon of its own is refused, so the
+// dropped program is a copy of the launcher.)
+TEST_F(PanelOnScreen, DroppedFileBecomesAButton)
+{
+    const COLORREF kFace = RGB(0xC0, 0, 0);
+    ASSERT_TRUE(folder_.MakeFolder("tools"));
+    std::wstring exe = folder_.Path() + L"\\tools\\tool.exe";
+    ASSERT_TRUE(CopyFileW(folder_.Program().c_str(), exe.c_str(), FALSE));
+    Design d;
+    d.rows = 3;
+    d.groups[2][1] = kFace;   // new file buttons take group 2's colours
+    ASSERT_TRUE(folder_.Write("drop.ixx", PanelFile("drop", d.Line(), {})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"drop.ixx"})));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "drop");
+    ASSERT_TRUE(panel);
+    RECT client{};
+    GetClientRect(panel, &client);
+    ASSERT_TRUE(DropOn(panel, exe, POINT{client.right / 2, client.bottom - 10}));
+    // Registration asks first.
+    MessageBoxSeen box;
+    ASSERT_TRUE(WaitForMessageBox(process->Id(), &box));
+    ASSERT_TRUE(ChooseButton(box.hwnd, IDYES)) << box.text;
+    std::string bytes;
+    ASSERT_TRUE(WaitFor([&] {
+        return folder_.Read("drop.ixx", &bytes) && Section(SplitCrLf(bytes), "[ITEM]").size() == 2;
+    })) << bytes;
+    std::vector<std::string> items = Section(SplitCrLf(bytes), "[ITEM]");
+    EXPECT_EQ(0u, items[1].find("2,tool,")) << items[1];
+    EXPECT_NE(std::string::npos, items[1].find(fw::Narrow(exe))) << items[1];
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
+    Shot shot;
+    RECT face{};
+    EXPECT_TRUE(WaitForColour(panel, kFace, &shot, &face)) << "the new button is painted";
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+// A panel button shows its panel; the panel shown is the current one.
+TEST_F(PanelOnScreen, PanelButtonShowsThatPanel)
+{
+    const COLORREF kFace = RGB(0, 0xC0, 0);
+    Design d;
+    d.rows = 3;
+    ASSERT_TRUE(folder_.Write("from.ixx", PanelFile("from", d.Line(), {ButtonLine(1, "to", "to.ixx", 0, kFace)})));
+    Design e;
+    e.left = 6000;
+    ASSERT_TRUE(folder_.Write("to.ixx", PanelFile("to", e.Line(), {})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"from.ixx"})));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "from");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(1u, VisiblePanels(process->Id()).size());
+    SetForegroundWindow(panel);
+    Shot shot;
+    RECT face{};
+    ASSERT_TRUE(WaitForColour(panel, kFace, &shot, &face));
+    Click(shot.ScreenX((face.left + face.right) / 2), shot.ScreenY((face.top + face.bottom) / 2));
+    HWND to = WaitForPanel(process->Id(), "to");
+    ASSERT_TRUE(to) << "the panel button did not show its panel";
+    EXPECT_EQ(2u, VisiblePanels(process->Id()).size());
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    EXPECT_EQ((std::vector<std::string>{"CurrentIni=from.ixx", "CurrentIni=to.ixx"}),
+              Section(SettingsLines(), "[STARTFILE]"));
 }
 
 } // namespace
