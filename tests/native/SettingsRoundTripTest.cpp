@@ -3,7 +3,8 @@
 // user.INI (every section filled, double-byte names and paths), cut.INI (the
 // same file cut short inside the free buttons), sheet.ixx (a panel with
 // double-byte title and paths) and odd.ixx (wrong field counts, values out
-// of range, a line of several kilobytes).
+// of range, a line of several kilobytes), sparse.INI (missing and empty
+// sections, wrong value counts, values out of range, an entry of 4000 bytes).
 #include "settings/SettingsFile.h"
 
 #include "app/Globals.h"
@@ -410,4 +411,66 @@ TEST(SettingsRoundTrip, DesignsAndColourSetsThatCannotBeTakenKeepTheFile)
         o.file.ReadLines(lines, o.frame, &damaged);
         EXPECT_EQ(row.damaged, damaged);
     }
+}
+
+// A file with missing and empty sections, wrong value counts, values out of
+// range, a double-byte folder and an entry of 4000 bytes: read as the owners
+// take it, written once in full, and from then on it reads back to the same
+// state and bytes.
+TEST(SettingsRoundTrip, SparseFileSettlesAfterOneWrite)
+{
+    ProgramFolderOnDisk disk;
+    const std::string original = Slurp(FixturePath("sparse.INI"));
+    ASSERT_FALSE(original.empty());
+    disk.Put("Zentrova.INI", original);
+    disk.Put(kSheet, "");
+
+    auto check = [](const Owners& o) {
+        EXPECT_TRUE(o.told.empty()) << (o.told.empty() ? "" : o.told[0]);
+        EXPECT_EQ("ＭＳ 明朝", o.fonts.FaceName());
+        EXPECT_EQ(6, o.fonts.ScaleStep());
+        EXPECT_EQ(0xFFFFFFu, CaptionColor);
+        EXPECT_EQ(0u, CaptionTextColor);
+        EXPECT_EQ("D:\\表\\ソース", o.frame.FileDialogFolder);
+        EXPECT_EQ("C:\\WINDOWS", o.frame.ExeDialogFolder);
+        EXPECT_EQ(48, o.frame.options.PanelMenuItems);
+        EXPECT_EQ(0, o.frame.options.SortInputHistory);
+        EXPECT_EQ(2, o.frame.options.threeWay);
+        EXPECT_EQ(9, o.frame.options.smallNumber);
+        EXPECT_EQ("表", o.frame.PanelButtonMark);
+        EXPECT_EQ("11100000", o.frame.NewPanelMenuButtons);
+        EXPECT_EQ(0x606060u, o.frame.FreeOutlineColour);
+        EXPECT_EQ(0, o.frame.dialogRects[int(DialogRectId::CPnlop)].right);
+        EXPECT_EQ(0, o.frame.dialogRects[int(DialogRectId::CBigText)].right);
+        EXPECT_EQ((std::vector<std::string>{"", "表計算"}), o.frame.PanelHistory);
+        EXPECT_EQ(kBuiltInDesignCount + 1, o.designs.Count());
+        EXPECT_EQ(0, o.colourSets.LastUser());
+        EXPECT_EQ(0, o.freeButtons.ButtonCount());
+    };
+    std::string first;
+    {
+        Owners o;
+        SettingsReadResult r = o.file.Read("C:\\Zentrova.INI", o.frame);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ((std::vector<std::string>{kSheet}), r.startList);
+        check(o);
+        SettingsWriteInput in = InputFor(r, o.frame);
+        in.openPanels.clear();
+        ASSERT_TRUE(o.file.Write("C:\\Zentrova.INI", o.frame, in));
+        first = disk.Get("Zentrova.INI");
+    }
+    // The long entry of a section this build has no owner for is kept.
+    EXPECT_NE(std::string::npos, first.find("\r\n[HISPANMAKE]\r\n" + original.substr(original.find("[HISPANMAKE]") + 14)));
+    for (const char* header : {"[DEFDESIGN]", "[COLORLIST]", "[OUTSW]", "[CFindSw]", "[DLGEXEFOLDER]"})
+        EXPECT_NE(std::string::npos, first.find(std::string("\r\n") + header + "\r\n")) << header;
+    {
+        Owners o;
+        SettingsReadResult r = o.file.Read("C:\\Zentrova.INI", o.frame);
+        check(o);
+        SettingsWriteInput in = InputFor(r, o.frame);
+        in.openPanels.clear();
+        ASSERT_TRUE(o.file.Write("C:\\Zentrova.INI", o.frame, in));
+    }
+    EXPECT_EQ("", Difference(first, disk.Get("Zentrova.INI")));
+    EXPECT_FALSE(disk.Has("Zentrova.INI.bak"));
 }
