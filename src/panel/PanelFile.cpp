@@ -151,6 +151,15 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
     const std::vector<std::string>* lines = &fileLines;
     std::vector<std::string> defaults;
     if (buttons.ButtonCount() == 0) {
+        // The default content replaces every line read. A file that held
+        // more than a header, a title and an empty item list (binary
+        // garbage, a text of another program, a design without buttons)
+        // would be gone at the next write: it is kept as a copy.
+        for (int i = 1; i < (int)fileLines.size() && !damaged; ++i) {
+            const std::string& line = fileLines[i];
+            damaged = !line.empty() && line != kSettingsHeader && !EqualsNoCase(line, kItemKey) &&
+                      !(i <= 3 && line.compare(0, std::string(kPanelTitleKey).size(), kPanelTitleKey) == 0);
+        }
         // Default content in place of the file's lines: the chosen menu
         // buttons (the default panel also gets its standard buttons), taken
         // in through their lines like a file's, so that the content a new

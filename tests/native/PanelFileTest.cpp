@@ -402,6 +402,9 @@ TEST(PanelFile, PartlyReadableFileIsKeptBesideTheNewOne)
         {"buttons behind an empty line", Bytes(PanelLines("p", {probe.Top(), "", probe.Notepad()})), 1},
         {"cut short", tail.substr(0, tail.size() - 5), 2},
         {"more than 500 lines", Bytes(PanelLines("p", {probe.Top()})) + std::string(600, '\n') + "x\r\n", 1},
+        // Without a single button the default content would replace it all.
+        {"binary garbage", std::string("\x01\x02garbage\x81\r\n\xFF\xFE") + '\0' + "z\r\n", 2},
+        {"a design without buttons", Bytes(PanelLines("p", {})), 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
