@@ -21,6 +21,8 @@ done
 for src in bench/win/*.cpp; do
   [ -e "$src" ] || continue
   name=$(basename "$src" .cpp)
+  # BareStart is the yardstick that StartBench starts; it does nothing alone.
+  [ "$name" = BareStart ] && continue
   echo "== $name (Wine)"
   if [ -f "$win/$name.exe" ]; then
     ZV_BUILD="$win" bash tools/wine-run.sh "$win/$name.exe" || status=1

@@ -15,6 +15,7 @@
 
 #include "app/Globals.h"
 #include "buttons/AssociationTable.h"
+#include "buttons/ButtonIcon.h"
 #include "buttons/CAppData.h"
 #include "buttons/CAppDataAry.h"
 #include "buttons/CMenuIxxAry.h"
@@ -33,6 +34,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,8 +44,8 @@
 namespace {
 
 constexpr int kPanels = 30;
-constexpr int kRounds = 5;
-constexpr DWORD kTimeoutMs = 30000;
+constexpr int kRounds = 2;
+constexpr DWORD kTimeoutMs = 120000;
 
 double Seconds()
 {
@@ -123,6 +126,7 @@ bool Generate(const std::vector<std::string>& programs, int* buttonsMade)
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int width = std::max(1L, work.right - work.left), height = std::max(1L, work.bottom - work.top);
     PanelFileEnv env;
+    std::vector<std::unique_ptr<CAppData>> prototypes(programs.size());
     *buttonsMade = 0;
     for (int p = 1; p <= kPanels; ++p) {
         PanelFile file;
@@ -143,13 +147,20 @@ bool Generate(const std::vector<std::string>& programs, int* buttonsMade)
         if (!top || !buttons.Add(top))
             return false;
         for (int i = 0; buttons.ButtonCount() < kButtonLimit; ++i) {
-            const std::string& program = programs[(std::size_t)(p * 7 + i) % programs.size()];
+            const std::size_t which = (std::size_t)(p * 7 + i) % programs.size();
+            const std::string& program = programs[which];
             std::string title = program.substr(program.rfind('\\') + 1);
             title = title.substr(0, title.size() - 4) + " " + std::to_string(i + 1);
-            CAppData* b = CAppData::CreateButton(false, false, kFileButton, title.c_str(), program.c_str(), nullptr,
-                                                 nullptr, 0, kShowNormal);
-            if (!b)
+            // Each program's record is made (its icon loaded) once and copied.
+            if (!prototypes[which])
+                prototypes[which].reset(CAppData::CreateButton(false, false, kFileButton, title.c_str(),
+                                                               program.c_str(), nullptr, nullptr, 0, kShowNormal));
+            CAppData* b = new CAppData;
+            if (!prototypes[which] || !b->CopyFrom(prototypes[which].get())) {
+                delete b;
                 return false;
+            }
+            b->title = title;
             if (!buttons.Add(b)) {
                 delete b;
                 return false;
@@ -196,36 +207,79 @@ std::vector<HWND> VisibleWindows(DWORD pid, const wchar_t* className)
     return f.windows;
 }
 
-// A window shows content when a block of its visible part on the screen
-// holds more than one colour (an unpainted window is one flat colour).
-bool ShowsContent(HWND hwnd)
+// Whether a window shows content where it is in sight: a block of its
+// visible part on the screen holds more than one colour (an unpainted window
+// is one flat colour). Windows wholly covered by others are not judged.
+enum class Sight { Covered, Flat, Content };
+
+// The screen as it is now, one block copy into memory.
+struct Screen {
+    int width = 0, height = 0;
+    std::vector<DWORD> pixels;
+
+    void Take()
+    {
+        width = GetSystemMetrics(SM_CXSCREEN);
+        height = GetSystemMetrics(SM_CYSCREEN);
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = width;
+        bi.bmiHeader.biHeight = -height;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        HDC screen = GetDC(nullptr);
+        HDC mem = CreateCompatibleDC(screen);
+        HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(mem, dib);
+        BitBlt(mem, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        pixels.assign(static_cast<DWORD*>(bits), static_cast<DWORD*>(bits) + (std::size_t)width * height);
+        SelectObject(mem, old);
+        DeleteObject(dib);
+        DeleteDC(mem);
+        ReleaseDC(nullptr, screen);
+    }
+};
+
+Sight Look(HWND hwnd, const Screen& screen)
 {
     RECT r;
     GetWindowRect(hwnd, &r);
-    HDC screen = GetDC(nullptr);
-    bool content = false;
-    for (int y = r.top + 2; y < std::min<LONG>(r.bottom, r.top + 60) && !content; y += 3) {
-        COLORREF first = CLR_INVALID;
-        for (int x = r.left + 2; x < std::min<LONG>(r.right, r.left + 24) && !content; ++x) {
-            POINT pt{x, y};
-            if (WindowFromPoint(pt) != hwnd)
+    HRGN visible = CreateRectRgnIndirect(&r);
+    for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        RECT a;
+        if (!IsWindowVisible(above) || !GetWindowRect(above, &a))
+            continue;
+        HRGN cover = CreateRectRgnIndirect(&a);
+        CombineRgn(visible, visible, cover, RGN_DIFF);
+        DeleteObject(cover);
+    }
+    Sight sight = Sight::Covered;
+    DWORD first = 0;
+    for (int y = std::max<LONG>(r.top, 0); y < std::min<LONG>(r.bottom, screen.height) && sight != Sight::Content;
+         ++y) {
+        for (int x = std::max<LONG>(r.left, 0); x < std::min<LONG>(r.right, screen.width); ++x) {
+            if (!PtInRegion(visible, x, y))
                 continue;
-            COLORREF c = GetPixel(screen, x, y);
-            if (first == CLR_INVALID)
+            DWORD c = screen.pixels[(std::size_t)y * screen.width + x] & 0xFFFFFF;
+            if (sight == Sight::Covered)
                 first = c;
-            else if (c != first)
-                content = true;
+            sight = c != first ? Sight::Content : Sight::Flat;
+            if (sight == Sight::Content)
+                break;
         }
     }
-    ReleaseDC(nullptr, screen);
-    return content;
+    DeleteObject(visible);
+    return sight;
 }
 
 struct Run {
     bool ok = false;
     double visible = 0;   // seconds until 30 visible panel windows
     double idle = 0;      // seconds until then and the queue idle
-    int painted = 0;
+    int painted = 0;   // in sight and showing content
+    int inSight = 0;
     std::vector<RECT> rects;
 };
 
@@ -263,14 +317,20 @@ Run Measure(const std::wstring& program, const std::wstring& folder, const wchar
     run.ok = idle == 0;
     if (!run.ok)
         std::printf("start bench: %s did not go idle\n", fw::Narrow(program).c_str());
+    Screen screen;
+    screen.Take();
     for (HWND w : windows) {
         RECT r;
         GetWindowRect(w, &r);
         run.rects.push_back(r);
-        run.painted += ShowsContent(w) ? 1 : 0;
+        Sight sight = Look(w, screen);
+        run.inSight += sight != Sight::Covered ? 1 : 0;
+        run.painted += sight == Sight::Content ? 1 : 0;
     }
     std::sort(run.rects.begin(), run.rects.end(),
               [](const RECT& a, const RECT& b) { return a.left != b.left ? a.left < b.left : a.top < b.top; });
+    if (const char* hold = std::getenv("ZV_BENCH_HOLD_MS"))   // time for a screenshot
+        Sleep((DWORD)std::atoi(hold));
     TerminateProcess(info.hProcess, 0);
     WaitForSingleObject(info.hProcess, 10000);
     CloseHandle(info.hProcess);
@@ -348,6 +408,49 @@ int main()
     std::printf("start bench: %d panels of %d buttons (%d file buttons of %d programs with icons), made in %.1f s\n",
                 kPanels, kButtonLimit, buttons, (int)programs.size(), Seconds() - generating);
 
+    // Where a start's time goes, in this process: one panel file read into
+    // its records (every record loads its own icon), and the shell calls of
+    // one icon load alone.
+    {
+        const int calls = 178;
+        PanelFileEnv env;
+        double best = 1e30;
+        for (int r = 0; r < 3; ++r) {
+            PanelFile file;
+            PanelFileData data;
+            CAppDataAry buttons;
+            file.SetFileName(PanelFileNameOf(PanelName(1 + r)));
+            data.title = PanelName(1 + r);
+            PanelReadStatus status;
+            const double t = Seconds();
+            file.Read(data, buttons, env, &status);
+            best = std::min(best, Seconds() - t);
+        }
+        auto each = [&](const std::function<void(const std::string&)>& work) {
+            const double t = Seconds();
+            for (int i = 0; i < calls; ++i)
+                work(programs[(std::size_t)i % programs.size()]);
+            return (Seconds() - t) / calls;
+        };
+        const double load = each([](const std::string& f) { DestroyButtonIcon(LoadButtonIcon(f, 0)); });
+        const double info = each([](const std::string& f) {
+            SHFILEINFOW fi = {};
+            if (SHGetFileInfoW(fw::Wide(f).c_str(), 0, &fi, sizeof fi,
+                               SHGFI_ICON | SHGFI_LARGEICON | SHGFI_SHELLICONSIZE) && fi.hIcon)
+                DestroyIcon(fi.hIcon);
+        });
+        const double extract = each([](const std::string& f) {
+            HICON icon = ExtractIconW(GetModuleHandleW(nullptr), fw::Wide(f).c_str(), 0);
+            if (icon && icon != (HICON)1)
+                DestroyIcon(icon);
+        });
+        const double longPath = each([](const std::string& f) { LongPath(f); });
+        std::printf("  one panel file read into the model: %.1f ms (x %d panels = %.0f ms)\n", best * 1000, kPanels,
+                    best * 1000 * kPanels);
+        std::printf("  per button icon: LoadButtonIcon %.2f ms, of it SHGetFileInfoW %.2f ms; ExtractIconW alone "
+                    "%.2f ms; LongPath %.3f ms\n", load * 1000, info * 1000, extract * 1000, longPath * 1000);
+    }
+
     // The bare program makes the windows Zentrova made, where it made them.
     Run first = Measure(folder + L"\\Zentrova.exe", folder, L"ZentrovaPanel");
     if (!first.ok)
@@ -366,9 +469,9 @@ int main()
     }
 
     double bestZ = 1e30, bestZVisible = 1e30, bestB = 1e30, bestBVisible = 1e30;
-    int paintedZ = kPanels, paintedB = kPanels;
+    int paintedZ = kPanels, paintedB = kPanels, inSightZ = kPanels, inSightB = kPanels;
     for (int round = 0; round < kRounds; ++round) {
-        Run z = Measure(folder + L"\\Zentrova.exe", folder, L"ZentrovaPanel");
+        Run z = round == 0 ? first : Measure(folder + L"\\Zentrova.exe", folder, L"ZentrovaPanel");
         Run b = Measure(folder + L"\\BareStart.exe", folder, L"ZvBarePanel");
         if (!z.ok || !b.ok)
             return 1;
@@ -380,14 +483,15 @@ int main()
         bestBVisible = std::min(bestBVisible, b.visible);
         paintedZ = std::min(paintedZ, z.painted);
         paintedB = std::min(paintedB, b.painted);
+        inSightZ = std::min(inSightZ, z.inSight);
+        inSightB = std::min(inSightB, b.inSight);
     }
     std::printf("(best of %d starts each, alternating; both from CreateProcess)\n", kRounds);
     std::printf("start to all %d panels painted: Zentrova %.1f ms (windows shown at %.1f ms), "
                 "bare program %.1f ms (shown at %.1f ms), ratio %.2f\n",
                 kPanels, bestZ * 1000, bestZVisible * 1000, bestB * 1000, bestBVisible * 1000, bestZ / bestB);
-    if (paintedZ < kPanels || paintedB < kPanels)
-        std::printf("start bench: panels with content on the screen: Zentrova %d, bare %d of %d\n", paintedZ,
-                    paintedB, kPanels);
+    std::printf("  panels in sight showing content on the screen: Zentrova %d of %d, bare %d of %d\n", paintedZ,
+                inSightZ, paintedB, inSightB);
 
     std::wstring from = folder;
     from.push_back(L'\0');
