@@ -118,7 +118,9 @@ int main() {
     for (int type = 0; type <= 3; ++type) {
         panel.body.ChangeLook(panel.hwnd, -1, -1, type, -1, -1, -1, -1, -1);
         panel.body.ChangeLook(panel.hwnd, heights[type], -1, -1, -1, -1, -1, -1, -1);
+        const double firstStart = Seconds();
         panel.FullRepaint(dc);   // the first paint makes the icon pictures
+        const double first = Seconds() - firstStart;
         const double t = PerOperation(kRepaints, [&](int) { panel.FullRepaint(dc); });
         // The same composed into a memory bitmap: the program's own share,
         // without the display server.
@@ -130,9 +132,9 @@ int main() {
         DeleteObject(bitmap);
         DeleteDC(mem);
         std::printf("full repaint, %s (%d x %d cells of %d x %d): %.2f ms per repaint on the window, "
-                    "%.2f ms into a memory bitmap\n",
+                    "%.2f ms into a memory bitmap; the first after the change of look %.2f ms\n",
                     names[type], panel.body.columns, panel.body.rows, panel.body.layout.buttonWidth,
-                    panel.body.layout.buttonHeight, t * 1000.0, tm * 1000.0);
+                    panel.body.layout.buttonHeight, t * 1000.0, tm * 1000.0, first * 1000.0);
     }
     ReleaseDC(panel.hwnd, dc);
 

@@ -445,10 +445,14 @@ int main()
                 DestroyIcon(icon);
         });
         const double longPath = each([](const std::string& f) { LongPath(f); });
+        HICON sample = ExtractIconW(GetModuleHandleW(nullptr), fw::Wide(programs[0]).c_str(), 0);
+        const double copy = each([sample](const std::string&) { DestroyIcon(CopyIcon(sample)); });
+        DestroyIcon(sample);
         std::printf("  one panel file read into the model: %.1f ms (x %d panels = %.0f ms)\n", best * 1000, kPanels,
                     best * 1000 * kPanels);
         std::printf("  per button icon: LoadButtonIcon %.2f ms, of it SHGetFileInfoW %.2f ms; ExtractIconW alone "
-                    "%.2f ms; LongPath %.3f ms\n", load * 1000, info * 1000, extract * 1000, longPath * 1000);
+                    "%.2f ms; LongPath %.3f ms; CopyIcon of a loaded icon %.3f ms\n", load * 1000, info * 1000,
+                    extract * 1000, longPath * 1000, copy * 1000);
     }
 
     // The bare program makes the windows Zentrova made, where it made them.
