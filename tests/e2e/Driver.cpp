@@ -3,6 +3,7 @@
 #include "framework/Text.h"
 
 #include <shlobj.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cstring>
@@ -669,6 +670,44 @@ bool AnswerBox(DWORD pid, int button, MessageBoxSeen* seen, DWORD timeoutMs)
     if (!ChooseButton(box.hwnd, button))
         return false;
     return WaitFor([&] { return !IsWindow(box.hwnd) || !IsWindowVisible(box.hwnd); });
+}
+
+bool WaitNoProcess(const std::wstring& exeName, DWORD timeoutMs)
+{
+    return WaitFor(
+        [&] {
+            HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+            if (snapshot == INVALID_HANDLE_VALUE)
+                return false;
+            PROCESSENTRY32W entry{};
+            entry.dwSize = sizeof entry;
+            bool found = false;
+            for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
+                 more = Process32NextW(snapshot, &entry))
+                found = _wcsicmp(entry.szExeFile, exeName.c_str()) == 0;
+            CloseHandle(snapshot);
+            return !found;
+        },
+        timeoutMs);
+}
+
+void ClickStill(int x, int y, bool right)
+{
+    MovePointer(x, y);
+    WaitFor(
+        [&] {
+            POINT p{};
+            return GetCursorPos(&p) && p.x == x && p.y == y;
+        },
+        1000);
+    Sleep(150);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &inputs[0], sizeof inputs[0]);
+    Sleep(50);
+    SendInput(1, &inputs[1], sizeof inputs[1]);
 }
 
 // --- Fixture ---------------------------------------------------------------

@@ -180,6 +180,14 @@ bool CopyHelper(const ScratchFolder& folder, const std::string& helper, const st
 // Waits for a message box, checks nothing, answers it with a button.
 bool AnswerBox(DWORD pid, int button, MessageBoxSeen* seen = nullptr, DWORD timeoutMs = kWaitTimeoutMs);
 
+// Waits until no process of that program file name (no folder) runs.
+bool WaitNoProcess(const std::wstring& exeName, DWORD timeoutMs = kWaitTimeoutMs);
+
+// A click that first lets the pointer come to rest at the point, so that
+// no late move from the old place arrives while the button is down (which
+// a panel takes for the start of a button drag).
+void ClickStill(int x, int y, bool right = false);
+
 // Test fixture: one scratch folder per test, processes stopped at the end,
 // a screenshot when the test failed.
 class LauncherTest : public ::testing::Test {
