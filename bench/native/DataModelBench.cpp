@@ -6,6 +6,8 @@
 //
 // DataModelBench [folder]: the folder (a scratch folder by default) stands
 // for drive C:, the program folder. Prints the times and their ratios.
+// With ZV_BENCH_PROFILE=read (or write) it only reads the folder into the
+// model (and writes it back) 40 times, for running under a profiler.
 #include "app/Globals.h"
 #include "buttons/AssociationTable.h"
 #include "buttons/ButtonStandIns.h"
@@ -350,6 +352,19 @@ int main(int argc, char** argv)
     for (const std::string& c : contents) {
         bytes += c.size();
         lines += std::count(c.begin(), c.end(), '\n');
+    }
+
+    // For a profiler: only the model's reads (or reads and writes), many times.
+    if (const char* profile = std::getenv("ZV_BENCH_PROFILE")) {
+        const bool writes = std::string(profile) == "write";
+        for (int i = 0; i < 40; ++i) {
+            AppMenuEntryTable().Refresh(true);
+            Model model;
+            if (!model.Read() || (writes && !model.Write()))
+                return 1;
+        }
+        std::printf("DataModelBench: 40 model reads%s done for the profiler\n", writes ? " and writes" : "");
+        return 0;
     }
 
     std::vector<double> modelRead, modelWrite, plainRead, plainWrite, safeWrite, records;
