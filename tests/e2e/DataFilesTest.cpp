@@ -192,11 +192,20 @@ TEST_F(DataFiles, LockedPanelFileFailsToOpenAndIsNeverWritten)
     EXPECT_FALSE(folder_.Exists("locked.ixx.bak"));
 }
 
-// A panel file with lines that yield no button opens with the buttons that
-// could be read; the file is kept as a copy before the exit rewrites it.
-TEST_F(DataFiles, PartlyReadablePanelFileIsKeptAsACopy)
+// A panel file with lines that yield no button, or with nothing that yields
+// one at all, opens with what could be read (or with the content of a new
+// panel); the file is kept as a copy before the exit rewrites it.
+struct DamagedPanel {
+    const char* name;
+    std::string bytes;
+    int buttons;   // in the file the exit writes
+};
+
+class DamagedPanelFiles : public DataFiles, public ::testing::WithParamInterface<DamagedPanel> {};
+
+TEST_P(DamagedPanelFiles, AreKeptAsACopy)
 {
-    const std::string damaged = PanelText("damaged", {kTopButton, "2,short,C:\\s.exe,", kNotepadButton});
+    const std::string damaged = GetParam().bytes;
     ASSERT_TRUE(folder_.Write("damaged.ixx", damaged));
     ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"damaged.ixx"})));
 
@@ -210,10 +219,25 @@ TEST_F(DataFiles, PartlyReadablePanelFileIsKeptAsACopy)
     EXPECT_FALSE(ProcessWindows(process->Id(), L"ZentrovaPanel", L"damaged").empty());
     ASSERT_TRUE(CloseAndWait(frame, *process));
 
-    std::vector<std::string> lines = SplitCrLf(Bytes("damaged.ixx"));
-    EXPECT_EQ((std::vector<std::string>{kTopButton, kNotepadButton}), Section(lines, "[ITEM]"));
+    std::vector<std::string> items = Section(SplitCrLf(Bytes("damaged.ixx")), "[ITEM]");
+    ASSERT_EQ((size_t)GetParam().buttons, items.size());
+    EXPECT_EQ(0u, items[0].find("0,メ ニ ュ ー,"));
     EXPECT_EQ(damaged, Bytes("damaged.ixx.bak"));
+
+    // What the program wrote opens without another copy or word.
+    frame = StartAnswering(&process, &boxes);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(boxes.empty()) << Texts(boxes);
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    EXPECT_FALSE(folder_.Exists("damaged.ixx.bak2"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedPanelFiles,
+    ::testing::Values(DamagedPanel{"LineWithoutAButton",
+                                   PanelText("damaged", {kTopButton, "2,short,C:\\s.exe,", kNotepadButton}), 2},
+                      DamagedPanel{"BinaryGarbage", Garbage() + "\r\n", 2}),
+    [](const ::testing::TestParamInfo<DamagedPanel>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace e2e
