@@ -244,18 +244,21 @@ void CLauncherFrame::MinimizeCommand()
     content_->CloseSmallPopup();
     if (IsIconic()) {
         restoring = true;
-        Show(SW_RESTORE);
+        Send(WM_SYSCOMMAND, SC_RESTORE, 0);
         restoring = false;
         content_->CloseDialogs();
     }
     MinimizedPanels = content_->ExistingPanelFiles();
-    Show(SW_MINIMIZE);
+    // As the system menu and the task bar do it: that way the panels, which
+    // the frame owns, leave the screen with it on every system (Wine hides
+    // owned windows only on this path).
+    Send(WM_SYSCOMMAND, SC_MINIMIZE, 0);
 }
 
 void CLauncherFrame::RestoreCommand()
 {
     if (IsIconic())
-        Show(SW_RESTORE);
+        Send(WM_SYSCOMMAND, SC_RESTORE, 0);
     else
         MessageBeep(MB_ICONEXCLAMATION);
 }
@@ -370,7 +373,7 @@ bool CLauncherFrame::LoadSettingsAndOpenPanels()
     }
     const ScreenRect& r = Settings.FrameRect;
     if (Settings.options.StartMinimized || (r.right == r.left && r.bottom == r.top))
-        Show(SW_MINIMIZE);
+        Send(WM_SYSCOMMAND, SC_MINIMIZE, 0);
     return true;
 }
 

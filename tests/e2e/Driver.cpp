@@ -470,7 +470,7 @@ std::string SettingsText(const std::vector<std::string>& startFiles, const std::
     return text + "\r\n" + more;
 }
 
-bool PanelCells::Measure(HWND panel, DWORD timeoutMs)
+bool PanelCells::Measure(HWND panel, DWORD timeoutMs, int firstMarked)
 {
     panel_ = panel;
     return WaitFor(
@@ -514,8 +514,8 @@ bool PanelCells::Measure(HWND panel, DWORD timeoutMs)
             ReleaseDC(nullptr, screen);
             if (runs.size() < 2)
                 return false;
-            top2_ = runs[0];
             pitch_ = runs[1] - runs[0];
+            top2_ = runs[0] - (firstMarked - 2) * pitch_;
             return pitch_ > 4;
         },
         timeoutMs);
@@ -768,6 +768,92 @@ std::vector<std::string> LauncherTest::SettingsLines(const ScratchFolder* folder
     if (!(folder ? *folder : folder_).Read("Zentrova.INI", &bytes))
         return std::vector<std::string>();
     return SplitCrLf(bytes);
+}
+
+} // namespace e2e
+
+namespace e2e {
+
+void PressKey(WORD vk, bool shift)
+{
+    std::vector<INPUT> inputs;
+    auto key = [&](WORD code, bool up) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = code;
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        inputs.push_back(input);
+    };
+    if (shift)
+        key(VK_SHIFT, false);
+    key(vk, false);
+    key(vk, true);
+    if (shift)
+        key(VK_SHIFT, true);
+    SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+}
+
+std::wstring SaveNamedScreenshot(const std::string& name)
+{
+    std::wstring folder = WindowsPath(Env(L"ZV_E2E_SHOTS"));
+    if (folder.empty())
+        folder = WindowsPath(Env(L"ZV_E2E_WORK"));
+    std::wstring path = folder + L"\\" + SafeName(name) + L".bmp";
+    return SaveScreenshot(path) ? path : std::wstring();
+}
+
+} // namespace e2e
+
+namespace e2e {
+
+WindowLook LookOf(HWND hwnd)
+{
+    WindowLook look;
+    if (!GetWindowRect(hwnd, &look.rect))
+        return look;
+    const int width = look.rect.right - look.rect.left, height = look.rect.bottom - look.rect.top;
+    if (width <= 0 || height <= 0)
+        return look;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, look.rect.left, look.rect.top, SRCCOPY);
+        SelectObject(memory, old);
+        GdiFlush();
+        const DWORD* p = static_cast<const DWORD*>(bits);
+        look.pixels.assign(p, p + (size_t)width * (size_t)height);
+    }
+    if (bitmap)
+        DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return look;
+}
+
+} // namespace e2e
+
+namespace e2e {
+
+std::string PanelFileWithDesign(const std::string& title, const std::string& design,
+                                const std::vector<std::string>& buttonLines, int fontStep, bool bold)
+{
+    std::string text = "ZentrovaのIniファイル  (Ver3.0)\r\n\r\nPanelTitle=" + title +
+                       "\r\n\r\n[CURBUTTON]\r\n1\r\n\r\n[FONTBOLD]\r\n" + (bold ? "1" : "0") +
+                       "\r\n\r\n[FONTUPDOWN_1_5]\r\n" + std::to_string(fontStep) + "\r\n\r\n[WINDOW]\r\n" +
+                       design + "\r\n\r\n[ITEM]\r\n";
+    for (const std::string& line : buttonLines)
+        text += line + "\r\n";
+    return text + "\r\n";
 }
 
 } // namespace e2e

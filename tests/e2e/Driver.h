@@ -137,7 +137,9 @@ std::string SettingsText(const std::vector<std::string>& startFiles, const std::
 // the first marked face is cell 2). At least two marked buttons are needed.
 class PanelCells {
 public:
-    bool Measure(HWND panel, DWORD timeoutMs = kWaitTimeoutMs);
+    // firstMarked: the cell of the first marked face (later cells are all
+    // marked, or the measure is off).
+    bool Measure(HWND panel, DWORD timeoutMs = kWaitTimeoutMs, int firstMarked = 2);
     // The centre of cell index in screen coordinates.
     POINT Centre(int index) const;
     // The same point in the panel's client coordinates.
@@ -147,7 +149,7 @@ public:
 private:
     HWND panel_ = nullptr;
     int x_ = 0;          // screen column of the scan
-    int top2_ = 0;       // screen row where cell 2's marked face begins
+    int top2_ = 0;       // screen row where cell 2's face begins (by the pitch)
     int pitch_ = 0;
 };
 
@@ -207,5 +209,32 @@ protected:
     ScratchFolder folder_;
     std::vector<std::unique_ptr<Process>> processes_;
 };
+
+} // namespace e2e
+
+namespace e2e {
+
+// Menus, keys, looks and panel files of the menu tests.
+
+// A virtual key pressed and released, with Shift when asked.
+void PressKey(WORD vk, bool shift = false);
+// Saves a screenshot under ZV_E2E_SHOTS (or the work folder) as name.bmp;
+// answers the path, empty on failure.
+std::wstring SaveNamedScreenshot(const std::string& name);
+
+// What a window shows on the screen: its rectangle and its pixels, to tell
+// whether its look changed.
+struct WindowLook {
+    RECT rect{0, 0, 0, 0};
+    std::vector<DWORD> pixels;
+    bool operator==(const WindowLook& o) const { return EqualRect(&rect, &o.rect) && pixels == o.pixels; }
+    bool operator!=(const WindowLook& o) const { return !(*this == o); }
+};
+WindowLook LookOf(HWND hwnd);
+
+// A panel file with its own design line, font step and weight; the button
+// lines are all of them, the top-menu button's included.
+std::string PanelFileWithDesign(const std::string& title, const std::string& design,
+                                const std::vector<std::string>& buttonLines, int fontStep = 3, bool bold = false);
 
 } // namespace e2e
