@@ -498,11 +498,14 @@ void SettingsFile::ReadSections(const SettingsLines& lines, FrameSettings& frame
         case Kind::ScreenSw: {
             if (s.at == 0 || Split(Line(lines, s.at + 1), ",", fields) != 8)
                 break;
-            long long current = ParseNumber(fields[5]), all = ParseNumber(fields[6]);
+            // 0 means "not set"; a value that clamps to 0 counts as such too,
+            // or it would be written as 0 and come back as the default.
+            unsigned long current = ClampColour(ParseNumber(fields[5]));
+            unsigned long all = ClampColour(ParseNumber(fields[6]));
             if (current != 0)
-                frame.CurrentOutlineColour = ClampColour(current);
+                frame.CurrentOutlineColour = current;
             if (all != 0)
-                frame.FreeOutlineColour = ClampColour(all);
+                frame.FreeOutlineColour = all;
             break;
         }
         case Kind::DialogRect: {
