@@ -215,5 +215,73 @@ TEST_F(Edit, DragMovesAButtonWithinThePanel)
     EXPECT_EQ(With({"blue", "rec1", "rec2"}), Titles("A.ixx"));
 }
 
+
+// "Delete invalid file buttons" on the default panel as a first start made
+// it: its drive-root and Windows-folder buttons stay (a folder is there even
+// though no file of that name is), a button whose document is gone and one
+// whose program is gone go, valid ones stay.
+TEST_F(Edit, BulkDeleteOfInvalidButtonsKeepsDriveAndFolderButtons)
+{
+    ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec1.exe"));
+    ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec2.exe"));
+    ASSERT_TRUE(folder_.Write("here.zvx", "x"));
+    Process* first = nullptr;
+    HWND firstFrame = StartAndWaitFrame(&first);
+    ASSERT_TRUE(firstFrame);
+    ASSERT_TRUE(CloseAndWait(firstFrame, *first));
+    std::string bytes;
+    ASSERT_TRUE(folder_.Read("00000000.ixx", &bytes));
+    const std::vector<std::string> standard = Titles("00000000.ixx");
+    ASSERT_GE(standard.size(), 4u) << "the top-menu, panel-list, drive and Windows folder buttons";
+    const std::string root = standard[2], windows = standard[3];
+    EXPECT_EQ(3u, root.size()) << root;
+
+    // The test's buttons behind the standard ones.
+    size_t items = bytes.find("[ITEM]\r\n");
+    ASSERT_NE(std::string::npos, items);
+    size_t end = bytes.find("\r\n\r\n", items);
+    ASSERT_NE(std::string::npos, end);
+    const std::string added = "\r\n" + ButtonLine(2, "rec1", Dir() + "rec1.exe") + "\r\n" +
+                              ButtonLine(2, "docgone", Dir() + "rec1.exe", Dir() + "gone.zvx") + "\r\n" +
+                              ButtonLine(2, "proggone", Dir() + "nothere.exe") + "\r\n" +
+                              ButtonLine(2, "dochere", Dir() + "rec2.exe", Dir() + "here.zvx");
+    bytes.insert(end, added);
+    // One column, so that the driver finds the cells.
+    const std::vector<std::string> ours = SplitCrLf(PanelFileText("x", {}, 0, 600));
+    const std::vector<std::string> design = Section(ours, "[WINDOW]");
+    ASSERT_EQ(1u, design.size());
+    size_t window = bytes.find("[WINDOW]\r\n");
+    ASSERT_NE(std::string::npos, window);
+    window += 10;
+    bytes.replace(window, bytes.find("\r\n", window) - window, design[0]);
+    ASSERT_TRUE(folder_.Write("00000000.ixx", bytes));
+
+    frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "00000000");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(cellsA.Measure(panel, kWaitTimeoutMs, (int)standard.size() + 1));
+    POINT top = cellsA.Centre(1);
+    ClickStill(top.x, top.y);
+    ASSERT_TRUE(WaitForPopupMenu(process->Id()));
+    // The main menu of a single panel: its bulk-delete submenu is the 11th
+    // item; "1" deletes the invalid buttons only.
+    std::vector<WORD> keys(11, VK_DOWN);
+    keys.push_back(VK_RIGHT);
+    keys.push_back('1');
+    PressKeys(keys);
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    EXPECT_EQ("現在のこのボタンパネル内から\n\n無効なボタンだけを、まとめて削除します。\n\nよろしいですか？", box.text);
+    EXPECT_EQ("多くのボタンをまとめて削除", box.caption);
+    Sleep(300);
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    std::vector<std::string> expected = standard;
+    expected.push_back("rec1");
+    expected.push_back("dochere");
+    EXPECT_EQ(expected, Titles("00000000.ixx"));
+}
+
 } // namespace
 } // namespace e2e
