@@ -149,6 +149,13 @@ bool CFff::Created()
     host.Resized(hwnd_, ToPixelRect(ClientRect()), 0);
     body.LayoutFromRect(hwnd_, &r, buttons.Size(), true);
     body.RelayoutCurrent(hwnd_);
+    // When no grid of these buttons fits the usable area, the layout leaves
+    // the window where it was made; it still belongs inside the area.
+    RECT placed = WindowRect();
+    RECT fitted = placed;
+    FitOnScreen(fitted, 0);
+    if (!EqualRect(&placed, &fitted))
+        Move(fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top, false);
     current = ClampInt(current, 1, std::max(1, buttons.Size() - 1));
     previous = current;
     body.SetCornerHandleColours(active);
@@ -227,8 +234,10 @@ void CFff::Paint()
         // A smaller screen: the grid is fitted again, which repaints.
         screenWidth = ScreenArea.width;
         screenHeight = ScreenArea.height;
-        body.RelayoutCurrent(hwnd_);
-        return;
+        // A layout that fits invalidates the window and paints again; one
+        // that does not leaves the old layout, which is painted now.
+        if (body.RelayoutCurrent(hwnd_))
+            return;
     }
     host.Paint(paint, ToPixelRect(paint.Dirty()));
     DrawRedFrame(paint);
