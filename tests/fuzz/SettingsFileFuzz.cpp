@@ -44,8 +44,10 @@ struct Owners {
         colourSets.LinkDesigns(&designs);
         file.InstallOwners({&freeButtons, &designs, &colourSets, &associations, &fonts, &fontSlots});
         file.SetNotifier([](const std::string&) {});
-        // Some names exist, some do not; nothing is looked up on a disk.
-        file.SetPanelFileTest([](const std::string& name) { return name.size() % 3 != 0; });
+        // Some names exist, some do not; nothing is looked up on a disk. The
+        // default panel always exists once a run has written it.
+        file.SetPanelFileTest(
+            [](const std::string& name) { return name == kDefaultPanelFile || name.size() % 3 != 0; });
     }
 };
 
