@@ -762,5 +762,111 @@ TEST_F(PanelOnScreen, PanelButtonShowsThatPanel)
               Section(SettingsLines(), "[STARTFILE]"));
 }
 
+// Every built-in design paints: each panel shows its group 0 background
+// around the buttons and more than a few colours, and lies on the screen.
+TEST_F(PanelOnScreen, EveryBuiltInDesignPaints)
+{
+    // The looks of the built-in designs (fields 2 on; the place is set below).
+    const char* looks[] = {
+        "200,300,2,1,1,26,5,400,0,0,0,0,0,12,2,0,12632256,0,16777215,8421504,0,6356960,255,16777215,32896,0,8454016,0,16777215,32768,",
+        "200,400,3,1,2,50,5,400,0,0,0,0,0,20,2,0,12632256,0,16777215,8421504,0,6356960,255,16777215,32896,0,8454016,0,16777215,32768,",
+        "100,200,1,1,2,50,5,400,0,0,0,0,0,10,2,0,12632256,0,16777215,8421504,0,12632256,0,16777215,8421504,0,12632256,0,16777215,8421504,",
+        "100,200,0,1,2,26,5,400,0,0,0,1,1,10,2,0,12632256,0,16777215,8421504,0,6356960,255,16777215,32896,0,8454016,0,16777215,32768,",
+        "100,200,3,1,2,50,10,400,0,1,0,1,1,20,2,255,12632256,0,16777215,8421504,16711680,12632256,0,12632256,12632256,32768,12632256,0,12632256,12632256,",
+        "100,200,2,1,2,26,0,400,0,0,0,1,1,12,2,0,8388608,16777215,10510400,0,0,16711680,16777215,16744448,8388608,0,16776960,0,16777215,14721024,",
+        "100,200,3,1,2,50,2,400,0,1,0,0,0,20,2,0,32768,16777215,49152,0,0,16711680,16777215,16744448,8388608,0,8388736,16777215,16711904,0,",
+        "100,200,3,1,2,50,2,400,0,1,0,0,2,20,3,0,12632256,0,16777215,8421504,0,4259776,0,16777215,1097856,0,10551136,0,16777215,6340640,",
+        "100,200,2,1,2,26,5,400,0,0,0,0,1,10,2,0,12632256,0,16777215,8421504,0,12632256,0,16777215,8421504,0,12632256,0,16777215,8421504,",
+        "100,200,1,1,2,50,0,400,1,0,0,1,1,10,2,0,12632256,0,16777215,8421504,0,12632256,0,16777215,8421504,0,12632256,0,16777215,8421504,",
+        "100,200,1,1,2,50,5,400,1,0,0,0,0,10,2,0,12632256,0,16777215,8421504,0,12632256,0,16777215,8421504,0,12632256,0,16777215,8421504,",
+        "100,200,2,1,2,26,5,400,0,1,0,0,2,10,3,0,12632256,0,16777215,8421504,0,12632256,0,16777215,8421504,0,12632256,0,16777215,8421504,",
+        "100,200,2,1,2,26,10,400,2,0,100,0,0,12,2,0,12632256,0,16777215,8421504,0,6356960,255,16777215,32896,0,8454016,0,16777215,32768,",
+        "100,200,1,1,2,50,5,400,2,1,50,0,0,10,2,0,8421504,16777215,12632256,0,0,8421504,16777215,12632256,0,0,8421504,16777215,12632256,0,",
+        "100,200,1,1,2,50,10,400,0,0,0,1,0,10,2,0,32768,16777215,49152,0,0,65280,0,10551200,49184,0,12632256,0,16777215,8421504,",
+        "100,200,0,1,2,26,16,400,0,0,0,1,1,10,2,0,16711680,16777215,16744448,8388608,0,65535,0,16777215,4243648,0,16777215,0,16777215,12632256,",
+    };
+    std::vector<std::string> names;
+    for (int i = 0; i < 16; ++i) {
+        std::string design = std::to_string((i % 4) * 2500) + "," + std::to_string((i / 4) * 2500) + "," + looks[i];
+        names.push_back("d" + std::to_string(i) + ".ixx");
+        ASSERT_TRUE(folder_.Write(names.back(),
+                                  PanelFile("d" + std::to_string(i), design,
+                                            {ButtonLine(1, "d0", "d0.ixx", 0, 0xC0C0C0),
+                                             ButtonLine(2, "f", "C:\\nothing-f.exe", 0, 0xC0C0C0)})));
+    }
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile(names)));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(names[i]);
+        HWND panel = WaitForPanel(process->Id(), "d" + std::to_string(i));
+        ASSERT_TRUE(panel);
+        RECT r = WindowRectOf(panel), inside{};
+        EXPECT_TRUE(IntersectRect(&inside, &r, &screen) && EqualRect(&inside, &r)) << Describe(r);
+        SetForegroundWindow(panel);
+        // Group 0's background is field 18 of the design.
+        std::string look = looks[i];
+        size_t at = 0;
+        for (int field = 2; field < 18; ++field)
+            at = look.find(',', at) + 1;
+        const COLORREF back = (COLORREF)std::strtoul(look.c_str() + at, nullptr, 10);
+        Shot shot;
+        RECT found{};
+        EXPECT_TRUE(WaitForColour(panel, back, &shot, &found)) << "no background " << Hex(back);
+        std::vector<COLORREF> colours;
+        for (int y = 0; y < shot.Height() && colours.size() < 4; y += 2)
+            for (int x = 0; x < shot.Width() && colours.size() < 4; x += 2)
+                if (std::find(colours.begin(), colours.end(), shot.At(x, y)) == colours.end())
+                    colours.push_back(shot.At(x, y));
+        EXPECT_GE(colours.size(), 4u) << "hardly painted";
+    }
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+// Activation: the panel clicked last is drawn active (title bar and corner
+// handle in the caption colour), the other inactive (the handle in group 0's
+// background, sunken), and the start list keeps the activation order.
+TEST_F(PanelOnScreen, ActivePanelShowsTheCaptionColourInTitleAndHandle)
+{
+    const COLORREF kCaption = RGB(0x12, 0x34, 0x56), kBack = RGB(0x80, 0x80, 0x80);
+    Design d;
+    d.titleBarHidden = 0;
+    d.rows = 3;
+    ASSERT_TRUE(folder_.Write("one.ixx", PanelFile("one", d.Line(), {ButtonLine(2, "a", "C:\\nothing-a.exe", 0, 0xC0C0C0)})));
+    d.left = 6000;
+    ASSERT_TRUE(folder_.Write("two.ixx", PanelFile("two", d.Line(), {ButtonLine(2, "b", "C:\\nothing-b.exe", 0, 0xC0C0C0)})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"one.ixx", "two.ixx"}, kCaption)));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND one = WaitForPanel(process->Id(), "one"), two = WaitForPanel(process->Id(), "two");
+    ASSERT_TRUE(one && two);
+
+    for (HWND active : {one, two, one}) {
+        HWND other = active == one ? two : one;
+        SCOPED_TRACE(Text(active));
+        // A click on the caption activates (and does not move: no drag).
+        RECT r = WindowRectOf(active);
+        Click(r.left + 40, r.top + 8);
+        Shot a, b;
+        RECT caption{}, handle{};
+        ASSERT_TRUE(WaitFor([&] {
+            return a.Take(active) && b.Take(other) && a.Bounds(kCaption, &caption) && !b.Bounds(kCaption, &handle);
+        }, 5000)) << "only the clicked panel shows the caption colour";
+        RECT low{0, a.Height() / 2, a.Width(), a.Height()};
+        ASSERT_TRUE(a.Bounds(kCaption, &handle, &low)) << "the active handle has the caption colour";
+        EXPECT_GT(handle.right - handle.left, 10);
+        // The inactive panel (same design, same size) shows its handle in
+        // group 0's background.
+        EXPECT_EQ(Hex(kBack), Hex(b.At((handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2)));
+        EXPECT_EQ(WindowRectOf(active).left, r.left) << "a click is not a move";
+    }
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    EXPECT_EQ((std::vector<std::string>{"CurrentIni=two.ixx", "CurrentIni=one.ixx"}),
+              Section(SettingsLines(), "[STARTFILE]"));
+}
+
 } // namespace
 } // namespace e2e
