@@ -117,7 +117,7 @@ struct Settings {
 
 // The scratch program folder, written through the program's own writers so
 // the files are exactly what it reads.
-bool Generate(const std::vector<std::string>& programs, int* buttonsMade)
+bool Generate(const std::vector<std::string>& programs, bool missing, int* buttonsMade)
 {
     AppMenuEntryTable().Refresh(true);
     Settings s;
@@ -126,12 +126,32 @@ bool Generate(const std::vector<std::string>& programs, int* buttonsMade)
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int width = std::max(1L, work.right - work.left), height = std::max(1L, work.bottom - work.top);
     PanelFileEnv env;
-    std::vector<std::unique_ptr<CAppData>> prototypes(programs.size());
+    // Each program's record is made (its icon loaded) once; one panel's worth
+    // of copies is then given each panel's titles and programs in turn (an
+    // icon is never written, so copying it for every button would only cost).
+    std::vector<std::unique_ptr<CAppData>> prototypes;
+    for (const std::string& program : programs) {
+        prototypes.emplace_back(CAppData::CreateButton(false, false, kFileButton, "p", program.c_str(), nullptr,
+                                                       nullptr, 0, kShowNormal));
+        if (!prototypes.back())
+            return false;
+    }
+    CAppDataAry buttons;
+    CAppData* top = CAppData::CreateButton(false, false, kMenuButton, kTopMenuTitle, kTopMenuTitle, nullptr, nullptr,
+                                           0, kShowNormal);
+    if (!top || !buttons.Add(top))
+        return false;
+    while (buttons.ButtonCount() < kButtonLimit) {
+        CAppData* b = new CAppData;
+        if (!b->CopyFrom(prototypes[0].get()) || !buttons.Add(b)) {
+            delete b;
+            return false;
+        }
+    }
     *buttonsMade = 0;
     for (int p = 1; p <= kPanels; ++p) {
         PanelFile file;
         PanelFileData data;
-        CAppDataAry buttons;
         file.SetFileName(PanelFileNameOf(PanelName(p)));
         data.title = PanelName(p);
         data.currentButton = 1;
@@ -142,28 +162,20 @@ bool Generate(const std::vector<std::string>& programs, int* buttonsMade)
         data.design.buttonType = 2;
         data.design.columns = 6;
         data.design.rows = 30;
-        CAppData* top = CAppData::CreateButton(false, false, kMenuButton, kTopMenuTitle, kTopMenuTitle, nullptr,
-                                               nullptr, 0, kShowNormal);
-        if (!top || !buttons.Add(top))
-            return false;
-        for (int i = 0; buttons.ButtonCount() < kButtonLimit; ++i) {
+        for (int i = 0; i < kButtonLimit - 1; ++i) {
             const std::size_t which = (std::size_t)(p * 7 + i) % programs.size();
             const std::string& program = programs[which];
+            CAppData* b = buttons.ButtonAt(i + 2);
             std::string title = program.substr(program.rfind('\\') + 1);
-            title = title.substr(0, title.size() - 4) + " " + std::to_string(i + 1);
-            // Each program's record is made (its icon loaded) once and copied.
-            if (!prototypes[which])
-                prototypes[which].reset(CAppData::CreateButton(false, false, kFileButton, title.c_str(),
-                                                               program.c_str(), nullptr, nullptr, 0, kShowNormal));
-            CAppData* b = new CAppData;
-            if (!prototypes[which] || !b->CopyFrom(prototypes[which].get())) {
-                delete b;
-                return false;
-            }
-            b->title = title;
-            if (!buttons.Add(b)) {
-                delete b;
-                return false;
+            b->title = title.substr(0, title.size() - 4) + " " + std::to_string(i + 1);
+            if (missing) {   // the same buttons with no icon file to load
+                b->target = WindowsFolderSlash + "nowhere\\" + program.substr(program.rfind('\\') + 1);
+                b->iconFile.clear();
+                b->iconIndex = 0;
+            } else {
+                b->target = program;
+                b->iconFile = prototypes[which]->iconFile;
+                b->iconIndex = prototypes[which]->iconIndex;
             }
             ++*buttonsMade;
         }
@@ -181,6 +193,25 @@ bool Generate(const std::vector<std::string>& programs, int* buttonsMade)
     for (std::size_t i = 1; i < lines.size(); ++i)
         list.Add(lines[i]);
     return WriteTextFile(SettingsPath, list) > 0;
+}
+
+// The best time of reading one panel file of the folder into the model.
+double PanelRead()
+{
+    PanelFileEnv env;
+    double best = 1e30;
+    for (int r = 0; r < 3; ++r) {
+        PanelFile file;
+        PanelFileData data;
+        CAppDataAry buttons;
+        file.SetFileName(PanelFileNameOf(PanelName(1 + r)));
+        data.title = PanelName(1 + r);
+        PanelReadStatus status;
+        const double t = Seconds();
+        file.Read(data, buttons, env, &status);
+        best = std::min(best, Seconds() - t);
+    }
+    return best;
 }
 
 struct Found {
@@ -401,7 +432,7 @@ int main()
     }
     int buttons = 0;
     const double generating = Seconds();
-    if (!Generate(programs, &buttons)) {
+    if (!Generate(programs, false, &buttons)) {
         std::printf("start bench: cannot write the program folder %s\n", ProgramFolder.c_str());
         return 1;
     }
@@ -413,19 +444,7 @@ int main()
     // one icon load alone.
     {
         const int calls = 178;
-        PanelFileEnv env;
-        double best = 1e30;
-        for (int r = 0; r < 3; ++r) {
-            PanelFile file;
-            PanelFileData data;
-            CAppDataAry buttons;
-            file.SetFileName(PanelFileNameOf(PanelName(1 + r)));
-            data.title = PanelName(1 + r);
-            PanelReadStatus status;
-            const double t = Seconds();
-            file.Read(data, buttons, env, &status);
-            best = std::min(best, Seconds() - t);
-        }
+        const double best = PanelRead();
         auto each = [&](const std::function<void(const std::string&)>& work) {
             const double t = Seconds();
             for (int i = 0; i < calls; ++i)
@@ -494,6 +513,16 @@ int main()
     std::printf("start to all %d panels painted: Zentrova %.1f ms (windows shown at %.1f ms), "
                 "bare program %.1f ms (shown at %.1f ms), ratio %.2f\n",
                 kPanels, bestZ * 1000, bestZVisible * 1000, bestB * 1000, bestBVisible * 1000, bestZ / bestB);
+    // The same start without icons to load: what the rest of the start costs.
+    if (Generate(programs, true, &buttons)) {
+        Run z = Measure(folder + L"\\Zentrova.exe", folder, L"ZentrovaPanel");
+        const double read = PanelRead();
+        if (z.ok)
+            std::printf("  the same panels with programs that do not exist (no icon file to load): Zentrova %.1f ms, "
+                        "so icon loading is %.0f%% of the start; one panel file read %.1f ms (x %d = %.0f ms)\n",
+                        z.idle * 1000, 100.0 * (bestZ - z.idle) / bestZ, read * 1000, kPanels,
+                        read * 1000 * kPanels);
+    }
     std::printf("  panels in sight showing content on the screen: Zentrova %d of %d, bare %d of %d\n", paintedZ,
                 inSightZ, paintedB, inSightB);
 
