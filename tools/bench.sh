@@ -2,7 +2,9 @@
 # Runs every benchmark: the native ones (bench/native/NAME.cpp, built without
 # sanitizers into build/bench-native by make bench) and the Windows ones
 # (bench/win/NAME.cpp, run under Wine when the Windows build made NAME.exe).
-# Benchmarks measure; they pass or fail only on errors of their own.
+# Benchmarks measure; they pass or fail only on errors of their own. The
+# Windows ones always get an Xvfb display of their own, so the figures do not
+# depend on the desktop they were started from.
 set -u
 cd "$(dirname "$0")/.."
 native=${ZV_BENCH_NATIVE:-build/bench-native}
@@ -25,7 +27,7 @@ for src in bench/win/*.cpp; do
   [ "$name" = BareStart ] && continue
   echo "== $name (Wine)"
   if [ -f "$win/$name.exe" ]; then
-    ZV_BUILD="$win" bash tools/wine-run.sh "$win/$name.exe" || status=1
+    ZV_XVFB=1 ZV_BUILD="$win" bash tools/wine-run.sh "$win/$name.exe" || status=1
   else
     echo "$win/$name.exe was not built"
   fi
