@@ -174,6 +174,33 @@ TEST_F(Menus, PanelMenuListsVisiblePanelsThenHistoryAndOpensTheChosenOne)
     EXPECT_NE(history.end(), std::find(history.begin(), history.end(), "c"));
 }
 
+// With SwitchPanels on, the panel opened from the panel menu is the only one left.
+TEST_F(Menus, PanelMenuWithSwitchPanelsClosesTheOthers)
+{
+    ASSERT_TRUE(folder_.Write("a.ixx", MenuPanel("a", 0)));
+    ASSERT_TRUE(folder_.Write("b.ixx", MenuPanel("b", 3300)));
+    ASSERT_TRUE(folder_.Write("c.ixx", MenuPanel("c", 6600)));
+    const std::string switching = "[OPTION]\r\n1,0,0,0,0,0,48,0,\r\n◆,11000000,,,s5,\r\n\r\n[PNLHISTRY]\r\nc\r\n\r\n";
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"a.ixx", "b.ixx"}, switching)));
+    frame_ = StartAndWaitFrame(&process_);
+    ASSERT_TRUE(frame_);
+    // Opening the start list switches too: b is left.
+    HWND b = WaitForPanel(Pid(), "b");
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(WaitFor([&] { return PanelWindows(Pid()) == std::vector<HWND>{b}; }));
+    // [ ... ], b, separator, then the history: a (opened first at the start), c.
+    ASSERT_TRUE(PostMessageW(frame_, WM_SYSCOMMAND, kSysPanelMenu, 0));
+    ASSERT_TRUE(WaitForPopupMenu(Pid(), 5000));
+    Sleep(200);
+    SaveNamedScreenshot("panel-menu-switching");
+    PressKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+    HWND c = WaitForPanel(Pid(), "c");
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(WaitFor([&] { return PanelWindows(Pid()) == std::vector<HWND>{c}; }));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    EXPECT_EQ(std::vector<std::string>{"CurrentIni=c.ixx"}, Section(SettingsLines(), "[STARTFILE]"));
+}
+
 // The entries the frame puts in its system menu open the main menu (without
 // a panel: no panel commands, no exit) and the panel menu.
 TEST_F(Menus, SystemMenuEntriesOpenTheMainMenuWithoutPanelItemsAndThePanelMenu)
