@@ -52,8 +52,12 @@ bool IsExcludedDocumentPath(const std::string& path)
 {
     if (path.size() <= 2)
         return true;
+    // Only the file's own name has an extension: a dot in a folder name
+    // (C:\Users\john.doe\Projects) must not make a long "extension" of the
+    // rest of the path and refuse a plain folder or file.
     size_t dot = FindLastChar(path, '.');
-    if (dot == kNoPos)
+    size_t slash = FindLastChar(path, '\\');
+    if (dot == kNoPos || (slash != kNoPos && dot < slash))
         return false;
     if (dot + 1 == path.size())
         return true;

@@ -3,6 +3,8 @@
 // the user answers, the buttons in the panel file that is written after.
 #include "e2e/Driver.h"
 
+#include "framework/Text.h"
+
 namespace e2e {
 namespace {
 
@@ -166,6 +168,92 @@ TEST_F(Drop, StopsAtTheCapacityOfAPanel)
     std::string bytes;
     ASSERT_TRUE(folder_.Read("A.ixx", &bytes));
     EXPECT_EQ(179u, PanelButtons(bytes).size());
+}
+
+
+// A dropped folder becomes one button that opens it with Explorer.
+TEST_F(Drop, FolderBecomesAnExplorerButton)
+{
+    SetUpPanel();
+    ASSERT_TRUE(folder_.MakeFolder("My 資料"));
+    HWND panel = StartPanel();
+    ASSERT_TRUE(panel);
+    PanelCells cells;
+    ASSERT_TRUE(cells.Measure(panel));
+    ASSERT_TRUE(DropFiles(panel, {folder_.FileW("My 資料")}, cells.ClientCentre(3)));
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES));
+    std::vector<std::vector<std::string>> buttons = ButtonsWhenCount(4);
+    ASSERT_EQ(4u, buttons.size());
+    ASSERT_GE(buttons[2].size(), 4u);
+    EXPECT_EQ("My 資料", buttons[2][1]);
+    const std::string& target = buttons[2][2];
+    EXPECT_TRUE(target.size() > 13 && _stricmp(target.substr(target.size() - 13).c_str(), "\\explorer.exe") == 0)
+        << target;
+    EXPECT_EQ(dir + "My 資料", buttons[2][3]);
+    Sleep(300);
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
+}
+
+// Several files chosen in the file dialog of the main menu's "register
+// several files" become buttons behind the panel's file buttons, and the
+// dialog's folder is remembered.
+TEST_F(Drop, SeveralChosenFiles)
+{
+    SetUpPanel();
+    Doc("one.zvx");
+    Doc("two 表.zvx");
+    // The dialog starts in the program folder.
+    std::string settings;
+    ASSERT_TRUE(folder_.Read("Zentrova.INI", &settings));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", settings + "[DLGFOLDER]\r\n" + folder_.PathCp932() + "\r\n\r\n"));
+    HWND panel = StartPanel();
+    ASSERT_TRUE(panel);
+    PanelCells cells;
+    ASSERT_TRUE(cells.Measure(panel));
+    POINT top = cells.Centre(1);
+    ClickStill(top.x, top.y);
+    ASSERT_TRUE(WaitForPopupMenu(process->Id()));
+    PressKeys({'F'});
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND hwnd : ProcessWindows(process->Id(), L"#32770"))
+            if (IsWindowVisible(hwnd) && Text(hwnd).rfind("ファイルのボタン登録", 0) == 0)
+                dialog = hwnd;
+        return dialog != nullptr;
+    })) << "no file dialog";
+    HWND edit = nullptr;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM found) -> BOOL {
+            wchar_t name[32] = {};
+            GetClassNameW(child, name, 32);
+            if (_wcsicmp(name, L"Edit") == 0 && IsWindowVisible(child)) {
+                *reinterpret_cast<HWND*>(found) = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        (LPARAM)&edit);
+    ASSERT_TRUE(edit) << "no file name field";
+
+    std::wstring names = L"\"one.zvx\" \"" + fw::Wide("two 表.zvx") + L"\"";
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(edit, WM_SETTEXT, 0, (LPARAM)names.c_str(), SMTO_ABORTIFHUNG, 5000, &result));
+    ASSERT_TRUE(PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0));
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << "the dialog stays";
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDOK, &box));
+    EXPECT_EQ("現在のボタンパネルに　2　個のボタンを追加しました", box.text);
+    std::vector<std::vector<std::string>> buttons = ButtonsWhenCount(5);
+    ASSERT_EQ(5u, buttons.size());
+    EXPECT_EQ("rec2", buttons[2][1]);
+    EXPECT_EQ("one.zvx", buttons[3][1]);
+    EXPECT_EQ(dir + "two 表.zvx", buttons[4][3]);
+    EXPECT_EQ(dir + "opener.exe", buttons[4][2]);
+    ASSERT_TRUE(CloseAndWait(FindWindowW(L"ZentrovaFrame", nullptr), *process));
+    std::vector<std::string> remembered = Section(SettingsLines(), "[DLGFOLDER]");
+    ASSERT_EQ(1u, remembered.size());
+    EXPECT_EQ(folder_.PathCp932(), remembered[0]);
 }
 
 } // namespace

@@ -43,6 +43,11 @@ TEST(LaunchRules, ExcludedDocuments)
         {"C:\\a\\x.123456789012345678901234567890123", true},   // 33 bytes
         {"C:\\a\\x.12345678901234567890123456789012", false},   // 32 bytes
         {"C:\\my.dir\\readme", false},
+        // A dot in a folder name is no extension of the file.
+        {"C:\\Users\\john.doe\\Documents\\Important Projects 2024", false},
+        {"C:\\my.dll\\readme", false},
+        {"C:\\my.dir\\x.dll", true},
+        {"C:\\表.dir\\readme", false},
         {"C:\\a\\ファイル.tmp", true},
     };
     for (const Case& c : cases)
