@@ -624,6 +624,9 @@ bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         *result = PreparePopup((int)wParam, (HMENU)lParam) ? 1 : 0;
         return true;
     case WM_INITMENUPOPUP:
+        // The frame's system menu keeps the platform's own handling.
+        if (HIWORD(lParam))
+            return false;
         UpdateMenuState((HMENU)wParam);
         *result = 0;
         return true;

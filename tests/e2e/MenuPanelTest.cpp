@@ -78,8 +78,21 @@ TEST_F(Menus, TopMenuButtonOpensTheMainMenuWithoutTheManyPanelItemsForOnePanel)
     // "このパネルを　破棄  (&Z)" and "他のパネルを　すべて閉じる  (&A)" are gone.
     ExpectKeyIgnored('Z');
     ExpectKeyIgnored('A');
-    CloseMenus();
-    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    // "バージョン情報  (&V) ..." shows the About box.
+    PressKeys({'V'});
+    MessageBoxSeen about;
+    ASSERT_TRUE(WaitForMessageBox(Pid(), &about)) << "no About box";
+    if (!ChooseButton(about.hwnd, IDOK))
+        PostMessageW(about.hwnd, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return FindMessageBox(Pid()) == nullptr; }));
+    // "このアプリを　終了  (&X)" ends the program without a question, saving.
+    ASSERT_TRUE(ClickCell(a, 1));
+    ASSERT_TRUE(WaitForPopupMenu(Pid(), 5000));
+    PressKeys({'X'});
+    DWORD code = 1;
+    ASSERT_TRUE(process_->WaitExit(kWaitTimeoutMs, &code));
+    EXPECT_EQ(0u, code);
+    EXPECT_EQ(std::vector<std::string>{"CurrentIni=a.ixx"}, Section(SettingsLines(), "[STARTFILE]"));
 }
 
 TEST_F(Menus, DestroyingAPanelAsksThenRemovesItsFileButtonsAndHistory)
@@ -247,6 +260,33 @@ TEST_F(Menus, MinimiseButtonHidesEveryPanel)
     ASSERT_TRUE(CloseAndWait(frame_, *process_));
     // a, whose button was clicked, is the current panel.
     EXPECT_EQ((std::vector<std::string>{"CurrentIni=b.ixx", "CurrentIni=a.ixx"}), Section(SettingsLines(), "[STARTFILE]"));
+}
+
+// The close cell at the right of the title bar: that panel closes, the
+// last one asks first.
+TEST_F(Menus, TitleBarCloseCellClosesItsPanel)
+{
+    ASSERT_TRUE(folder_.Write("a.ixx", MenuPanel("a", 0)));
+    ASSERT_TRUE(folder_.Write("b.ixx", MenuPanel("b", 5000)));
+    ASSERT_TRUE(StartWith({"a.ixx", "b.ixx"}));
+    HWND a = WaitForPanel(Pid(), "a"), b = WaitForPanel(Pid(), "b");
+    Sleep(300);
+    auto clickClose = [](HWND panel) {
+        RECT r{};
+        GetWindowRect(panel, &r);
+        Click(r.right - 12, r.top + 12);
+    };
+    clickClose(a);
+    EXPECT_TRUE(WaitFor([&] { return PanelWindows(Pid()) == std::vector<HWND>{b}; }));
+    EXPECT_EQ(nullptr, FindMessageBox(Pid()));
+    clickClose(b);
+    MessageBoxSeen box;
+    ASSERT_TRUE(WaitForMessageBox(Pid(), &box));
+    EXPECT_EQ(kQuitQuestion, box.text);
+    ASSERT_TRUE(ChooseButton(box.hwnd, IDYES));
+    DWORD code = 1;
+    EXPECT_TRUE(process_->WaitExit(kWaitTimeoutMs, &code));
+    EXPECT_EQ(0u, code);
 }
 
 TEST_F(Menus, ClosePanelButtonClosesItsPanelOrAsksToQuitWithTheLast)
