@@ -237,6 +237,11 @@ bool ButtonEditor::OnPanel(int id)
     case IDM_BUTTON_DETAILS: {
         const bool editable = !Context.callerWindow;
         PanelDialogs::DetailResult r = dialogs.ButtonDetails(frame, *b, "    (現在のボタン)", editable);
+        // The panel (or the record) may have gone while the dialog was open
+        // (its removal clears the context): the record is then neither
+        // written to nor run.
+        if (Context.button != b || (panel && !indexNow()))
+            return false;
         if (r.action == 1 && editable && Confirm(IDM_BUTTON_DETAILS)) {
             b->title = r.title;
             b->target = r.target;
@@ -417,7 +422,7 @@ bool ButtonEditor::CreateFreeButton(const CAppData& button)
     if (existing > 0) {
         const CAppData* other = manager_.FreeButtons.ButtonAt(existing);
         if (other)
-            MessageBoxOwner::Inform(other->DuplicateMessage(button));
+            MessageBoxOwner::Inform(other->DuplicateMessage(button), "既存のボタンと重複しています。");
         return false;
     }
     if (IsClosePanelButton(button)) {

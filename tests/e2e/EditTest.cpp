@@ -79,6 +79,26 @@ protected:
         return {};
     }
 
+    // A left-button drag in small steps, as a hand moves.
+    static void Drag(POINT from, POINT to)
+    {
+        MovePointer(from.x, from.y);
+        Sleep(150);
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        SendInput(1, &input, sizeof input);
+        Sleep(100);
+        for (int step = 1; step <= 10; ++step) {
+            MovePointer(from.x + (to.x - from.x) * step / 10, from.y + (to.y - from.y) * step / 10);
+            Sleep(40);
+        }
+        Sleep(150);
+        input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(1, &input, sizeof input);
+        Sleep(300);
+    }
+
     HWND frame = nullptr, a = nullptr, b = nullptr;
     Process* process = nullptr;
     PanelCells cellsA, cellsB;
@@ -193,22 +213,7 @@ TEST_F(Edit, DragMovesAButtonWithinThePanel)
 {
     SetUpPanels(false);
     ASSERT_TRUE(Start(false));
-    POINT from = cellsA.Centre(4), to = cellsA.Centre(2);
-    MovePointer(from.x, from.y);
-    Sleep(150);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    SendInput(1, &input, sizeof input);
-    Sleep(100);
-    for (int step = 1; step <= 10; ++step) {
-        MovePointer(from.x, from.y + (to.y - from.y) * step / 10);
-        Sleep(40);
-    }
-    Sleep(150);
-    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &input, sizeof input);
-    Sleep(300);
+    Drag(cellsA.Centre(4), cellsA.Centre(2));
     EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
     EXPECT_FALSE(folder_.Exists("rec3.exe.txt")) << "a drag is not a click";
     ASSERT_TRUE(CloseAndWait(frame, *process));
@@ -281,6 +286,51 @@ TEST_F(Edit, BulkDeleteOfInvalidButtonsKeepsDriveAndFolderButtons)
     expected.push_back("rec1");
     expected.push_back("dochere");
     EXPECT_EQ(expected, Titles("00000000.ixx"));
+}
+
+
+// A button dragged onto another panel is copied there at the drop cell;
+// dragged there once more, the duplicate is refused with its message.
+TEST_F(Edit, DragOntoAnotherPanelCopiesOnce)
+{
+    SetUpPanels(true);
+    ASSERT_TRUE(Start(true));
+    Drag(cellsA.Centre(3), cellsB.Centre(3));
+    EXPECT_TRUE(WaitFor([&] { return Titles("B.ixx") == With({"recb1", "rec2", "recb2"}); }))
+        << "copied at the drop cell, the file written at once";
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
+
+    Drag(cellsA.Centre(3), cellsB.Centre(2));
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDOK, &box));
+    EXPECT_EQ("既存のボタンと重複しています。", box.caption);
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    EXPECT_EQ(With({"recb1", "rec2", "recb2"}), Titles("B.ixx"));
+    EXPECT_EQ(With({"rec1", "rec2", "blue"}), Titles("A.ixx")) << "a copy: the source keeps its button";
+}
+
+// Replace: a copied button replaces the right-clicked one after the
+// question; the replaced button takes its whole content.
+TEST_F(Edit, ReplaceByTheCopiedButton)
+{
+    SetUpPanels(true);
+    ASSERT_TRUE(Start(true));
+    ASSERT_TRUE(MenuCommand(cellsA, 4, {'C'}));
+    // Details, copy, cut, delete, free button, Explorer, copied details,
+    // copied free button, paste, replace.
+    std::vector<WORD> toReplace(10, VK_DOWN);
+    toReplace.push_back(VK_RETURN);
+    ASSERT_TRUE(MenuCommand(cellsB, 2, toReplace));
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    EXPECT_EQ("\"recb1\"\n\n選択されているボタンをコピー済みのボタンに置換しますか？", box.text);
+    EXPECT_EQ("選択ボタンをコピー済みのボタンに置換", box.caption);
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    EXPECT_EQ(With({"blue", "recb2"}), Titles("B.ixx"));
+    std::vector<std::string> replaced = Fields("B.ixx", "blue");
+    ASSERT_GE(replaced.size(), 14u);
+    EXPECT_EQ(Dir() + "rec3.exe", replaced[2]);
+    EXPECT_EQ(kBlueFace, replaced[13]);
 }
 
 } // namespace
