@@ -10,6 +10,7 @@
 // model (and writes it back) 40 times, for running under a profiler.
 #include "app/Globals.h"
 #include "buttons/AssociationTable.h"
+#include "buttons/ButtonLines.h"
 #include "buttons/ButtonStandIns.h"
 #include "buttons/CAppData.h"
 #include "buttons/CAppDataAry.h"
@@ -310,6 +311,31 @@ double RecordsAlone(const std::vector<std::string>& contents)
     return Milliseconds(t);
 }
 
+// The floor under a read: the same bytes only cut into lines, and the
+// button lines only cut into their fields (stepping over double-byte
+// characters), nothing interpreted.
+void Splitting(const std::vector<std::string>& contents, double& linesAlone, double& fieldsAlone)
+{
+    std::vector<std::string> lines, fields;
+    auto t = Clock::now();
+    std::size_t count = 0;
+    for (const std::string& c : contents) {
+        SplitTextLines(c, lines);
+        count += lines.size();
+    }
+    linesAlone = Milliseconds(t);
+    t = Clock::now();
+    for (std::size_t i = 1; i < contents.size(); ++i) {
+        SplitTextLines(contents[i], lines);
+        auto item = std::find(lines.begin(), lines.end(), "[ITEM]");
+        for (auto at = item == lines.end() ? item : item + 1; at != lines.end() && !at->empty(); ++at)
+            count += (std::size_t)buttonlines::SplitValues(*at, 30, fields);
+    }
+    fieldsAlone = Milliseconds(t);
+    if (count == 0)
+        std::fprintf(stderr, "DataModelBench: nothing split\n");
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -367,7 +393,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    std::vector<double> modelRead, modelWrite, plainRead, plainWrite, safeWrite, records;
+    std::vector<double> modelRead, modelWrite, plainRead, plainWrite, safeWrite, records, linesOnly, fieldsOnly;
     for (int rep = 0; rep <= kRepetitions; ++rep) {
         auto t = Clock::now();
         if (!PlainRead(files, contents))
@@ -403,9 +429,13 @@ int main(int argc, char** argv)
             return 1;
         double sw = Milliseconds(t);
         double rec = RecordsAlone(contents);
+        double lo = 0, fo = 0;
+        Splitting(contents, lo, fo);
         if (rep == 0)
             continue;   // warming up
         records.push_back(rec);
+        linesOnly.push_back(lo);
+        fieldsOnly.push_back(fo);
         modelRead.push_back(mr);
         modelWrite.push_back(mw);
         plainRead.push_back(pr);
@@ -423,6 +453,8 @@ int main(int argc, char** argv)
     std::printf("  read:  model %8.2f ms   plain %8.2f ms   ratio %5.2fx\n", mr, pr, mr / std::max(pr, 1e-6));
     std::printf("         of which the %d button records alone take %.2f ms\n", kPanels * kButtonLimit,
                 Median(records));
+    std::printf("         the bytes only cut into lines take %.2f ms; that and the button lines cut into their\n"
+                "         fields (no field interpreted) %.2f ms\n", Median(linesOnly), Median(fieldsOnly));
     std::printf("  write: model %8.2f ms   plain %8.2f ms   ratio %5.2fx\n", mw, pw, mw / std::max(pw, 1e-6));
     std::printf("         plain written as the program writes (flushed to disk, then replacing): %.2f ms,"
                 " model/that %.2fx\n", sw, mw / std::max(sw, 1e-6));
