@@ -513,13 +513,15 @@ int main()
     std::printf("start to all %d panels painted: Zentrova %.1f ms (windows shown at %.1f ms), "
                 "bare program %.1f ms (shown at %.1f ms), ratio %.2f\n",
                 kPanels, bestZ * 1000, bestZVisible * 1000, bestB * 1000, bestBVisible * 1000, bestZ / bestB);
-    // The same start without icons to load: what the rest of the start costs.
+    // The same start with no icon that loads: what the rest of the start
+    // costs (each record still asks the shell for its icon, in vain).
     if (Generate(programs, true, &buttons)) {
         Run z = Measure(folder + L"\\Zentrova.exe", folder, L"ZentrovaPanel");
         const double read = PanelRead();
         if (z.ok)
-            std::printf("  the same panels with programs that do not exist (no icon file to load): Zentrova %.1f ms, "
-                        "so icon loading is %.0f%% of the start; one panel file read %.1f ms (x %d = %.0f ms)\n",
+            std::printf("  the same panels with programs that do not exist (every icon lookup fails): Zentrova %.1f "
+                        "ms, so the icons that load cost %.0f%% of the start; one panel file read %.1f ms (x %d = "
+                        "%.0f ms)\n",
                         z.idle * 1000, 100.0 * (bestZ - z.idle) / bestZ, read * 1000, kPanels,
                         read * 1000 * kPanels);
     }
