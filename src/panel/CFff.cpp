@@ -603,9 +603,11 @@ void CFff::WindowDragged(WPARAM kind, const PixelRect& rect)
     // button for this one instead of a move.
     POINT cursor;
     GetCursorPos(&cursor);
+    // The top-level window under the pointer: GetParent would climb from a
+    // panel on to its owner, the frame.
     HWND under = WindowFromPoint(cursor);
-    while (under && GetParent(under))
-        under = GetParent(under);
+    if (under)
+        under = GetAncestor(under, GA_ROOT);
     CFff* other = under && under != hwnd_ ? owner_.PanelOfWindow(under) : nullptr;
     if (other && other->Visible()) {
         POINT p = cursor;

@@ -868,5 +868,160 @@ TEST_F(PanelOnScreen, ActivePanelShowsTheCaptionColourInTitleAndHandle)
               Section(SettingsLines(), "[STARTFILE]"));
 }
 
+void Button(bool down, bool right = false)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
+                             : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+    SendInput(1, &input, sizeof input);
+    Sleep(60);
+}
+
+// A press that moves one pixel is still a click; two pixels start a button
+// drag, which runs nothing.
+TEST_F(PanelOnScreen, OnePixelIsAClickTwoPixelsADrag)
+{
+    const COLORREF kFace = RGB(0xC0, 0, 0);
+    std::wstring exe = folder_.Path() + L"\\rec.exe";
+    ASSERT_TRUE(CopyFileW(RecorderPath().c_str(), exe.c_str(), FALSE));
+    Design d;
+    d.rows = 3;
+    d.buttonHeight = 40;
+    ASSERT_TRUE(folder_.Write("drag.ixx", PanelFile("drag", d.Line(), {ButtonLine(2, "r", fw::Narrow(exe), 0, kFace)})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"drag.ixx"})));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "drag");
+    ASSERT_TRUE(panel);
+    SetForegroundWindow(panel);
+    Shot shot;
+    RECT face{};
+    ASSERT_TRUE(WaitForColour(panel, kFace, &shot, &face));
+    const int x = shot.ScreenX((face.left + face.right) / 2), y = shot.ScreenY((face.top + face.bottom) / 2);
+
+    MovePointer(x, y);
+    Sleep(60);
+    Button(true);
+    MovePointer(x + 1, y);
+    Sleep(60);
+    Button(false);
+    EXPECT_TRUE(WaitFor([&] { return folder_.Exists("rec.exe.txt"); }, 10000)) << "a 1-pixel move is a click";
+    DeleteFileW(folder_.FileW("rec.exe.txt").c_str());
+
+    SetForegroundWindow(panel);
+    Sleep(200);
+    MovePointer(x, y);
+    Sleep(60);
+    Button(true);
+    for (int i = 1; i <= 4; ++i) {
+        MovePointer(x + 2 * i, y);
+        Sleep(60);
+    }
+    MovePointer(x + 2, y);
+    Sleep(100);
+    Button(false);
+    Sleep(1500);
+    EXPECT_FALSE(folder_.Exists("rec.exe.txt")) << "a drag ran the button";
+    EXPECT_TRUE(IsWindowVisible(panel));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+// Right clicks: on the top-menu button the title bar goes off and on; on
+// the empty area the design menu opens; on a button its menu.
+TEST_F(PanelOnScreen, RightClicksOnTheTopMenuButtonEmptyAreaAndAButton)
+{
+    const COLORREF kFace = RGB(0xC0, 0, 0);
+    Design d;
+    d.titleBarHidden = 0;
+    d.rows = 3;
+    ASSERT_TRUE(folder_.Write("right.ixx", PanelFile("right", d.Line(), {ButtonLine(2, "a", "C:\\nothing-a.exe", 0, kFace)})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"right.ixx"})));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "right");
+    ASSERT_TRUE(panel);
+    SetForegroundWindow(panel);
+    Shot shot;
+    RECT face{};
+    ASSERT_TRUE(WaitForColour(panel, kFace, &shot, &face));
+    const RECT before = WindowRectOf(panel);
+    const int cx = (face.left + face.right) / 2, h = face.bottom - face.top;
+
+    // The top-menu button lies one cell above the file button.
+    Click(shot.ScreenX(cx), shot.ScreenY(face.top - h / 2 - 6), true);
+    ASSERT_TRUE(WaitFor([&] { return WindowRectOf(panel).bottom - WindowRectOf(panel).top < before.bottom - before.top; },
+                        5000))
+        << "the title bar did not go off";
+    EXPECT_FALSE(MenuShown(process->Id()));
+    ASSERT_TRUE(WaitForColour(panel, kFace, &shot, &face));
+    Click(shot.ScreenX(cx), shot.ScreenY(face.top - h / 2 - 6), true);
+    EXPECT_TRUE(WaitFor([&] { return WindowRectOf(panel).bottom - WindowRectOf(panel).top == before.bottom - before.top; },
+                        5000))
+        << "the title bar did not come back";
+
+    ASSERT_TRUE(WaitForColour(panel, kFace, &shot, &face));
+    // Empty area: between the window edge and the buttons.
+    Click(shot.ScreenX(cx), shot.ScreenY(shot.Height() - 4), true);
+    EXPECT_TRUE(WaitFor([&] { return MenuShown(process->Id()); }, 5000)) << "no design menu";
+    Key(VK_ESCAPE, false);
+    Key(VK_ESCAPE, true);
+    ASSERT_TRUE(WaitFor([&] { return !MenuShown(process->Id()); }, 5000));
+
+    Click(shot.ScreenX(cx), shot.ScreenY((face.top + face.bottom) / 2), true);
+    EXPECT_TRUE(WaitFor([&] { return MenuShown(process->Id()); }, 5000)) << "no button menu";
+    Key(VK_ESCAPE, false);
+    Key(VK_ESCAPE, true);
+    ASSERT_TRUE(WaitFor([&] { return !MenuShown(process->Id()); }, 5000));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+// A panel dragged by its title bar onto another panel's top-menu button
+// gives that panel a button for it, and stays where it was.
+TEST_F(PanelOnScreen, PanelDroppedOnTopMenuButtonOfAnotherAddsAPanelButton)
+{
+    const COLORREF kFace = RGB(0xC0, 0, 0), kCaption = RGB(0x12, 0x34, 0x56);
+    Design d;
+    d.titleBarHidden = 0;
+    d.rows = 3;
+    ASSERT_TRUE(folder_.Write("mover.ixx", PanelFile("mover", d.Line(), {})));
+    Design e;
+    e.rows = 3;
+    e.left = 6000;
+    e.top = 5000;
+    ASSERT_TRUE(folder_.Write("host.ixx", PanelFile("host", e.Line(), {ButtonLine(2, "a", "C:\\nothing-a.exe", 0, kFace)})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"host.ixx", "mover.ixx"}, kCaption)));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND mover = WaitForPanel(process->Id(), "mover"), host = WaitForPanel(process->Id(), "host");
+    ASSERT_TRUE(mover && host);
+    Shot shot;
+    RECT face{};
+    SetForegroundWindow(host);
+    ASSERT_TRUE(WaitForColour(host, kFace, &shot, &face));
+    const int tx = shot.ScreenX((face.left + face.right) / 2);
+    const int ty = shot.ScreenY(face.top - (face.bottom - face.top) / 2 - 6);
+
+    SetForegroundWindow(mover);
+    RECT caption{};
+    ASSERT_TRUE(WaitForColour(mover, kCaption, &shot, &caption));
+    RECT top{0, 0, shot.Width(), shot.Height() / 4};
+    ASSERT_TRUE(shot.Bounds(kCaption, &caption, &top));
+    const RECT before = WindowRectOf(mover);
+    Drag(shot.ScreenX(caption.left + 10), shot.ScreenY((caption.top + caption.bottom) / 2), tx, ty);
+    MessageBoxSeen box;
+    if (WaitForMessageBox(process->Id(), &box, 1500))
+        ChooseButton(box.hwnd, IDYES);
+    std::string bytes;
+    EXPECT_TRUE(WaitFor([&] {
+        return folder_.Read("host.ixx", &bytes) && bytes.find("1,mover,mover.ixx,") != std::string::npos;
+    })) << bytes;
+    EXPECT_EQ(Describe(before), Describe(WindowRectOf(mover))) << "the dropped panel moved";
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
 } // namespace
 } // namespace e2e
