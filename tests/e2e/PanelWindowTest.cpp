@@ -548,7 +548,8 @@ TEST_F(PanelOnScreen, PaintsTheDesignColours)
     e.left = 6000;
     ASSERT_TRUE(folder_.Write("round.ixx",
                               PanelFile("round", e.Line(), {ButtonLine(2, "y", "C:\\nothing-y.exe", 0, kEllipse)})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"look.ixx", "round.ixx"})));
+    // Caption colours of their own: pure red is the current button's frame.
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"look.ixx", "round.ixx"}, 0x563412)));
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
@@ -572,6 +573,14 @@ TEST_F(PanelOnScreen, PaintsTheDesignColours)
     EXPECT_EQ(Hex(kBack), Hex(shot.At(midX, frameBox.bottom))) << "below the button";
     EXPECT_EQ(Hex(kPanelFrame), Hex(shot.At(0, shot.Height() / 2))) << "the panel's frame line";
     EXPECT_EQ(Hex(kPanelFrame), Hex(shot.At(shot.Width() / 2, shot.Height() - 1)));
+    // The current button (the top-menu button) wears the red frame, in a
+    // cell of the same size as the file button's, above it.
+    RECT red{};
+    ASSERT_TRUE(shot.Bounds(RGB(0xFF, 0, 0), &red)) << "no red frame";
+    EXPECT_EQ(frameBox.left, red.left);
+    EXPECT_EQ(frameBox.right, red.right);
+    EXPECT_EQ(frameBox.bottom - frameBox.top, red.bottom - red.top);
+    EXPECT_LT(red.bottom, frameBox.top);
 
     SetForegroundWindow(round);
     RECT ellipse{};
