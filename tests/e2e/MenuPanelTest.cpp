@@ -95,6 +95,38 @@ TEST_F(Menus, TopMenuButtonOpensTheMainMenuWithoutTheManyPanelItemsForOnePanel)
     EXPECT_EQ(std::vector<std::string>{"CurrentIni=a.ixx"}, Section(SettingsLines(), "[STARTFILE]"));
 }
 
+// "このパネルの　デザインポップメニュー表示  (&G)" opens the design popup for
+// the current panel; its commands act on that panel.
+TEST_F(Menus, MainMenuOpensTheDesignPopupForTheCurrentPanel)
+{
+    ASSERT_TRUE(folder_.Write("a.ixx", MenuPanel("a", 1000)));
+    ASSERT_TRUE(StartWith({"a.ixx"}));
+    HWND a = WaitForPanel(Pid(), "a");
+    Sleep(300);
+    const WindowLook before = LookOf(a);
+    ASSERT_TRUE(ClickCell(a, 1));
+    ASSERT_TRUE(WaitForPopupMenu(Pid(), 5000));
+    PressKeys({'G'});
+    Sleep(500);   // the main menu closes, the design popup opens
+    ASSERT_TRUE(WaitForPopupMenu(Pid(), 3000));
+    PressKeys({'T'});   // タイトルバー切り換え
+    ASSERT_TRUE(WaitForNoPopupMenu(Pid(), 3000));
+    EXPECT_TRUE(WaitFor([&] {
+        WindowLook now = LookOf(a);
+        return now.rect.bottom - now.rect.top < before.rect.bottom - before.rect.top;
+    })) << "without its title bar the panel is lower";
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    std::string bytes;
+    ASSERT_TRUE(folder_.Read("a.ixx", &bytes));
+    std::vector<std::string> design = Section(SplitCrLf(bytes), "[WINDOW]");
+    ASSERT_EQ(1u, design.size());
+    int field = 0;
+    size_t at = 0;
+    while (field < 13 && (at = design[0].find(',', at)) != std::string::npos)
+        ++at, ++field;
+    EXPECT_EQ("1,", design[0].substr(at, 2)) << "field 13: title bar hidden";
+}
+
 TEST_F(Menus, DestroyingAPanelAsksThenRemovesItsFileButtonsAndHistory)
 {
     ASSERT_TRUE(folder_.Write("a.ixx", MenuPanel("a", 0, {ButtonLine(1, "b", "b.ixx")})));
