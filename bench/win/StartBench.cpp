@@ -156,12 +156,15 @@ bool Generate(const std::vector<std::string>& programs, bool missing, int* butto
         data.title = PanelName(p);
         data.currentButton = 1;
         ParseDesign(AppDesignList().ValueAt(1), data.design);
-        // Cascaded, so a corner of every panel stays in sight.
-        data.design.left = RelativeFromPixels(8 + 24 * (p - 1), width);
-        data.design.top = RelativeFromPixels(8 + 20 * (p - 1), height);
-        data.design.buttonType = 2;
-        data.design.columns = 6;
-        data.design.rows = 30;
+        // Icon buttons, 12 x 15, cascaded so that a strip of every panel
+        // stays in sight (the design keeps pixels; the file, fractions).
+        data.design.left = 8 + 18 * (p - 1);
+        data.design.top = 8 + 12 * (p - 1);
+        data.design.right = data.design.left + std::min(600, width / 2);
+        data.design.bottom = data.design.top + std::min(620, height * 2 / 3);
+        data.design.buttonType = 1;
+        data.design.columns = 12;
+        data.design.rows = 15;
         for (int i = 0; i < kButtonLimit - 1; ++i) {
             const std::size_t which = (std::size_t)(p * 7 + i) % programs.size();
             const std::string& program = programs[which];
