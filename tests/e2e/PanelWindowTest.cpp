@@ -490,29 +490,39 @@ INSTANTIATE_TEST_SUITE_P(Spacing, PanelCellClicks, ::testing::Values(0, 20),
                              return "Spacing" + std::to_string(info.param);
                          });
 
-// The close cell of the title bar on the only visible panel asks whether to
-// end; No keeps the panel and the program.
+// The close cell of the title bar closes a panel at once while others are
+// open; on the only visible panel it asks whether to end, and No keeps the
+// panel and the program.
 TEST_F(PanelOnScreen, CloseCellOfTheLastPanelAsksAndNoKeepsIt)
 {
     const COLORREF kCaption = RGB(0x12, 0x34, 0x56);
     Design d;
     d.titleBarHidden = 0;
     ASSERT_TRUE(folder_.Write("last.ixx", PanelFile("last", d.Line(), {})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"last.ixx"}, kCaption)));
+    d.left = 6000;
+    ASSERT_TRUE(folder_.Write("other.ixx", PanelFile("other", d.Line(), {})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"last.ixx", "other.ixx"}, kCaption)));
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
-    HWND panel = WaitForPanel(process->Id(), "last");
-    ASSERT_TRUE(panel);
-    SetForegroundWindow(panel);
-    Shot shot;
-    RECT caption{};
-    ASSERT_TRUE(WaitForColour(panel, kCaption, &shot, &caption));
-    RECT top{0, 0, shot.Width(), shot.Height() / 3};
-    ASSERT_TRUE(shot.Bounds(kCaption, &caption, &top));
+    HWND last = WaitForPanel(process->Id(), "last"), other = WaitForPanel(process->Id(), "other");
+    ASSERT_TRUE(last && other);
     // The close cell sits right of the caption, one caption height wide.
-    int h = caption.bottom - caption.top;
-    Click(shot.ScreenX(caption.right + h / 2 + 1), shot.ScreenY((caption.top + caption.bottom) / 2));
+    auto clickClose = [&](HWND panel) {
+        SetForegroundWindow(panel);
+        Shot shot;
+        RECT caption{};
+        ASSERT_TRUE(WaitForColour(panel, kCaption, &shot, &caption));
+        RECT top{0, 0, shot.Width(), shot.Height() / 3};
+        ASSERT_TRUE(shot.Bounds(kCaption, &caption, &top));
+        int h = caption.bottom - caption.top;
+        Click(shot.ScreenX(caption.right + h / 2 + 1), shot.ScreenY((caption.top + caption.bottom) / 2));
+    };
+    clickClose(other);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(other); }, 5000)) << "the close cell closes the panel";
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id())) << "no question while another panel is open";
+
+    clickClose(last);
     MessageBoxSeen box;
     ASSERT_TRUE(WaitForMessageBox(process->Id(), &box));
     EXPECT_EQ(0u, box.text.find("すべてのボタンパネルが消えます。")) << box.text;
@@ -520,8 +530,9 @@ TEST_F(PanelOnScreen, CloseCellOfTheLastPanelAsksAndNoKeepsIt)
     EXPECT_TRUE(WaitFor([&] { return FindMessageBox(process->Id()) == nullptr; }, 5000));
     Sleep(300);
     EXPECT_TRUE(process->Running());
-    EXPECT_TRUE(IsWindowVisible(panel));
+    EXPECT_TRUE(IsWindowVisible(last));
     ASSERT_TRUE(CloseAndWait(frame, *process));
+    EXPECT_EQ(std::vector<std::string>{"CurrentIni=last.ixx"}, Section(SettingsLines(), "[STARTFILE]"));
 }
 
 // Colours the panel paints: group 0's background around the buttons, the
