@@ -61,6 +61,11 @@ foreach(p ${ZV_TEST_PROGRAMS})
   if(EXISTS ${dir}/${name}.rc)
     target_sources(${name} PRIVATE ${dir}/${name}.rc)
   endif()
+  # The stand-in that buttons launch is a windowed program, as the programs
+  # users register are: a console of its own would take the focus.
+  if(name STREQUAL "recordargs")
+    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
+  endif()
   target_link_libraries(${name} PRIVATE ${ZV_STATIC})
   if(NOT MSVC)
     target_link_options(${name} PRIVATE -municode)

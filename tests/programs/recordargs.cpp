@@ -1,4 +1,5 @@
-// A stand-in program for the launch tests: it writes how it was started to
+// A stand-in program for the launch tests (a windowed program without a
+// window): it writes how it was started to
 // a file beside itself, named after its own file with ".txt" appended
 // (recordargs.exe -> recordargs.exe.txt), in UTF-8:
 //   cmdline=<the whole command line>
