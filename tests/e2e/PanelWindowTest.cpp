@@ -1043,5 +1043,40 @@ TEST_F(PanelOnScreen, PanelDroppedOnTopMenuButtonOfAnotherAddsAPanelButton)
     ASSERT_TRUE(CloseAndWait(frame, *process));
 }
 
+// The window's border resizes it: a drag on the right border makes it wider
+// and the grid follows; a drag far past the left border never turns the
+// window inside out.
+TEST_F(PanelOnScreen, BorderDragResizesTheWindow)
+{
+    Design d;
+    d.rows = 4;
+    ASSERT_TRUE(folder_.Write("edge.ixx", PanelFile("edge", d.Line(), {ButtonLine(2, "a", "C:\\nothing-a.exe", 0, 0xC0C0C0),
+                                                                       ButtonLine(2, "b", "C:\\nothing-b.exe", 0, 0xC0C0C0)})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"edge.ixx"})));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "edge");
+    ASSERT_TRUE(panel);
+    SetForegroundWindow(panel);
+    Sleep(200);
+    const RECT before = WindowRectOf(panel);
+    const int midY = (before.top + before.bottom) / 2;
+    Drag(before.right - 2, midY, before.right + 200, midY);
+    ASSERT_TRUE(WaitFor([&] { return WindowRectOf(panel).right - WindowRectOf(panel).left >
+                                     before.right - before.left + 50; }, 5000))
+        << Describe(WindowRectOf(panel));
+    const RECT wider = WindowRectOf(panel);
+    EXPECT_EQ(before.left, wider.left);
+
+    Drag(wider.right - 2, midY, wider.left - 300, midY);
+    Sleep(500);
+    RECT now = WindowRectOf(panel);
+    EXPECT_GE(now.right - now.left, 12) << Describe(now);
+    EXPECT_GE(now.bottom - now.top, 12) << Describe(now);
+    EXPECT_TRUE(IsWindowVisible(panel));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
 } // namespace
 } // namespace e2e
