@@ -6,22 +6,38 @@
 
 namespace buttonlines {
 
+// A "," is never the trail byte of a double-byte character (see
+// StandsAlone), so every "," byte is a separator and a byte search finds
+// them all.
+int SplitValues(std::string_view line, int maxFields, std::string_view* fields)
+{
+    int n = 0;
+    std::size_t start = 0;
+    while (n < maxFields) {
+        std::size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos)
+            break;
+        fields[n++] = line.substr(start, comma - start);
+        start = comma + 1;
+    }
+    return n;
+}
+
 int SplitValues(const std::string& line, int maxFields, std::vector<std::string>& fields)
 {
     fields.clear();
     std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size() && (int)fields.size() < maxFields;) {
-        std::size_t len = CharLength(line, i);
-        if (len == 1 && line[i] == ',') {
-            fields.emplace_back(line, start, i - start);
-            start = i + 1;
-        }
-        i += len ? len : 1;
+    while ((int)fields.size() < maxFields) {
+        std::size_t comma = line.find(',', start);
+        if (comma == std::string::npos)
+            break;
+        fields.emplace_back(line, start, comma - start);
+        start = comma + 1;
     }
     return (int)fields.size();
 }
 
-long long ParseNumber(const std::string& text)
+long long ParseNumber(std::string_view text)
 {
     // Far beyond every field's range, yet nowhere near overflow.
     const long long kLimit = 1LL << 40;
@@ -41,7 +57,7 @@ long long ParseNumber(const std::string& text)
     return negative ? -value : value;
 }
 
-int ParseInt(const std::string& text)
+int ParseInt(std::string_view text)
 {
     long long v = ParseNumber(text);
     if (v > INT_MAX)

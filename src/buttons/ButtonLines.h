@@ -6,6 +6,7 @@
 #include "util/LineList.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace buttonlines {
@@ -34,11 +35,14 @@ template <class Lines> int FindHeader(const Lines& lines, const std::string& hea
 // start; text behind the last "," is no field. At most maxFields; fields is
 // cleared first. Answers the number of fields.
 int SplitValues(const std::string& line, int maxFields, std::vector<std::string>& fields);
+// The same as views into line (valid while line is), into fields[0 ...
+// maxFields - 1], without copying a byte.
+int SplitValues(std::string_view line, int maxFields, std::string_view* fields);
 
 // atol as the files use it: leading blanks, a sign, digits; stops at the
 // first other byte; saturates instead of overflowing.
-long long ParseNumber(const std::string& text);
-int ParseInt(const std::string& text);
+long long ParseNumber(std::string_view text);
+int ParseInt(std::string_view text);
 
 } // namespace buttonlines
 

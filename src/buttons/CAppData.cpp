@@ -11,7 +11,9 @@
 #include "util/Mbcs.h"
 #include "util/Path.h"
 
+#include <charconv>
 #include <climits>
+#include <string_view>
 
 const char* const kTopMenuTitle = "メ ニ ュ ー";
 
@@ -45,18 +47,37 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-// A comma would split its field when the line is read again.
+// A comma would split its field when the line is read again. A "," byte is
+// always a character of its own (StandsAlone), so every one is replaced.
 std::string WithoutCommas(std::string text)
 {
-    for (std::size_t i = 0; i < text.size(); i = NextChar(text, i))
-        if (CharLength(text, i) == 1 && text[i] == ',')
-            text[i] = '_';
+    for (std::size_t i = text.find(','); i != std::string::npos; i = text.find(',', i + 1))
+        text[i] = '_';
     return text;
 }
 
 bool HasComma(const std::string& text)
 {
-    return FindChar(text, ',') != kNoPos;
+    return text.find(',') != std::string::npos;
+}
+
+// EndsWith (ASCII case ignored, at a character start) for a lower-case
+// ASCII suffix, with the cheap byte test first: most texts differ in their
+// last bytes already.
+bool EndsWithLowerAscii(const std::string& text, const char* suffix, std::size_t n)
+{
+    if (n == 0 || n > text.size())
+        return false;
+    const std::size_t at = text.size() - n;
+    for (std::size_t k = 0; k < n; ++k)
+        if (LowerAsciiChar(text[at + k]) != suffix[k])
+            return false;
+    return EndsWith(text, suffix);
+}
+
+template <std::size_t N> bool EndsWithLowerAscii(const std::string& text, const char (&suffix)[N])
+{
+    return EndsWithLowerAscii(text, suffix, N - 1);
 }
 
 // ":\" somewhere after the first character: a path with a drive.
@@ -70,6 +91,14 @@ bool HasDriveAfterFirstChar(const std::string& path)
 void ShowFailure(const std::string& name, bool associationHint)
 {
     ButtonInfoBox(ButtonFailureText(name, associationHint), kFailureCaption);
+}
+
+// The old interface handed the fields on as C strings: a NUL byte inside a
+// field ended it there.
+std::string_view CutAtNul(std::string_view field)
+{
+    std::size_t nul = field.find('\0');
+    return nul == std::string_view::npos ? field : field.substr(0, nul);
 }
 
 const char* KindLabel(int kind)
@@ -281,52 +310,62 @@ bool CAppData::Set(bool resolve, bool ask, int kindIn, const char* titleIn, cons
 {
     if (!titleIn || !targetIn)
         return false;
-    const std::string givenTitle = titleIn;
-    const std::string givenTarget = targetIn;
+    const std::string_view document = documentIn ? std::string_view(documentIn) : std::string_view();
+    const std::string_view iconFile = iconFileIn ? std::string_view(iconFileIn) : std::string_view();
+    return SetParts(resolve, ask, kindIn, titleIn, targetIn, documentIn ? &document : nullptr,
+                    iconFileIn ? &iconFile : nullptr, iconIndexIn, showCommandIn);
+}
+
+bool CAppData::SetParts(bool resolve, bool ask, int kindIn, std::string_view givenTitle,
+                        std::string_view givenTarget, const std::string_view* documentIn,
+                        const std::string_view* iconFileIn, int iconIndexIn, int showCommandIn)
+{
     kind = ClampInt(kindIn, kMenuButton, kFileButton);
-    std::string f = iconFileIn ? iconFileIn : "";
+    std::string f = iconFileIn ? std::string(*iconFileIn) : std::string();
     int i = iconFileIn ? iconIndexIn : 0;
     CMenuIxxAry& table = AppMenuEntryTable();
 
     if (kind == kMenuButton && !givenTitle.empty()) {
-        if (table.FindEntry(givenTitle) < 1) {
-            ShowFailure(givenTarget, false);
+        const std::string name(givenTitle);
+        if (table.FindEntry(name) < 1) {
+            ShowFailure(std::string(givenTarget), false);
             return false;
         }
-        title = givenTitle;
-        target = givenTitle;
+        title = name;
+        target = name;
         menuEntry = table.Register(title, target, f, i);
         if (menuEntry < 1) {
-            ShowFailure(givenTarget, false);
+            ShowFailure(std::string(givenTarget), false);
             return false;
         }
         return true;
     }
 
     if (kind == kPanelButton && !givenTarget.empty()) {
+        const std::string panelFile(givenTarget);
         // Panel files are opened, written and deleted by this name: only a
         // plain name in the program folder will do.
-        if (!EndsWith(givenTarget, kIxx) || !IsSafePanelFileName(givenTarget)) {
-            ShowFailure(givenTarget, false);
+        if (!EndsWith(panelFile, kIxx) || !IsSafePanelFileName(panelFile)) {
+            ShowFailure(panelFile, false);
             return false;
         }
-        std::string t = givenTitle;
+        std::string t(givenTitle);
         const std::string withIxx = EndsWith(t, kIxx) ? t : t + kIxx;
-        if (!EqualsNoCase(givenTarget, withIxx)) {
-            t = TheButtonHooks.openPanelCaption ? TheButtonHooks.openPanelCaption(givenTarget)
+        if (!EqualsNoCase(panelFile, withIxx)) {
+            t = TheButtonHooks.openPanelCaption ? TheButtonHooks.openPanelCaption(panelFile)
                                                 : std::string();
             if (t.empty())
-                t = table.NameOfFile(givenTarget);
+                t = table.NameOfFile(panelFile);
         }
         if (t.empty())
-            t = givenTarget;
+            t = panelFile;
         if (EndsWith(t, kIxx))
             t.resize(t.size() - 4);
         title = WithoutCommas(t);
-        target = givenTarget;
+        target = panelFile;
         menuEntry = table.Register(title, target, f, i);
         if (menuEntry < 1) {
-            ShowFailure(givenTarget, false);
+            ShowFailure(panelFile, false);
             return false;
         }
         std::string name = table.NameOfFile(target);
@@ -337,7 +376,7 @@ bool CAppData::Set(bool resolve, bool ask, int kindIn, const char* titleIn, cons
     }
 
     if (kind != kFileButton || givenTarget.empty()) {
-        ShowFailure(givenTarget, false);
+        ShowFailure(std::string(givenTarget), false);
         return false;
     }
 
@@ -345,15 +384,16 @@ bool CAppData::Set(bool resolve, bool ask, int kindIn, const char* titleIn, cons
         title = givenTitle;
         target = givenTarget;
         if (documentIn)
-            document = documentIn;
+            document = *documentIn;
     } else {
         ResolvedFile resolved;
         if (!TheButtonHooks.resolveFileButton) {
-            ShowFailure(givenTarget, false);
+            ShowFailure(std::string(givenTarget), false);
             return false;
         }
         // Resolution reports its own failures.
-        if (!TheButtonHooks.resolveFileButton(givenTitle, givenTarget, !f.empty(), ask, &resolved))
+        if (!TheButtonHooks.resolveFileButton(std::string(givenTitle), std::string(givenTarget), !f.empty(),
+                                              ask, &resolved))
             return false;
         title = resolved.title;
         target = resolved.target;
@@ -363,7 +403,8 @@ bool CAppData::Set(bool resolve, bool ask, int kindIn, const char* titleIn, cons
     }
     // The button line has no escaping: a comma in a path would split the
     // record when it is read back, so such a file is refused outright.
-    title = WithoutCommas(title);
+    if (title.find(',') != std::string::npos)
+        title = WithoutCommas(title);
     for (const std::string* path : {&target, &document, &f}) {
         if (HasComma(*path)) {
             ShowFailure(*path, false);
@@ -373,7 +414,7 @@ bool CAppData::Set(bool resolve, bool ask, int kindIn, const char* titleIn, cons
 
     showCommand = showCommandIn == kShowMinimised ? kShowMinimised : kShowNormal;
 
-    if (f.empty() && EndsWith(target, "\\control.exe")) {
+    if (f.empty() && EndsWithLowerAscii(target, "\\control.exe")) {
         std::string control = FindInSystemFolders("control.exe");
         if (!control.empty() && EqualsNoCase(target, control))
             DefaultIconSource(f, i);
@@ -399,7 +440,7 @@ bool CAppData::Set(bool resolve, bool ask, int kindIn, const char* titleIn, cons
         iconFile.clear();
         iconIndex = 0;
         if (resolve) {
-            ShowFailure(givenTarget, target == kUndeterminedProgram);
+            ShowFailure(std::string(givenTarget), target == kUndeterminedProgram);
             return false;
         }
     }
@@ -449,10 +490,10 @@ bool CAppData::ChangeIcon(const char* file, int index)
 
 void CAppData::DefaultIconSource(std::string& file, int& index) const
 {
-    if (EndsWith(target, ".url")) {
+    if (EndsWithLowerAscii(target, ".url")) {
         file = FindInSystemFolders("url.dll");
         index = 0;
-    } else if (EndsWith(target, "\\control.exe")) {
+    } else if (EndsWithLowerAscii(target, "\\control.exe")) {
         file = FindInSystemFolders("shell32.dll");
         index = 35;
     } else {
@@ -488,42 +529,54 @@ int CAppData::RelativeToWrite(const PlaceAsRead& read, int pixels, int side)
 
 std::string CAppData::LineText()
 {
+    std::string line;
+    AppendLineText(line);
+    return line;
+}
+
+void CAppData::AppendLineText(std::string& line)
+{
     if (kind != kFileButton)
         AppMenuEntryTable().CopyIconToButton(*this);
-    std::string line;
-    line.reserve(160 + title.size() + target.size() + document.size() + iconFile.size());
+    line.reserve(line.size() + 200 + title.size() + target.size() + document.size() + iconFile.size());
     auto text = [&line](const std::string& t) {
         line += t;
         line += ',';
     };
+    auto literal = [&line](const char* t, std::size_t n) { line.append(t, n); };
     auto number = [&line](long long v) {
-        line += std::to_string(v);
-        line += ',';
+        char digits[24];
+        auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        *end++ = ',';
+        line.append(digits, (std::size_t)(end - digits));
     };
     number(kind);
     text(title);
     text(target);
     text(document);
     number(showCommand);
-    number(0);
-    text(iconFile == target ? std::string() : iconFile);
+    literal("0,", 2);
+    if (iconFile != target)
+        line += iconFile;
+    line += ',';
     number(iconIndex);
     number(menuEntry);
-    number(0);
-    number(0);
-    number(0);
+    literal("0,0,0,", 6);
     for (unsigned long c : GetColours())
         number((long long)c);
-    text("[18]★");
-    text("[19]OutSwData-->");
-    for (int s : GetFreeData().style)
-        number(s);
+    static const char kMarkers[] = "[18]★,[19]OutSwData-->,";
+    literal(kMarkers, sizeof kMarkers - 1);
+    number(freeStyle1);
+    number(freeStyle2);
+    number(freeStyle3);
+    number(freeStyle4);
+    number(freeStyle5);
+    number(freeStyle6);
     number(RelativeToWrite(leftAsRead_, freeLeft, ScreenArea.width));
     number(RelativeToWrite(topAsRead_, freeTop, ScreenArea.height));
     number((long long)freeBackColour);
     number((long long)freeTextColour);
-    text("<--DataEnd[30]");
-    return line;
+    literal("<--DataEnd[30],", 15);
 }
 
 void CAppData::WriteLine(LineList& lines)
@@ -554,8 +607,8 @@ bool CAppData::ReadLineText(const std::string& line, bool keepFreeColours)
 {
     using buttonlines::ParseInt;
     using buttonlines::ParseNumber;
-    std::vector<std::string> f;
-    const int n = buttonlines::SplitValues(line, kButtonLineMaxFields, f);
+    std::string_view f[kButtonLineMaxFields];
+    const int n = buttonlines::SplitValues(std::string_view(line), kButtonLineMaxFields, f);
     if (n == 14)
         return false;
     if (n < 17)
@@ -585,8 +638,9 @@ bool CAppData::ReadLineText(const std::string& line, bool keepFreeColours)
             freeTextColour = textColour;
         }
     }
-    return Set(false, false, ParseInt(f[0]), f[1].c_str(), f[2].c_str(), f[3].c_str(),
-               f[6].c_str(), ParseInt(f[7]), ParseInt(f[4]));
+    const std::string_view document = CutAtNul(f[3]), iconFile = CutAtNul(f[6]);
+    return SetParts(false, false, ParseInt(f[0]), CutAtNul(f[1]), CutAtNul(f[2]), &document, &iconFile,
+                    ParseInt(f[7]), ParseInt(f[4]));
 }
 
 std::string CAppData::DuplicateMessage(const CAppData& other) const

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CAppDataAry;
@@ -122,6 +123,9 @@ public:
     // The 30-field button line. Menu and panel buttons first take their
     // icon source from their menu entry. Never truncated.
     std::string LineText();
+    // The same appended to line (a reader comparing many lines reuses one
+    // buffer).
+    void AppendLineText(std::string& line);
     void WriteLine(LineList& lines);
     void WriteLine(std::vector<std::string>& lines);
     // Reads line `index` (1 ... last line; slot 0 is never read).
@@ -174,6 +178,11 @@ private:
     };
     static int RelativeToWrite(const PlaceAsRead& read, int pixels, int side);
 
+    // Set with the texts as views; document and iconFile null when not
+    // given.
+    bool SetParts(bool resolve, bool ask, int kind, std::string_view title, std::string_view target,
+                  const std::string_view* document, const std::string_view* iconFile, int iconIndex,
+                  int showCommand);
     void SetDefaultColours(int group);
     void ResetFields();
     void ReplaceIcon(IconHandle newIcon);

@@ -1,37 +1,21 @@
 #include "util/Mbcs.h"
 
-bool IsLeadByte(unsigned char c)
+// Going back over lead bytes from n reaches a byte that is no lead byte:
+// the character holding it ends there, so the scan may start right behind
+// it instead of at the start of the text.
+static std::size_t CharStartNear(const std::string& text, std::size_t n)
 {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-bool IsTrailByte(unsigned char c)
-{
-    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
-}
-
-std::size_t CharLength(const std::string& text, std::size_t pos)
-{
-    if (pos >= text.size())
-        return 0;
-    if (IsLeadByte((unsigned char)text[pos]) && pos + 1 < text.size() &&
-        IsTrailByte((unsigned char)text[pos + 1]))
-        return 2;
-    return 1;
-}
-
-std::size_t NextChar(const std::string& text, std::size_t pos)
-{
-    if (pos >= text.size())
-        return text.size();
-    return pos + CharLength(text, pos);
+    std::size_t s = n;
+    while (s > 0 && IsLeadByte((unsigned char)text[s - 1]))
+        --s;
+    return s;
 }
 
 std::size_t CharBoundaryAtOrBefore(const std::string& text, std::size_t n)
 {
     if (n >= text.size())
         return text.size();
-    std::size_t pos = 0;
+    std::size_t pos = CharStartNear(text, n);
     for (;;) {
         std::size_t next = NextChar(text, pos);
         if (next > n)
@@ -54,7 +38,9 @@ bool EndsWithChar(const std::string& text, char c)
 
 std::size_t FindChar(const std::string& text, char c, std::size_t from)
 {
-    for (std::size_t i = 0; i < text.size(); i = NextChar(text, i))
+    if (StandsAlone((unsigned char)c))
+        return text.find(c, from);
+    for (std::size_t i = CharBoundaryAtOrBefore(text, from); i < text.size(); i = NextChar(text, i))
         if (i >= from && text[i] == c)
             return i;
     return kNoPos;
@@ -62,6 +48,8 @@ std::size_t FindChar(const std::string& text, char c, std::size_t from)
 
 std::size_t FindLastChar(const std::string& text, char c)
 {
+    if (StandsAlone((unsigned char)c))
+        return text.rfind(c);
     std::size_t found = kNoPos;
     for (std::size_t i = 0; i < text.size(); i = NextChar(text, i))
         if (text[i] == c)
@@ -94,7 +82,9 @@ static std::size_t Find(const std::string& text, const std::string& what, std::s
 {
     if (what.empty())
         return kNoPos;
-    for (std::size_t i = 0; i < text.size(); i = NextChar(text, i))
+    if (!ignoreCase && StandsAlone((unsigned char)what[0]))
+        return text.find(what, from);
+    for (std::size_t i = CharBoundaryAtOrBefore(text, from); i < text.size(); i = NextChar(text, i))
         if (i >= from && MatchesAt(text, i, what, ignoreCase))
             return i;
     return kNoPos;
@@ -148,9 +138,16 @@ char UpperAsciiChar(char c)
 static std::string Fold(const std::string& text, char (*fold)(char))
 {
     std::string out = text;
-    for (std::size_t i = 0; i < out.size(); i = NextChar(out, i))
-        if (CharLength(out, i) == 1)
-            out[i] = fold(out[i]);
+    const std::size_t n = out.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = (unsigned char)out[i];
+        if (c < 0x80) {
+            out[i] = fold((char)c);
+            ++i;
+        } else {
+            i += CharLength(out, i);
+        }
+    }
     return out;
 }
 
@@ -170,9 +167,39 @@ int CompareNoCase(const std::string& a, const std::string& b)
     return la.compare(lb) < 0 ? -1 : (la == lb ? 0 : 1);
 }
 
+// The bytes of a and b folded as LowerAscii folds them (single-byte
+// characters only), compared in step without making the folded copies.
 bool EqualsNoCase(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
+    const std::size_t n = a.size();
+    if (n != b.size())
+        return false;
+    std::size_t nextA = 0, nextB = 0;   // where the next character starts
+    bool singleA = false, singleB = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        char x = a[k], y = b[k];
+        if (k == nextA) {
+            std::size_t len = CharLength(a, k);
+            singleA = len == 1;
+            nextA = k + len;
+        } else {
+            singleA = false;
+        }
+        if (k == nextB) {
+            std::size_t len = CharLength(b, k);
+            singleB = len == 1;
+            nextB = k + len;
+        } else {
+            singleB = false;
+        }
+        if (singleA)
+            x = LowerAsciiChar(x);
+        if (singleB)
+            y = LowerAsciiChar(y);
+        if (x != y)
+            return false;
+    }
+    return true;
 }
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix)

@@ -10,16 +10,43 @@
 constexpr std::size_t kNoPos = std::string::npos;
 
 // 0x81-0x9F and 0xE0-0xFC.
-bool IsLeadByte(unsigned char c);
+inline bool IsLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 // 0x40-0x7E and 0x80-0xFC.
-bool IsTrailByte(unsigned char c);
+inline bool IsTrailByte(unsigned char c)
+{
+    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
+}
+// A byte below 0x40 is neither a lead nor a trail byte: wherever it stands
+// it is a character of its own, so a plain byte search finds exactly the
+// occurrences a character scan would (",", ":", ".", " ", digits; not "\",
+// "[", "|" or "~").
+inline bool StandsAlone(unsigned char c)
+{
+    return c < 0x40;
+}
 
 // Length of the character at pos: 2 for a lead byte followed by a valid
 // trail byte, else 1 (a broken lead byte stands alone and so cannot swallow
 // the separator behind it); 0 at or behind the end.
-std::size_t CharLength(const std::string& text, std::size_t pos);
+inline std::size_t CharLength(const std::string& text, std::size_t pos)
+{
+    if (pos >= text.size())
+        return 0;
+    if (IsLeadByte((unsigned char)text[pos]) && pos + 1 < text.size() &&
+        IsTrailByte((unsigned char)text[pos + 1]))
+        return 2;
+    return 1;
+}
 // The start of the character behind the one at pos (never beyond size()).
-std::size_t NextChar(const std::string& text, std::size_t pos);
+inline std::size_t NextChar(const std::string& text, std::size_t pos)
+{
+    if (pos >= text.size())
+        return text.size();
+    return pos + CharLength(text, pos);
+}
 // The largest character boundary at or below n, found by scanning from the
 // start (a boundary cannot be told from the bytes around it alone).
 std::size_t CharBoundaryAtOrBefore(const std::string& text, std::size_t n);
