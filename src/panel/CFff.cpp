@@ -477,11 +477,27 @@ void CFff::MouseMove(WPARAM keys, int x, int y)
     }
 }
 
+bool CFff::DragPictureUsable(int index) const
+{
+    // The drag image is the cell as far as it lies on the usable area.
+    RECT cell = ButtonRect(index);
+    MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&cell), 2);
+    const ScreenRect& a = ScreenArea.rect;
+    RECT area{a.left, a.top, a.right, a.bottom}, seen{};
+    if (!IntersectRect(&seen, &cell, &area))
+        return false;
+    const long w = seen.right - seen.left, h = seen.bottom - seen.top;
+    return w >= 4 && h >= 4 && w <= 1200 && h <= 1000;
+}
+
 void CFff::ButtonDrag(int mouseButton, int x, int y)
 {
     int index = mouseButton == kDragLeftButton ? pressed : rightPressed;
     dragButton = 0;
     if (index < 2 || index >= buttons.Size())
+        return;
+    // Without a drag image there is no drag: the press stays a plain click.
+    if (!DragPictureUsable(index))
         return;
     const CAppData* record = buttons.ButtonAt(index);
     PixelRect cell = body.CellRect(index);

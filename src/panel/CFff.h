@@ -173,6 +173,7 @@ private:
     void RightUp(int x, int y);
     void MouseMove(WPARAM keys, int x, int y);
     void ButtonDrag(int mouseButton, int x, int y);
+    bool DragPictureUsable(int index) const;
     void CellReleased(int key, int cell);
     void RunButton(int index);
     void WindowDragged(WPARAM kind, const PixelRect& rect);

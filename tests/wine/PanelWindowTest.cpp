@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,8 @@ class TestOwner : public PanelOwner {
 public:
     explicit TestOwner(HWND frame) : frame_(frame) {}
     HWND FrameWindow() const override { return frame_; }
+    void ClickStarted(CFff&, const CAppData* record) override { clicked.push_back(record); }
+    std::vector<const CAppData*> clicked;
     PanelFileEnv FileEnv() const override
     {
         PanelFileEnv env;
@@ -276,6 +279,35 @@ TEST_F(PanelWindowInProcess, DeleteActsOnAReleaseWhosePressItSaw)
     EXPECT_TRUE(panel.changed);
     EXPECT_EQ("b2", panel.Buttons().ButtonAt(2)->title);
     EXPECT_EQ(2, panel.Current());
+}
+
+// A button too wide for a drag image cannot be dragged: a press that moves
+// on is still a click on it.
+TEST_F(PanelWindowInProcess, ButtonWithoutADragImageStaysClickable)
+{
+    SetUsableScreenArea(ScreenRect{0, 0, 4000, 1000});
+    // Text buttons 80 high, stretched four times: 1760 pixels wide. The
+    // button is a menu function, which does nothing without a frame.
+    std::string text = PanelText(Design("0,0,1900,400,", "0,1,3,80,5,400,0,0,0,1,0,40,2,"), 0);
+    text.insert(text.size() - 2, "0,パネルリスト,パネルリスト,,5,0,,0,0,0,0,0,0,12632256,0,0,0,[18]★,"
+                                 "[19]OutSwData-->,2,2,2,1,1,0,0,0,65280,0,<--DataEnd[30],\r\n");
+    ASSERT_TRUE(folder_.Put("p.ixx", text));
+    TestOwner owner(frame_);
+    CFff panel(owner);
+    ASSERT_TRUE(panel.OpenShow("p.ixx", "", false));
+    Pump();
+    ASSERT_EQ(2, panel.ButtonCount());
+    RECT cell = panel.ButtonRect(2);
+    ASSERT_GT(cell.right - cell.left, 1200) << "the cell is wider than a drag image may be";
+    HWND hwnd = panel.Hwnd();
+    const int x = cell.left + 100, y = (cell.top + cell.bottom) / 2;
+    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 5, y));
+    SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 10, y));
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x + 10, y));
+    Pump();
+    ASSERT_EQ(1u, owner.clicked.size()) << "the release was not a click";
+    EXPECT_EQ(panel.Buttons().ButtonAt(2), owner.clicked[0]);
 }
 
 } // namespace
