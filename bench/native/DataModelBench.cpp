@@ -32,6 +32,9 @@
 #include <string>
 #include <vector>
 
+#include <cerrno>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -130,8 +133,14 @@ CAppData* Button(int kind, const std::string& title, const std::string& target, 
 
 // Writes the program folder through the model itself, so the files are
 // exactly what the program writes.
-bool Generate()
+bool Generate(const std::string& folder)
 {
+    // The buttons' documents exist, as they usually do (a missing one costs
+    // each read a few more file-system lookups).
+    const std::string documents = folder + "/文書";
+    if ((mkdir(documents.c_str(), 0777) != 0 && errno != EEXIST) ||
+        (mkdir((documents + "/ソース").c_str(), 0777) != 0 && errno != EEXIST))
+        return false;
     for (int p = 1; p <= kPanels; ++p) {
         fileio::File* f = fileio::CreateNew(Path(PanelFileNameOf(PanelName(p))));
         if (!f)
@@ -164,6 +173,16 @@ bool Generate()
             char n[48];
             std::snprintf(n, sizeof n, "%02d_%03d", p, i);
             std::string document = i % 3 ? std::string() : std::string("D:\\文書\\ソース\\予定表") + n + ".txt";
+            if (!document.empty() && p == 1) {
+                for (int q = 1; q <= kPanels; ++q) {
+                    char m[48];
+                    std::snprintf(m, sizeof m, "%02d_%03d", q, i);
+                    fileio::File* f = fileio::CreateNew(std::string("D:\\文書\\ソース\\予定表") + m + ".txt");
+                    if (!f)
+                        return false;
+                    fileio::Close(f);
+                }
+            }
             CAppData* b = Button(kFileButton, std::string("ソフト表") + n,
                                  std::string("C:\\Program Files\\ソフト\\表計算") + n + ".exe", document);
             b->freeLeft = 13 * i;
@@ -366,7 +385,7 @@ int main(int argc, char** argv)
     SystemFolderSlash = "C:\\WINDOWS\\system32\\";
     SetUsableScreenArea({0, 0, 1920, 1040});
 
-    if (!Generate()) {
+    if (!Generate(folder)) {
         std::fprintf(stderr, "DataModelBench: cannot generate the program folder in %s\n", folder.c_str());
         return 1;
     }
