@@ -11,14 +11,16 @@ namespace buttonlines {
 // them all.
 int SplitValues(std::string_view line, int maxFields, std::string_view* fields)
 {
+    // Fields are short: a plain loop beats a library search per field.
     int n = 0;
+    const char* const begin = line.data();
+    const std::size_t size = line.size();
     std::size_t start = 0;
-    while (n < maxFields) {
-        std::size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos)
-            break;
-        fields[n++] = line.substr(start, comma - start);
-        start = comma + 1;
+    for (std::size_t i = 0; i < size && n < maxFields; ++i) {
+        if (begin[i] == ',') {
+            fields[n++] = std::string_view(begin + start, i - start);
+            start = i + 1;
+        }
     }
     return n;
 }
@@ -35,36 +37,6 @@ int SplitValues(const std::string& line, int maxFields, std::vector<std::string>
         start = comma + 1;
     }
     return (int)fields.size();
-}
-
-long long ParseNumber(std::string_view text)
-{
-    // Far beyond every field's range, yet nowhere near overflow.
-    const long long kLimit = 1LL << 40;
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < kLimit)
-            value = value * 10 + (text[i] - '0');
-    }
-    if (value > kLimit)
-        value = kLimit;
-    return negative ? -value : value;
-}
-
-int ParseInt(std::string_view text)
-{
-    long long v = ParseNumber(text);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return (int)v;
 }
 
 } // namespace buttonlines

@@ -5,6 +5,7 @@
 // the number parsing of their fields. Internal to src/buttons.
 #include "util/LineList.h"
 
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,36 @@ int SplitValues(std::string_view line, int maxFields, std::string_view* fields);
 
 // atol as the files use it: leading blanks, a sign, digits; stops at the
 // first other byte; saturates instead of overflowing.
-long long ParseNumber(std::string_view text);
-int ParseInt(std::string_view text);
+inline long long ParseNumber(std::string_view text)
+{
+    // Far beyond every field's range, yet nowhere near overflow.
+    const long long kLimit = 1LL << 40;
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (value < kLimit)
+            value = value * 10 + (text[i] - '0');
+    }
+    if (value > kLimit)
+        value = kLimit;
+    return negative ? -value : value;
+}
+
+inline int ParseInt(std::string_view text)
+{
+    long long v = ParseNumber(text);
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return (int)v;
+}
+
 
 } // namespace buttonlines
 

@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <string_view>
 
 const char* const kTopMenuTitle = "メ ニ ュ ー";
@@ -538,17 +539,28 @@ void CAppData::AppendLineText(std::string& line)
 {
     if (kind != kFileButton)
         AppMenuEntryTable().CopyIconToButton(*this);
-    line.reserve(line.size() + 200 + title.size() + target.size() + document.size() + iconFile.size());
-    auto text = [&line](const std::string& t) {
-        line += t;
-        line += ',';
+    const bool writeIconFile = iconFile != target;
+    // Room for every field at its longest (20 numbers of up to 20 digits,
+    // the texts, the markers): the fields are then put in place directly.
+    static const char kMarkers[] = "[18]★,[19]OutSwData-->,";
+    static const char kEnd[] = "<--DataEnd[30],";
+    const std::size_t start = line.size();
+    line.resize(start + 20 * 21 + title.size() + target.size() + document.size() +
+                (writeIconFile ? iconFile.size() : 0) + 12 + sizeof kMarkers + sizeof kEnd);
+    char* p = &line[start];
+    char* const limit = &line[0] + line.size();
+    auto text = [&p](const std::string& t) {
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+        *p++ = ',';
     };
-    auto literal = [&line](const char* t, std::size_t n) { line.append(t, n); };
-    auto number = [&line](long long v) {
-        char digits[24];
-        auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-        *end++ = ',';
-        line.append(digits, (std::size_t)(end - digits));
+    auto literal = [&p](const char* t, std::size_t n) {
+        std::memcpy(p, t, n);
+        p += n;
+    };
+    auto number = [&p, limit](long long v) {
+        p = std::to_chars(p, limit, v).ptr;
+        *p++ = ',';
     };
     number(kind);
     text(title);
@@ -556,15 +568,18 @@ void CAppData::AppendLineText(std::string& line)
     text(document);
     number(showCommand);
     literal("0,", 2);
-    if (iconFile != target)
-        line += iconFile;
-    line += ',';
+    if (writeIconFile)
+        text(iconFile);
+    else
+        *p++ = ',';
     number(iconIndex);
     number(menuEntry);
     literal("0,0,0,", 6);
-    for (unsigned long c : GetColours())
-        number((long long)c);
-    static const char kMarkers[] = "[18]★,[19]OutSwData-->,";
+    number((long long)frameColour);
+    number((long long)backColour);
+    number((long long)textColour);
+    number((long long)topLeftColour);
+    number((long long)bottomRightColour);
     literal(kMarkers, sizeof kMarkers - 1);
     number(freeStyle1);
     number(freeStyle2);
@@ -576,7 +591,8 @@ void CAppData::AppendLineText(std::string& line)
     number(RelativeToWrite(topAsRead_, freeTop, ScreenArea.height));
     number((long long)freeBackColour);
     number((long long)freeTextColour);
-    literal("<--DataEnd[30],", 15);
+    literal(kEnd, sizeof kEnd - 1);
+    line.resize((std::size_t)(p - &line[0]));
 }
 
 void CAppData::WriteLine(LineList& lines)

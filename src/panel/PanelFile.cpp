@@ -241,10 +241,12 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
 
     // Lines that the record writes differently from the file (a rounded
     // position, a stale entry index) are remembered with the file's text.
+    std::string canon;
     for (auto& [record, line] : read) {
-        std::string canon = record->LineText();
+        canon.clear();
+        record->AppendLineText(canon);
         if (canon != *line)
-            buttonText_.emplace(record, std::make_pair(*line, std::move(canon)));
+            buttonText_.emplace(record, std::make_pair(*line, canon));
     }
     return finish(result);
 }

@@ -174,6 +174,13 @@ bool EqualsNoCase(const std::string& a, const std::string& b)
     const std::size_t n = a.size();
     if (n != b.size())
         return false;
+    // Folding every byte can only make more bytes equal: a difference left
+    // after it is a difference, and most unequal texts show one at once.
+    for (std::size_t k = 0; k < n; ++k)
+        if (LowerAsciiChar(a[k]) != LowerAsciiChar(b[k]))
+            return false;
+    if (a.compare(b) == 0)
+        return true;
     std::size_t nextA = 0, nextB = 0;   // where the next character starts
     bool singleA = false, singleB = false;
     for (std::size_t k = 0; k < n; ++k) {
