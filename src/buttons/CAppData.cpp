@@ -213,6 +213,8 @@ void CAppData::ReplaceIcon(IconHandle newIcon)
 void CAppData::ResetFields()
 {
     ReplaceIcon(nullptr);
+    pendingIcon_ = PendingIcon::None;
+    iconFileAsSettled_.clear();
     kind = kMenuButton;
     title.clear();
     target.clear();
@@ -238,6 +240,7 @@ bool CAppData::CopyFrom(const CAppData* other)
 {
     if (!other || other == this)
         return false;
+    other->SettleIcon();
     const bool shown = freeButtonWindow != nullptr;
     const FreeButtonData ownFree = GetFreeData();
     const PlaceAsRead keptLeft = leftAsRead_, keptTop = topAsRead_;
@@ -319,8 +322,13 @@ bool CAppData::Set(bool resolve, bool ask, int kindIn, const char* titleIn, cons
 
 bool CAppData::SetParts(bool resolve, bool ask, int kindIn, std::string_view givenTitle,
                         std::string_view givenTarget, const std::string_view* documentIn,
-                        const std::string_view* iconFileIn, int iconIndexIn, int showCommandIn)
+                        const std::string_view* iconFileIn, int iconIndexIn, int showCommandIn,
+                        bool deferIcon)
 {
+    // An icon still owed from an earlier read is what this record shows
+    // until replaced: a menu or panel Set keeps it.
+    SettleIcon();
+    iconFileAsSettled_.clear();
     kind = ClampInt(kindIn, kMenuButton, kFileButton);
     std::string f = iconFileIn ? std::string(*iconFileIn) : std::string();
     int i = iconFileIn ? iconIndexIn : 0;
@@ -424,14 +432,24 @@ bool CAppData::SetParts(bool resolve, bool ask, int kindIn, std::string_view giv
     if (HasDriveAfterFirstChar(f)) {
         // The source is kept even when it cannot be loaded now (a drive that
         // is away): it is the button's choice, and the next start may load it.
-        if (!LoadIcon(f, i)) {
+        if (deferIcon || !LoadIcon(f, i)) {
             ReplaceIcon(nullptr);
             iconFile = f;
             iconIndex = i;
         }
+        if (deferIcon)
+            pendingIcon_ = PendingIcon::FromIconFile;
         return true;
     }
 
+    if (deferIcon) {
+        // What a failed load leaves, until the load is made.
+        ReplaceIcon(nullptr);
+        iconFile.clear();
+        iconIndex = 0;
+        pendingIcon_ = PendingIcon::FromButton;
+        return true;
+    }
     std::string source = target;
     if (target == kUndeterminedProgram ||
         (!document.empty() && IsFolder(document, true, false, true)))
@@ -448,8 +466,66 @@ bool CAppData::SetParts(bool resolve, bool ask, int kindIn, std::string_view giv
     return true;
 }
 
+void CAppData::SettleIcon() const
+{
+    if (pendingIcon_ == PendingIcon::None)
+        return;
+    const PendingIcon pending = pendingIcon_;
+    pendingIcon_ = PendingIcon::None;
+    // Only a record ReadLine changed gets here, never a const object.
+    const_cast<CAppData*>(this)->LoadPendingIcon(pending);
+}
+
+// The icon steps of Set, made now with what the line gave.
+void CAppData::LoadPendingIcon(PendingIcon pending)
+{
+    if (pending == PendingIcon::FromIconFile) {
+        const std::string f = iconFile;
+        const int i = iconIndex;
+        if (!LoadIcon(f, i)) {
+            ReplaceIcon(nullptr);
+            iconFile = f;
+            iconIndex = i;
+        }
+    } else {
+        const std::string& source = target == kUndeterminedProgram ||
+                                            (!document.empty() && IsFolder(document, true, false, true))
+                                        ? document
+                                        : target;
+        if (!LoadIcon(source, 0)) {
+            ReplaceIcon(nullptr);
+            iconFile.clear();
+            iconIndex = 0;
+        }
+    }
+    iconFileAsSettled_ = iconFile;
+}
+
+bool CAppData::LineTextAwaitsIcon() const
+{
+    switch (pendingIcon_) {
+    case PendingIcon::FromIconFile:
+        // LongPath changes only a path with a short (~) component.
+        return ContainsChar(iconFile, '~');
+    case PendingIcon::FromButton:
+        // Loaded from the target, the icon file is the target and is written
+        // empty; from a document (or a long form of the target) it is not.
+        return !document.empty() || target == kUndeterminedProgram || ContainsChar(target, '~');
+    default:
+        return false;
+    }
+}
+
+const std::string& CAppData::IconFileAsSettled() const
+{
+    SettleIcon();
+    return iconFileAsSettled_;
+}
+
 bool CAppData::LoadIcon(const std::string& file, int index)
 {
+    // A failed load keeps what the record had: the icon owed to it first.
+    SettleIcon();
     if (kind != kFileButton)
         return false;
     IconHandle loaded = LoadButtonIcon(file, index);
@@ -512,6 +588,7 @@ std::string CAppData::Caption() const
 
 void CAppData::GetCaptionAndIcon(std::string& caption, IconHandle& shownIcon) const
 {
+    SettleIcon();
     caption = Caption();
     shownIcon = kind == kFileButton ? icon : AppMenuEntryTable().EntryIcon(menuEntry);
 }
@@ -535,8 +612,12 @@ std::string CAppData::LineText()
     return line;
 }
 
-void CAppData::AppendLineText(std::string& line)
+void CAppData::AppendLineText(std::string& line, bool settleIcon)
 {
+    // Most icons owed leave the text as it is whatever loads: those wait
+    // for the painting that needs them.
+    if (settleIcon && LineTextAwaitsIcon())
+        SettleIcon();
     if (kind != kFileButton)
         AppMenuEntryTable().CopyIconToButton(*this);
     const bool writeIconFile = iconFile != target;
@@ -656,7 +737,7 @@ bool CAppData::ReadLineText(const std::string& line, bool keepFreeColours)
     }
     const std::string_view document = CutAtNul(f[3]), iconFile = CutAtNul(f[6]);
     return SetParts(false, false, ParseInt(f[0]), CutAtNul(f[1]), CutAtNul(f[2]), &document, &iconFile,
-                    ParseInt(f[7]), ParseInt(f[4]));
+                    ParseInt(f[7]), ParseInt(f[4]), true);
 }
 
 std::string CAppData::DuplicateMessage(const CAppData& other) const

@@ -116,7 +116,18 @@ public:
     // show (not owned by the caller).
     void GetCaptionAndIcon(std::string& caption, IconHandle& icon) const;
     std::string Caption() const;
-    IconHandle Icon() const { return icon; }
+    IconHandle Icon() const
+    {
+        SettleIcon();
+        return icon;
+    }
+    // A record read from a line leaves its icon unloaded until it is first
+    // needed (Icon, GetCaptionAndIcon, a copy, LoadIcon, a line text that
+    // depends on it, or this call): loading means asking the disk, and a
+    // panel read must not ask it once per button. iconFile and iconIndex
+    // follow the load, so code that reads them directly settles the icon
+    // first.
+    void SettleIcon() const;
 
     bool IsTopMenuButton() const;
 
@@ -124,8 +135,16 @@ public:
     // icon source from their menu entry. Never truncated.
     std::string LineText();
     // The same appended to line (a reader comparing many lines reuses one
-    // buffer).
-    void AppendLineText(std::string& line);
+    // buffer). The icon is settled first where the text depends on it;
+    // without settleIcon not even then, and the icon file is written as it
+    // stands before the load.
+    void AppendLineText(std::string& line, bool settleIcon = true);
+    // Right after ReadLine: the line text may still change when the icon
+    // is settled (the icon file kept then depends on what loads).
+    bool LineTextAwaitsIcon() const;
+    // The icon file the record held once its icon from the line was
+    // settled (empty for a record not read from a line).
+    const std::string& IconFileAsSettled() const;
     void WriteLine(LineList& lines);
     void WriteLine(std::vector<std::string>& lines);
     // Reads line `index` (1 ... last line; slot 0 is never read).
@@ -180,14 +199,22 @@ private:
 
     // Set with the texts as views; document and iconFile null when not
     // given.
+    // What ReadLine left to load: the icon file of the line (it has a
+    // drive), or the button's own target or folder document.
+    enum class PendingIcon : unsigned char { None, FromIconFile, FromButton };
+
+    // deferIcon (reading a line) leaves the icon to SettleIcon.
     bool SetParts(bool resolve, bool ask, int kind, std::string_view title, std::string_view target,
                   const std::string_view* document, const std::string_view* iconFile, int iconIndex,
-                  int showCommand);
+                  int showCommand, bool deferIcon = false);
+    void LoadPendingIcon(PendingIcon pending);
     void SetDefaultColours(int group);
     void ResetFields();
     void ReplaceIcon(IconHandle newIcon);
 
     IconHandle icon = nullptr;
+    mutable PendingIcon pendingIcon_ = PendingIcon::None;
+    std::string iconFileAsSettled_;
     PlaceAsRead leftAsRead_, topAsRead_;
 };
 

@@ -87,7 +87,42 @@ PanelDesign NewPanelDesign(const PanelFileEnv& env)
     return design;
 }
 
+// The start of field n of a button line (n commas in; the first fields
+// hold no comma), or npos.
+std::size_t FieldStart(const std::string& line, int n)
+{
+    std::size_t at = 0;
+    for (int k = 0; k < n; ++k) {
+        at = line.find(',', at);
+        if (at == std::string::npos)
+            return at;
+        ++at;
+    }
+    return at;
+}
+
 } // namespace
+
+// The record's text right after reading: as compared then, with the icon
+// file (field 6) that the icon settled on put in, written empty when it
+// equals the target (field 2) as the writer does.
+std::string PanelFile::CanonOf(const ReadText& text, const CAppData& record)
+{
+    if (!text.awaitsIcon)
+        return text.canon;
+    const std::string& settled = record.IconFileAsSettled();
+    const std::string& canon = text.canon;
+    const std::size_t target = FieldStart(canon, 2), targetEnd = FieldStart(canon, 3);
+    const std::size_t icon = FieldStart(canon, 6), iconEnd = FieldStart(canon, 7);
+    if (iconEnd == std::string::npos)
+        return canon;
+    const bool sameAsTarget = canon.compare(target, targetEnd - 1 - target, settled) == 0;
+    std::string out = canon.substr(0, icon);
+    if (!sameAsTarget)
+        out += settled;
+    out.append(canon, iconEnd - 1, std::string::npos);
+    return out;
+}
 
 PanelFile::PanelFile(const std::string& fileName) : fileName_(fileName) {}
 
@@ -241,12 +276,15 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
 
     // Lines that the record writes differently from the file (a rounded
     // position, a stale entry index) are remembered with the file's text.
+    // Icons are not loaded here: where the icon file written depends on
+    // the load, the comparison waits for it (see CanonOf).
     std::string canon;
     for (auto& [record, line] : read) {
         canon.clear();
-        record->AppendLineText(canon);
-        if (canon != *line)
-            buttonText_.emplace(record, std::make_pair(*line, canon));
+        record->AppendLineText(canon, false);
+        const bool awaitsIcon = record->LineTextAwaitsIcon();
+        if (awaitsIcon || canon != *line)
+            buttonText_.emplace(record, ReadText{*line, canon, awaitsIcon});
     }
     return finish(result);
 }
@@ -280,8 +318,8 @@ void PanelFile::BuildLines(const PanelFileData& data, const CAppDataAry& buttons
             continue;
         std::string line = record->LineText();
         auto it = buttonText_.find(record);
-        if (it != buttonText_.end() && it->second.second == line)
-            line = it->second.first;
+        if (it != buttonText_.end() && CanonOf(it->second, *record) == line)
+            line = it->second.file;
         out.push_back(std::move(line));
     }
     out.push_back(std::string());

@@ -122,7 +122,13 @@ private:
     // Lines whose record writes them differently from the file (a rounded
     // position, a stale entry index): the file's text and the record's text
     // right after reading. While the record still writes the latter, the
-    // former is written.
-    std::unordered_map<const CAppData*, std::pair<std::string, std::string>> buttonText_;
+    // former is written. A record whose icon file depends on an icon not
+    // loaded at reading (awaitsIcon) has that field put in once it is.
+    struct ReadText {
+        std::string file, canon;
+        bool awaitsIcon = false;
+    };
+    std::unordered_map<const CAppData*, ReadText> buttonText_;
+    static std::string CanonOf(const ReadText& text, const CAppData& record);
     std::string designText_, designCanon_;
 };

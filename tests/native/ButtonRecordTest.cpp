@@ -594,3 +594,56 @@ TEST_F(ButtonRecord, CaptionAndIconByKind)
     EXPECT_EQ(AppMenuEntryTable().EntryIcon(kEntryButtonSearch), icon);
     EXPECT_NE(nullptr, icon);
 }
+
+TEST_F(ButtonRecord, IconsOfReadButtonsLoadWhenFirstNeeded)
+{
+    std::filesystem::create_directories(root_ + "/docs");
+    auto lineOf = [](const char* document) {
+        std::unique_ptr<CAppData> b(CAppData::CreateButton(false, false, kFileButton, "a", "C:\\a.exe", document,
+                                                           nullptr, 0, kShowNormal));
+        return b ? b->LineText() : std::string();
+    };
+    // Written while no icon loaded: the icon-file fields are empty.
+    const std::string program = lineOf(""), folder = lineOf("C:\\docs");
+    ASSERT_EQ("", Fields(folder)[6]);
+    StandInAllowIconFile("C:\\a.exe");
+    StandInAllowIconFile("C:\\docs");
+    const int live = StandInLiveIcons();
+
+    CAppData p, d;
+    ASSERT_TRUE(p.ReadLineText(program, true));
+    ASSERT_TRUE(d.ReadLineText(folder, false));
+    EXPECT_EQ(live, StandInLiveIcons());   // reading loads nothing
+    EXPECT_EQ(program, p.LineText());      // nor does a line that cannot depend on it
+    EXPECT_EQ(live, StandInLiveIcons());
+
+    // Shown, each has the icon reading would have loaded, and the source
+    // with it: the target, or the folder that is the document.
+    std::string caption;
+    IconHandle shown = nullptr;
+    p.GetCaptionAndIcon(caption, shown);
+    EXPECT_NE(nullptr, shown);
+    EXPECT_EQ("C:\\a.exe", p.iconFile);
+    EXPECT_EQ("C:\\docs", Fields(d.LineText())[6]);
+    EXPECT_NE(nullptr, d.Icon());
+    EXPECT_EQ("C:\\docs", d.iconFile);
+
+    // A copy takes the icon; a failed LoadIcon keeps the one owed.
+    CAppData read, copy, kept;
+    ASSERT_TRUE(read.ReadLineText(program, false));
+    ASSERT_TRUE(copy.CopyFrom(&read));
+    EXPECT_NE(nullptr, copy.Icon());
+    EXPECT_NE(read.Icon(), copy.Icon());
+    EXPECT_EQ("C:\\a.exe", copy.iconFile);
+    ASSERT_TRUE(kept.ReadLineText(program, false));
+    EXPECT_FALSE(kept.LoadIcon("C:\\gone.ico", 0));
+    EXPECT_NE(nullptr, kept.Icon());
+    EXPECT_EQ("C:\\a.exe", kept.iconFile);
+
+    // Read again over a record that owes an icon: the new line's counts.
+    ASSERT_TRUE(kept.ReadLineText(folder, false));
+    EXPECT_EQ("C:\\docs", Fields(kept.LineText())[6]);
+    d.Reset();
+    EXPECT_EQ(nullptr, d.Icon());
+    EXPECT_EQ("", d.iconFile);
+}

@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "buttons/CAppData.h"
 #include "buttons/CAppDataAry.h"
+#include "buttons/ButtonStandIns.h"
 #include "buttons/CMenuIxxAry.h"
 #include "util/FileIo.h"
 
@@ -469,4 +470,36 @@ TEST(PanelFile, LinesTakenInPartAreWrittenBackAsTheyWere)
     ASSERT_TRUE(file.Write(data, buttons, f.env));
     EXPECT_EQ(before, f.drive.Get("p.ixx"));
     EXPECT_FALSE(f.drive.Has("p.ixx.bak"));
+}
+
+// Icons are loaded when a button is first shown, not when its panel is
+// read; the file written is the same either way.
+TEST(PanelFile, FolderDocumentButtonsWriteBackAsReadBeforeAndAfterShowing)
+{
+    Fixture f;
+    StandInForbidIconFiles();
+    ASSERT_EQ(0, mkdir(f.drive.Host("docs").c_str(), 0777));
+    const std::string folderButton = ButtonLine(kFileButton, "d", "C:\\a.exe", "C:\\docs");
+    const std::string before = Bytes(PanelLines("p", {f.Top(), folderButton, f.Notepad()}));
+    f.drive.Put("p.ixx", before);
+    StandInAllowIconFile("C:\\docs");
+    StandInAllowIconFile("C:\\a.exe");
+    for (bool shown : {false, true}) {
+        PanelFile file("p.ixx");
+        PanelFileData data;
+        CAppDataAry buttons;
+        ASSERT_TRUE(file.Read(data, buttons, f.env));
+        if (shown) {
+            ASSERT_NE(nullptr, buttons.ButtonAt(2)->Icon());
+            EXPECT_EQ("C:\\docs", buttons.ButtonAt(2)->iconFile);
+        }
+        ASSERT_TRUE(file.Write(data, buttons, f.env));
+        EXPECT_EQ(before, f.drive.Get("p.ixx")) << shown;
+        // Changed, the button writes where its icon comes from.
+        buttons.ButtonAt(2)->showCommand = kShowMinimised;
+        ASSERT_TRUE(file.Write(data, buttons, f.env));
+        EXPECT_NE(std::string::npos, f.drive.Get("p.ixx").find(",C:\\docs,0,")) << shown;
+        f.drive.Put("p.ixx", before);
+    }
+    StandInForbidIconFiles();
 }
