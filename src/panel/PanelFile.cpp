@@ -384,7 +384,7 @@ bool PanelFile::Write(const PanelFileData& data, const CAppDataAry& buttons, con
     LineList list;
     ResetLines(list, (int)lines.size());
     for (std::size_t i = 1; i < lines.size(); ++i)
-        list.Add(lines[i]);
+        list.Add(std::move(lines[i]));
     bool written = WriteTextFile(Folder(env) + fileName_, list) > 0;
     if (status)
         *status = written ? PanelWriteStatus::Written : PanelWriteStatus::Failed;

@@ -31,6 +31,13 @@ void LineList::Add(const std::string& line)
     slots_.push_back(line);
 }
 
+void LineList::Add(std::string&& line)
+{
+    if (slots_.size() == slots_.capacity())
+        slots_.reserve(std::max(slots_.size() * 2, slots_.size() + (std::size_t)growth_));
+    slots_.push_back(std::move(line));
+}
+
 void LineList::Insert(int index, const std::string& line)
 {
     index = std::max(1, std::min(index, Count() + 1));

@@ -18,6 +18,7 @@ public:
     // Ignored outside 1 ... Count().
     void Set(int index, const std::string& text);
     void Add(const std::string& line);
+    void Add(std::string&& line);
     // index is clamped into 1 ... Count() + 1.
     void Insert(int index, const std::string& line);
     // Ignored outside 1 ... Count().

@@ -74,6 +74,10 @@ int WriteTextFile(const std::string& path, const LineList& list)
     if (!IsAbsolutePath(path) || EndsWithChar(path, '\\'))
         return 0;
     std::string bytes;
+    std::size_t size = 0;
+    for (const std::string& line : list)
+        size += line.size() + 2;
+    bytes.reserve(size);
     for (const std::string& line : list) {
         bytes += line;
         bytes += "\r\n";
