@@ -1,11 +1,179 @@
 #include "buttons/ButtonIcon.h"
 
+#include "framework/Text.h"
 #include "framework/Win.h"
+#include "render/RenderServices.h"
 #include "util/Icons.h"
+#include "util/Mbcs.h"
+
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+// What the file system says about an icon source: when this changes, the
+// file may hold another icon, so what was loaded (or failed) before no
+// longer counts.
+struct Stamp {
+    bool present = false;
+    DWORD attributes = 0;
+    FILETIME written = {};
+    DWORD sizeHigh = 0, sizeLow = 0;
+
+    bool operator==(const Stamp& o) const
+    {
+        if (present != o.present)
+            return false;
+        return !present ||
+               (attributes == o.attributes && written.dwLowDateTime == o.written.dwLowDateTime &&
+                written.dwHighDateTime == o.written.dwHighDateTime && sizeHigh == o.sizeHigh &&
+                sizeLow == o.sizeLow);
+    }
+};
+
+Stamp StampOf(const std::string& file)
+{
+    Stamp s;
+    const std::wstring wide = fw::Wide(file);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!wide.empty() && GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data)) {
+        s.present = true;
+        s.attributes = data.dwFileAttributes;
+        s.written = data.ftLastWriteTime;
+        s.sizeHigh = data.nFileSizeHigh;
+        s.sizeLow = data.nFileSizeLow;
+    }
+    return s;
+}
+
+using SourceKey = std::pair<std::string, int>;   // file folded to ASCII lower case, index
+
+// Loading an icon through the shell costs milliseconds, and panels show the
+// same few programs' icons hundreds of times; so each source is loaded once
+// and its one handle is shared by every holder, with a count of the
+// references handed out. A source that gave no icon is remembered too, as
+// long as the file stays as it was. Used from the window thread only; a load
+// may run the shell's message loop, so nothing is kept across it.
+class IconStore {
+public:
+    IconHandle Load(const std::string& file, int index)
+    {
+        if (index < 0 || file.empty())
+            return nullptr;
+        SourceKey key{LowerAscii(file), index};
+        const Stamp stamp = StampOf(file);
+        auto known = sources_.find(key);
+        if (known != sources_.end() && known->second.stamp == stamp) {
+            if (HICON icon = known->second.icon)
+                ++held_[icon].references;
+            return known->second.icon;
+        }
+        HICON loaded = static_cast<HICON>(LoadIconFrom(file, index, true));
+        // The load may have come back here; look again.
+        Known& entry = sources_[key];
+        if (entry.icon)
+            held_[entry.icon].current = false;   // its holders keep it; new loads get the new one
+        entry.icon = loaded;
+        entry.stamp = stamp;
+        if (loaded)
+            held_[loaded] = Held{1, true, std::move(key)};
+        else if (sources_.size() > kMaxSources)
+            ForgetNegatives();
+        return loaded;
+    }
+
+    bool Share(HICON icon)
+    {
+        auto it = held_.find(icon);
+        if (it == held_.end())
+            return false;
+        ++it->second.references;
+        return true;
+    }
+
+    bool Release(HICON icon)
+    {
+        auto it = held_.find(icon);
+        if (it == held_.end())
+            return false;
+        if (--it->second.references > 0)
+            return true;
+        if (it->second.current)
+            sources_.erase(it->second.key);
+        held_.erase(it);
+        Destroy(icon);
+        return true;
+    }
+
+    void Forget(const std::string& file, int index)
+    {
+        auto it = sources_.find(SourceKey{LowerAscii(file), index});
+        if (it == sources_.end())
+            return;
+        if (it->second.icon)
+            held_[it->second.icon].current = false;
+        sources_.erase(it);
+    }
+
+    int Holders(HICON icon) const
+    {
+        auto it = held_.find(icon);
+        return it == held_.end() ? 0 : it->second.references;
+    }
+
+    static void Destroy(HICON icon)
+    {
+        // The painter keeps pictures by handle; a later icon may get this one.
+        ForgetIconPicture(icon);
+        DestroyIcon(icon);
+    }
+
+private:
+    // Sources that gave no icon are kept for the run up to a bound, for a
+    // run that meets very many such names.
+    static constexpr size_t kMaxSources = 8192;
+
+    void ForgetNegatives()
+    {
+        for (auto it = sources_.begin(); it != sources_.end();)
+            it = it->second.icon ? std::next(it) : sources_.erase(it);
+    }
+
+    struct Known {
+        HICON icon = nullptr;   // none: the source gave no icon
+        Stamp stamp;
+    };
+    struct Held {
+        int references = 0;
+        bool current = false;   // still the answer for its source
+        SourceKey key;
+    };
+    std::map<SourceKey, Known> sources_;
+    std::unordered_map<HICON, Held> held_;
+};
+
+IconStore& Store()
+{
+    static IconStore store;
+    return store;
+}
+
+} // namespace
 
 IconHandle LoadButtonIcon(const std::string& file, int index)
 {
-    return LoadIconFrom(file, index, true);
+    return Store().Load(file, index);
+}
+
+void ForgetButtonIconSource(const std::string& file, int index)
+{
+    Store().Forget(file, index);
+}
+
+int ButtonIconHolders(IconHandle icon)
+{
+    return Store().Holders(static_cast<HICON>(icon));
 }
 
 IconHandle LoadStandardIcon(int resourceId)
@@ -19,11 +187,17 @@ IconHandle LoadStandardIcon(int resourceId)
 
 IconHandle CopyButtonIcon(IconHandle icon)
 {
-    return icon ? CopyIcon(static_cast<HICON>(icon)) : nullptr;
+    if (!icon)
+        return nullptr;
+    HICON h = static_cast<HICON>(icon);
+    return Store().Share(h) ? h : CopyIcon(h);
 }
 
 void DestroyButtonIcon(IconHandle icon)
 {
-    if (icon)
-        DestroyIcon(static_cast<HICON>(icon));
+    if (!icon)
+        return;
+    HICON h = static_cast<HICON>(icon);
+    if (!Store().Release(h))
+        IconStore::Destroy(h);
 }

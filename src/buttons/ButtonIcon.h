@@ -3,6 +3,11 @@
 // so the records, the button array and the menu entry table compile and are
 // tested without Windows headers. ButtonIcon.cpp implements these with the
 // system; ButtonIcon.native.cpp stands in for them in the native build.
+//
+// Every handle these give is one reference: the holder gives it back with
+// DestroyButtonIcon exactly once and never passes it to the system's
+// DestroyIcon. Handles of the same source (and copies) may be one shared
+// icon, so a holder never changes the icon behind its handle.
 #include <string>
 
 using IconHandle = void*;
@@ -10,11 +15,20 @@ using IconHandle = void*;
 // The icon with that index from a file (the shell's icon for index 0, else
 // the extracted one). The file must exist unless its name says it holds
 // icons (.ico, .exe, .dll) or it is a folder or drive root. None for a
-// negative index or when nothing loads.
+// negative index or when nothing loads. A source already loaded (letter
+// case of the file ignored) answers its icon again while the file is
+// unchanged; so does a source that gave none.
 IconHandle LoadButtonIcon(const std::string& file, int index);
+// The next load of that source asks the file again, even when it looks
+// unchanged (the user chose it anew). Holders keep what they have.
+void ForgetButtonIconSource(const std::string& file, int index);
+// References now held to a loaded icon (0 for one not from
+// LoadButtonIcon or already given back).
+int ButtonIconHolders(IconHandle icon);
 // A copy of the program's own icon resource with that id, or none.
 IconHandle LoadStandardIcon(int resourceId);
-// A new handle showing the same icon (the caller owns it); none for none.
+// One more reference showing the same icon (the caller holds it); none for
+// none.
 IconHandle CopyButtonIcon(IconHandle icon);
-// Ignores none.
+// Gives back one reference; the icon goes with its last. Ignores none.
 void DestroyButtonIcon(IconHandle icon);

@@ -63,3 +63,11 @@ void DestroyButtonIcon(IconHandle icon)
     --liveIcons;
     delete static_cast<FakeIcon*>(icon);
 }
+
+// Every handle here is an icon of its own, so the stand-ins keep no store.
+void ForgetButtonIconSource(const std::string&, int) {}
+
+int ButtonIconHolders(IconHandle icon)
+{
+    return icon ? 1 : 0;
+}

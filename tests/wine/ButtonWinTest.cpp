@@ -87,7 +87,7 @@ TEST(ButtonWin, FileButtonsCarryARealIconOfTheirOwn)
     CAppData copy;
     ASSERT_TRUE(copy.CopyFrom(&record));
     ASSERT_NE(nullptr, copy.Icon());
-    EXPECT_NE(record.Icon(), copy.Icon());
+    EXPECT_EQ(record.Icon(), copy.Icon());   // one shared icon per source
     ICONINFO info = {};
     ASSERT_TRUE(GetIconInfo(static_cast<HICON>(copy.Icon()), &info));
     if (info.hbmColor)
