@@ -40,6 +40,9 @@ std::size_t FindChar(const std::string& text, char c, std::size_t from)
 {
     if (StandsAlone((unsigned char)c))
         return text.find(c, from);
+    // Without the byte anywhere behind from there is nothing to scan for.
+    if (text.find(c, from) == std::string::npos)
+        return kNoPos;
     for (std::size_t i = CharBoundaryAtOrBefore(text, from); i < text.size(); i = NextChar(text, i))
         if (i >= from && text[i] == c)
             return i;
@@ -50,6 +53,8 @@ std::size_t FindLastChar(const std::string& text, char c)
 {
     if (StandsAlone((unsigned char)c))
         return text.rfind(c);
+    if (text.find(c) == std::string::npos)
+        return kNoPos;
     std::size_t found = kNoPos;
     for (std::size_t i = 0; i < text.size(); i = NextChar(text, i))
         if (text[i] == c)
