@@ -1,7 +1,5 @@
 #include "settings/KeptFile.h"
 
-#include <algorithm>
-
 #include "util/FileIo.h"
 #include "util/Path.h"
 
@@ -37,9 +35,6 @@ WholeFileStatus ReadWholeFile(const std::string& path, std::string& bytes, std::
 void SplitTextLines(const std::string& bytes, std::vector<std::string>& lines, bool* cutShort)
 {
     lines.clear();
-    // One slot per line end (and one for a last line without one): the
-    // vector never moves its strings while it fills.
-    lines.reserve(2 + (std::size_t)std::count(bytes.begin(), bytes.end(), '\n'));
     lines.emplace_back();
     std::size_t start = 0;
     const std::size_t size = bytes.size();
