@@ -702,10 +702,15 @@ bool CAppData::ReadLine(const std::vector<std::string>& lines, int index, bool k
 
 bool CAppData::ReadLineText(const std::string& line, bool keepFreeColours)
 {
+    return ReadLineView(line, keepFreeColours);
+}
+
+bool CAppData::ReadLineView(std::string_view line, bool keepFreeColours)
+{
     using buttonlines::ParseInt;
     using buttonlines::ParseNumber;
     std::string_view f[kButtonLineMaxFields];
-    const int n = buttonlines::SplitValues(std::string_view(line), kButtonLineMaxFields, f);
+    const int n = buttonlines::SplitValues(line, kButtonLineMaxFields, f);
     if (n == 14)
         return false;
     if (n < 17)

@@ -151,6 +151,7 @@ public:
     bool ReadLine(const LineList& lines, int index, bool keepFreeColours);
     bool ReadLine(const std::vector<std::string>& lines, int index, bool keepFreeColours);
     bool ReadLineText(const std::string& line, bool keepFreeColours);
+    bool ReadLineView(std::string_view line, bool keepFreeColours);
 
     // Same target and document, letter case ignored; with tell the
     // duplicate message names other first.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "app/Globals.h"
 #include "buttons/CAppData.h"
@@ -27,17 +28,28 @@ const char* const kFontStepKey = "[FONTUPDOWN_1_5]";
 constexpr int kKeyScanEnd = 20;          // keys are looked for in lines 1 ... 19
 constexpr int kMenuFunctionCount = 8;
 
-bool IsSectionEndLine(const std::string& line)
+bool IsSectionEndLine(std::string_view line)
 {
     return line.empty() || line[0] == '[';
 }
 
-int FindWholeLine(const std::vector<std::string>& lines, const char* key)
+bool EqualsNoCase(std::string_view line, const std::string& key)
 {
+    return line.size() == key.size() && ::EqualsNoCase(std::string(line), key);
+}
+
+int FindWholeLine(const std::vector<std::string_view>& lines, const char* key)
+{
+    const std::string wanted = key;
     for (int i = 1; i < (int)lines.size(); ++i)
-        if (EqualsNoCase(lines[i], key))
+        if (EqualsNoCase(lines[i], wanted))
             return i;
     return 0;
+}
+
+std::vector<std::string_view> Views(const std::vector<std::string>& lines)
+{
+    return std::vector<std::string_view>(lines.begin(), lines.end());
 }
 
 int ParseInt(const std::string& text)
@@ -133,15 +145,27 @@ void PanelFile::SetFileName(const std::string& fileName)
 
 std::string PanelFile::TitleFromLines(const std::vector<std::string>& lines)
 {
-    const std::string key = kPanelTitleKey;
+    return TitleFromViews(Views(lines));
+}
+
+std::string PanelFile::TitleFromViews(const std::vector<std::string_view>& lines)
+{
+    const std::string_view key = kPanelTitleKey;
     for (int i = 1; i <= 3 && i < (int)lines.size(); ++i)
         if (lines[i].compare(0, key.size(), key) == 0)
-            return lines[i].substr(key.size());
+            return std::string(lines[i].substr(key.size()));
     return std::string();
 }
 
 bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileData& data, CAppDataAry& buttons,
                            const PanelFileEnv& env, PanelReadStatus* status, bool* damagedOut)
+{
+    return ParseViews(Views(fileLines), data, buttons, env, status, damagedOut);
+}
+
+bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, PanelFileData& data,
+                           CAppDataAry& buttons, const PanelFileEnv& env, PanelReadStatus* status,
+                           bool* damagedOut)
 {
     buttonText_.clear();
     designText_.clear();
@@ -157,23 +181,23 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
         return s == PanelReadStatus::Read || s == PanelReadStatus::Created;
     };
 
-    std::string title = TitleFromLines(fileLines);
+    std::string title = TitleFromViews(fileLines);
     if (title.empty())
         title = env.titleOfFile ? env.titleOfFile(fileName_) : AppMenuEntryTable().NameOfFile(fileName_);
     if (!title.empty() && EqualsNoCase(title + ".ixx", fileName_))
         data.title = title;
 
     // The buttons, each remembered with the text of its line.
-    std::vector<std::pair<CAppData*, const std::string*>> read;
-    auto readItems = [&](const std::vector<std::string>& from) {
+    std::vector<std::pair<CAppData*, std::string_view>> read;
+    auto readItems = [&](const std::vector<std::string_view>& from) {
         int item = FindWholeLine(from, kItemKey);
         if (!item)
             return;
         int i = item + 1;
         for (; i < (int)from.size() && !IsSectionEndLine(from[i]); ++i) {
             auto record = std::make_unique<CAppData>();
-            if (record->ReadLine(from, i, false) && buttons.Add(record.get()))
-                read.emplace_back(record.release(), &from[i]);
+            if (record->ReadLineView(from[i], false) && buttons.Add(record.get()))
+                read.emplace_back(record.release(), from[i]);
             else
                 damaged = true;
         }
@@ -183,17 +207,18 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
     };
     readItems(fileLines);
 
-    const std::vector<std::string>* lines = &fileLines;
+    const std::vector<std::string_view>* lines = &fileLines;
     std::vector<std::string> defaults;
+    std::vector<std::string_view> defaultViews;
     if (buttons.ButtonCount() == 0) {
         // The default content replaces every line read. A file that held
         // more than a header, a title and an empty item list (binary
         // garbage, a text of another program, a design without buttons)
         // would be gone at the next write: it is kept as a copy.
         for (int i = 1; i < (int)fileLines.size() && !damaged; ++i) {
-            const std::string& line = fileLines[i];
+            const std::string_view line = fileLines[i];
             damaged = !line.empty() && line != kSettingsHeader && !EqualsNoCase(line, kItemKey) &&
-                      !(i <= 3 && line.compare(0, std::string(kPanelTitleKey).size(), kPanelTitleKey) == 0);
+                      !(i <= 3 && line.compare(0, std::string_view(kPanelTitleKey).size(), kPanelTitleKey) == 0);
         }
         // Default content in place of the file's lines: the chosen menu
         // buttons (the default panel also gets its standard buttons), taken
@@ -225,9 +250,10 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
         bool wasDamaged = damaged;
         read.clear();
         buttons.Clear();
-        readItems(defaults);
+        defaultViews = Views(defaults);
+        readItems(defaultViews);
         damaged = wasDamaged;
-        lines = &defaults;
+        lines = &defaultViews;
         result = PanelReadStatus::Created;
     }
     if (!buttons.HasTopMenuButton()) {
@@ -239,7 +265,7 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
     // panel; a line that is not a design refuses the file.
     int window = FindWholeLine(*lines, kWindowKey);
     if (window) {
-        const std::string text = window + 1 < (int)lines->size() ? (*lines)[window + 1] : std::string();
+        const std::string text = window + 1 < (int)lines->size() ? std::string((*lines)[window + 1]) : std::string();
         if (!ParseDesign(text, ScreenWidth(env), ScreenHeight(env), data.design)) {
             buttons.Clear();
             return finish(PanelReadStatus::Refused);
@@ -259,8 +285,8 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
     int found = 0;
     const int count = (int)lines->size() - 1;
     for (int i = 1; i < kKeyScanEnd && i <= count - 2 && found < 3; ++i) {
-        const std::string& line = (*lines)[i];
-        const std::string& value = (*lines)[i + 1];
+        const std::string_view line = (*lines)[i];
+        const std::string value((*lines)[i + 1]);
         if (line == kCurrentKey) {
             data.currentButton = ClampInt(ParseInt(value), 1, buttons.ButtonCount());
             ++found;
@@ -283,8 +309,8 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
         canon.clear();
         record->AppendLineText(canon, false);
         const bool awaitsIcon = record->LineTextAwaitsIcon();
-        if (awaitsIcon || canon != *line)
-            buttonText_.emplace(record, ReadText{*line, canon, awaitsIcon});
+        if (awaitsIcon || canon != line)
+            buttonText_.emplace(record, ReadText{std::string(line), canon, awaitsIcon});
     }
     return finish(result);
 }
@@ -346,12 +372,12 @@ bool PanelFile::Read(PanelFileData& data, CAppDataAry& buttons, const PanelFileE
                   "このパネルは開けません。ファイルはそのまま残します。");
         return false;
     }
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     bool cutShort = false;
     SplitTextLines(bytes, lines, &cutShort);
     bool damaged = false;
     PanelReadStatus result;
-    bool ok = ParseLines(lines, data, buttons, env, &result, &damaged);
+    bool ok = ParseViews(lines, data, buttons, env, &result, &damaged);
     if (status)
         *status = result;
     if (!ok)

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -115,6 +116,13 @@ public:
     // The title lookup: the rest of the first of lines 1 ... 3 that begins
     // with "PanelTitle=" (case as written); empty when none does.
     static std::string TitleFromLines(const std::vector<std::string>& lines);
+
+private:
+    // ParseLines on views of the lines (a file read is cut into views of
+    // its bytes, no line copied).
+    bool ParseViews(const std::vector<std::string_view>& lines, PanelFileData& data, CAppDataAry& buttons,
+                    const PanelFileEnv& env, PanelReadStatus* status, bool* damaged);
+    static std::string TitleFromViews(const std::vector<std::string_view>& lines);
 
 private:
     std::string fileName_;

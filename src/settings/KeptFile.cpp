@@ -32,7 +32,9 @@ WholeFileStatus ReadWholeFile(const std::string& path, std::string& bytes, std::
     return WholeFileStatus::Read;
 }
 
-void SplitTextLines(const std::string& bytes, std::vector<std::string>& lines, bool* cutShort)
+// One splitter for both shapes: Line is std::string or std::string_view.
+template <class Line, class Bytes>
+static void SplitInto(const Bytes& bytes, std::vector<Line>& lines, bool* cutShort)
 {
     lines.clear();
     lines.emplace_back();
@@ -40,10 +42,11 @@ void SplitTextLines(const std::string& bytes, std::vector<std::string>& lines, b
     const std::size_t size = bytes.size();
     while (start < size) {
         std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            lines.emplace_back(bytes, start, size - start);
-            if (!lines.back().empty() && lines.back().back() == '\r')
-                lines.back().pop_back();
+        if (end == Bytes::npos) {
+            std::size_t length = size - start;
+            if (length > 0 && bytes[size - 1] == '\r')
+                --length;
+            lines.emplace_back(bytes.data() + start, length);
             if (cutShort)
                 *cutShort = true;
             return;
@@ -51,11 +54,21 @@ void SplitTextLines(const std::string& bytes, std::vector<std::string>& lines, b
         std::size_t length = end - start;
         if (length > 0 && bytes[end - 1] == '\r')
             --length;
-        lines.emplace_back(bytes, start, length);
+        lines.emplace_back(bytes.data() + start, length);
         start = end + 1;
     }
     if (cutShort)
         *cutShort = false;
+}
+
+void SplitTextLines(const std::string& bytes, std::vector<std::string>& lines, bool* cutShort)
+{
+    SplitInto(bytes, lines, cutShort);
+}
+
+void SplitTextLines(std::string_view bytes, std::vector<std::string_view>& lines, bool* cutShort)
+{
+    SplitInto(bytes, lines, cutShort);
 }
 
 std::string KeepBackupCopy(const std::string& path, const std::string& bytes)

@@ -4,6 +4,7 @@
 // Portable: file access goes through util's file primitives.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class WholeFileStatus {
@@ -21,6 +22,8 @@ WholeFileStatus ReadWholeFile(const std::string& path, std::string& bytes, std::
 // slot 0 empty and the lines in slots 1 ... . *cutShort (when given) tells
 // whether the text ends inside a line.
 void SplitTextLines(const std::string& bytes, std::vector<std::string>& lines, bool* cutShort = nullptr);
+// The same as views into bytes (valid while bytes is unchanged).
+void SplitTextLines(std::string_view bytes, std::vector<std::string_view>& lines, bool* cutShort = nullptr);
 
 // Writes bytes to the first free name of path + ".bak", path + ".bak2" ...
 // path + ".bak99" (an existing copy is never replaced) and answers that
