@@ -147,7 +147,18 @@ bool CFff::Created()
     }
     openAtMouse = false;
     host.Resized(hwnd_, ToPixelRect(ClientRect()), 0);
-    body.LayoutFromRect(hwnd_, &r, buttons.Size(), true);
+    const int cells = ClampInt(buttons.Size(), kMinCellCount, kMaxCellCount);
+    if ((long long)body.layout.columns * body.layout.rows >= cells) {
+        // The stored grid and button size are the panel as the user left
+        // it. Fitting a grid to the stored rectangle instead would let the
+        // gaps between buttons count as button size: the panel would grow
+        // at every start.
+        body.layout.cellCount = cells;
+        body.windowRect = r;
+    } else {
+        // A new panel's design has no grid yet: its rectangle decides.
+        body.LayoutFromRect(hwnd_, &r, buttons.Size(), true);
+    }
     body.RelayoutCurrent(hwnd_);
     // When no grid of these buttons fits the usable area, the layout leaves
     // the window where it was made; it still belongs inside the area.
@@ -414,6 +425,9 @@ void CFff::LeftUp(int x, int y)
         CancelDrag(dragPending);
     dragButton = 0;
     host.MouseUp(hwnd_, x, y);
+    // The released cell was painted again, without the current button's
+    // frame.
+    RedrawCurrent();
 }
 
 void CFff::RightDown(int x, int y)
@@ -511,6 +525,7 @@ void CFff::ButtonDrag(int mouseButton, int x, int y)
     // The drag took the release: the press must not turn into a click.
     host.ClearPress();
     body.SetState(hwnd_, index, kStatePressed, false, false, true);
+    RedrawCurrent();
     pressed = -1;
     rightPressed = -1;
     if (!dropped)

@@ -115,6 +115,10 @@ void PanelBody::SetDesign(const PanelDesign& d) {
     frameWidth = layout.buttonFrame;
     colours = d.colours;
     coloursSet = true;
+    // The window rectangle is turned into a grid with the width factor and
+    // gap of this design, not with those of the design before it: else a
+    // panel opens at another size than it was saved with.
+    layout.DeriveFromDesign();
 }
 
 bool PanelBody::ReadDesign(const std::string& text) {

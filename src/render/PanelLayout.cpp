@@ -291,6 +291,18 @@ bool PanelLayout::StoreMetrics(const LayoutMetrics& m) {
     return changed;
 }
 
+void PanelLayout::DeriveFromDesign() {
+    LayoutMetrics m;
+    m.columns = columns;
+    m.rows = rows;
+    m.count = cellCount;
+    TypeMetrics(m, -1, -1, -1, -1, -1, -1, -1, -1);
+    ComputeSizes(m);
+    widthFactor = m.widthFactor;
+    gap = m.gap;
+    buttonWidth = m.buttonWidth;
+}
+
 bool PanelLayout::LayoutForWindowSize(int windowWidth, int windowHeight, int count, LayoutMetrics& out) {
     if (count < 0) count = cellCount;
     if (count < kMinCellCount || count > kMaxCellCount) count = kMinCellCount;

@@ -84,6 +84,10 @@ public:
     // Stores the metrics and the values derived from them (edge width,
     // shadow depth, press offset). Answers whether the look changed.
     bool StoreMetrics(const LayoutMetrics& m);
+    // The width factor, gap and button width that the stored design fields
+    // give. A design read from a file brings only those fields; the values
+    // derived from them belong to the design before it is laid out.
+    void DeriveFromDesign();
     // The grid and button height that fill a window rectangle of the given
     // size with count cells; false when no layout fits.
     bool LayoutForWindowSize(int windowWidth, int windowHeight, int count, LayoutMetrics& out);

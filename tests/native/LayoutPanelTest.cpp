@@ -199,3 +199,55 @@ TEST_F(LayoutPanel, CaptionMetrics) {
     EXPECT_EQ(50, p.captionHeight);
     EXPECT_EQ(-12, p.captionFontHeight);
 }
+
+// A panel saved with some design is read back as its design fields only;
+// the values derived from them must be those the saved layout had.
+TEST_F(LayoutPanel, DesignReadBackDerivesTheSavedValues) {
+    struct Row {
+        const char* name;
+        int type, shape, corner, form, stretch, spacing, height, cells;
+    } rows[] = {
+        {"icon beside text, rounded, float form, stretch 1.2", 2, 2, 30, 2, 12, 5, 39, 7},
+        {"text, menu form, stretch 2", 0, 0, 0, 1, 20, 10, 30, 12},
+        {"icon, ellipse, spacing 20", 1, 1, 0, 0, 10, 20, 60, 9},
+        {"icon above text, stretch 4", 3, 2, 50, 0, 40, 0, 70, 4},
+        {"the standard look", 2, 0, 0, 0, 12, 5, 26, 6},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        PanelLayout saved;
+        saved.cellCount = r.cells;
+        LayoutMetrics m;
+        ASSERT_TRUE(saved.ComputeLayout(m, false, 1, r.cells, r.height, r.shape, r.type, r.corner, 0, r.spacing,
+                                        r.form, r.stretch));
+        saved.StoreMetrics(m);
+        const int width = saved.WindowWidth(m), height = saved.WindowHeight(m);
+
+        PanelLayout read;   // what a panel file gives back
+        read.buttonType = saved.buttonType;
+        read.columns = saved.columns;
+        read.rows = saved.rows;
+        read.buttonHeight = saved.buttonHeight;
+        read.spacing = saved.spacing;
+        read.shape = saved.shape;
+        read.cornerPercent = saved.cornerPercent;
+        read.panelForm = saved.panelForm;
+        read.stretch = saved.stretch;
+        read.margin = saved.margin;
+        read.cellCount = r.cells;
+        read.DeriveFromDesign();
+        EXPECT_FLOAT_EQ(saved.widthFactor, read.widthFactor);
+        EXPECT_EQ(saved.gap, read.gap);
+        EXPECT_EQ(saved.buttonWidth, read.buttonWidth);
+        // Fitting a grid to the rectangle counts the gaps as button size;
+        // with gaps of a pixel the same layout comes back.
+        if (saved.gap > 1) continue;
+        LayoutMetrics back;
+        ASSERT_TRUE(read.LayoutForWindowSize(width, height, r.cells, back));
+        EXPECT_EQ(m.buttonHeight, back.buttonHeight);
+        EXPECT_EQ(m.columns, back.columns);
+        EXPECT_EQ(m.rows, back.rows);
+        EXPECT_EQ(width, read.WindowWidth(back));
+        EXPECT_EQ(height, read.WindowHeight(back));
+    }
+}
