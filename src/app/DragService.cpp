@@ -44,11 +44,27 @@ void Disarm(int& pending) {
 UINT EndMessage(int button) { return button == kDragRightButton ? WM_RBUTTONUP : WM_LBUTTONUP; }
 
 // Waits for and takes the next mouse message of the thread; false when the
-// window lost the mouse capture, which ends every loop.
-bool NextMouseMessage(HWND window, MSG& msg) {
+// window lost the mouse capture, which ends every loop. A loop may begin on
+// a late pointer move whose button was already released (its release taken
+// before the loop): when the queue is empty and the button is up, the
+// release is made up at the pointer, so the loop never waits for a release
+// that will not come and the next click is not swallowed.
+bool NextMouseMessage(HWND window, MSG& msg, UINT endMessage) {
+    int key = endMessage == WM_RBUTTONUP ? VK_RBUTTON : VK_LBUTTON;
+    if (GetSystemMetrics(SM_SWAPBUTTON)) key = key == VK_LBUTTON ? VK_RBUTTON : VK_LBUTTON;
     for (;;) {
         if (GetCapture() != window) return false;
         if (PeekMessageW(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) return true;
+        if (!(GetAsyncKeyState(key) & 0x8000)) {
+            POINT p{0, 0};
+            GetCursorPos(&p);
+            ScreenToClient(window, &p);
+            msg = MSG{};
+            msg.hwnd = window;
+            msg.message = endMessage;
+            msg.lParam = MAKELPARAM(p.x, p.y);
+            return true;
+        }
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_MOUSE);
     }
 }
@@ -252,7 +268,7 @@ bool ImageDrag(void* window, int mouseButton, int x, int y, const DragPicture& p
     SetCapture(hwnd);
     const RECT limit = PointerLimit(width, height);
     MSG msg;
-    while (NextMouseMessage(hwnd, msg)) {
+    while (NextMouseMessage(hwnd, msg, EndMessage(mouseButton))) {
         POINT p = ClientPointOf(hwnd, msg);
         ClientToScreen(hwnd, &p);
         if (tracker.hasLimit) {
@@ -330,7 +346,7 @@ PixelRect OutlineMoveOrResize(void* window, int mouseButton, const PixelRect* li
     ClientToScreen(hwnd, &pressScreen);
     const int cornerDx = start.right - pressScreen.x, cornerDy = start.bottom - pressScreen.y;
     MSG msg;
-    while (NextMouseMessage(hwnd, msg)) {
+    while (NextMouseMessage(hwnd, msg, EndMessage(mouseButton))) {
         POINT p = ClientPointOf(hwnd, msg);
         ClientToScreen(hwnd, &p);
         RECT next = current;
@@ -456,7 +472,7 @@ int BorderZones::ResizeByZone(void* window, int x, int y, PixelRect& out) const 
     PixelRect current = start;
     outline.Show(ToRect(current));
     MSG msg;
-    while (NextMouseMessage(hwnd, msg)) {
+    while (NextMouseMessage(hwnd, msg, WM_LBUTTONUP)) {
         POINT p = ClientPointOf(hwnd, msg);
         ClientToScreen(hwnd, &p);
         current = ResizedRect(zone, start, p.x, p.y, ox, oy);

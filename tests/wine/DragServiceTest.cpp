@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 LPARAM Point(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
@@ -149,4 +155,37 @@ TEST_F(DragService, DropModeOneRefusesDropsOutsideTheParent) {
     EXPECT_EQ(50, drop.item.Width());
     EXPECT_EQ(40 - 15, drop.item.left) << "the hot spot keeps the press offset inside the item";
     DestroyWindow(child);
+}
+
+// A loop can begin on a late pointer move after the release was already
+// taken. It must end on its own instead of waiting for a release that does
+// not come (which swallowed the user's next click). Should the loop wait
+// anyway, a rescue posts the release so the test fails instead of hanging.
+TEST_F(DragService, LoopWhoseButtonIsAlreadyUpEndsAtThePointer) {
+    DragWindow w;
+    ASSERT_FALSE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+    RECT wr;
+    GetWindowRect(w.hwnd, &wr);
+    const PixelRect start{wr.left, wr.top, wr.right, wr.bottom};
+    SetCursorPos(wr.left + 40, wr.top + 30);
+    std::mutex m;
+    std::condition_variable done;
+    bool finished = false;
+    std::atomic<bool> rescued{false};
+    std::thread rescue([&] {
+        std::unique_lock<std::mutex> lock(m);
+        if (!done.wait_for(lock, std::chrono::seconds(5), [&] { return finished; })) {
+            rescued = true;
+            PostMessageW(w.hwnd, WM_LBUTTONUP, 0, Point(30, 20));
+        }
+    });
+    PixelRect moved = OutlineMoveOrResize(w.hwnd, 1, nullptr, start, 30, 20, false, 2, 0, 0, 0, 0);
+    {
+        std::lock_guard<std::mutex> lock(m);
+        finished = true;
+    }
+    done.notify_all();
+    rescue.join();
+    EXPECT_FALSE(rescued.load()) << "the loop waited for a release that had already happened";
+    EXPECT_FALSE(moved.IsEmpty());
 }
