@@ -10,6 +10,7 @@
 #include "fonts/FontSet.h"
 #include "framework/Text.h"
 #include "panel/PanelSink.h"
+#include "render/RenderServices.h"
 #include "settings/SettingsFile.h"
 #include "util/LineList.h"
 #include "util/Mbcs.h"
@@ -261,6 +262,7 @@ CFff* PanelManager::OpenPanel(const std::string& fileName, const std::string& ti
             return nullptr;
         }
         panels_.push_back(panel);
+        ShowActiveLooks();
         frame_.Post(UM_PANELS_REORDERED);
         if (frame_.Settings.options.SwitchPanels)
             CloseOtherPanels(panel);
@@ -299,8 +301,37 @@ bool PanelManager::BringToFront(CFff* panel)
         panels_.erase(panels_.begin() + index);
         panels_.push_back(panel);
     }
+    ShowActiveLooks();
     frame_.Post(UM_PANELS_REORDERED);
     return true;
+}
+
+// The title bars follow the current panel at once, not when the posted
+// reorder is served: while the start list opens its panels nothing is
+// served, and every earlier panel would stay drawn as the current one.
+void PanelManager::ShowActiveLooks()
+{
+    CFff* last = PanelCount() > 0 ? panels_.back() : nullptr;
+    for (size_t i = 1; i < panels_.size(); ++i) {
+        CFff* panel = panels_[i];
+        const bool current = panel == last;
+        if (panel->active == current)
+            continue;
+        HWND hwnd = panel->Visible() ? panel->Hwnd() : nullptr;
+        // A window with nothing else to paint gets its title bar and handle
+        // drawn now; waiting for WM_PAINT would repaint every button too.
+        const bool paintNow = hwnd && !GetUpdateRect(hwnd, nullptr, FALSE);
+        panel->SetActiveLook(current);
+        if (!paintNow)
+            continue;
+        RepaintPartNow(panel->titleBar, hwnd, kAllCells);
+        RepaintPartNow(panel->corner, hwnd, kAllCells);
+        const PixelRect parts[2] = {panel->titleBar.bounds, panel->corner.bounds};
+        for (const PixelRect& r : parts) {
+            RECT area{r.left, r.top, r.right, r.bottom};
+            ValidateRect(hwnd, &area);
+        }
+    }
 }
 
 void PanelManager::ActivateLastPanel()
@@ -590,9 +621,7 @@ void PanelManager::PanelsReordered()
     CFff* current = CurrentPanel();
     dialogs_->PanelsReordered(current);
     dialogs_->CloseSmallPopup();
-    CFff* last = PanelCount() > 0 ? panels_.back() : nullptr;
-    for (size_t i = 1; i < panels_.size(); ++i)
-        panels_[i]->SetActiveLook(panels_[i] == last);
+    ShowActiveLooks();
 }
 
 bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)

@@ -179,6 +179,7 @@ public:
 private:
     friend class MenuDispatch;
     void PanelsReordered();
+    void ShowActiveLooks();
     void RemoveFromList(CFff* panel);
     void RunPendingPurges();
     void BuildPanelMenu(HMENU menu);
