@@ -121,9 +121,9 @@ std::size_t FieldStart(const std::string& line, int n)
 std::string PanelFile::CanonOf(const ReadText& text, const CAppData& record)
 {
     if (!text.awaitsIcon)
-        return text.canon;
+        return std::string(text.Canon());
     const std::string& settled = record.IconFileAsSettled();
-    const std::string& canon = text.canon;
+    const std::string canon(text.Canon());
     const std::size_t target = FieldStart(canon, 2), targetEnd = FieldStart(canon, 3);
     const std::size_t icon = FieldStart(canon, 6), iconEnd = FieldStart(canon, 7);
     if (iconEnd == std::string::npos)
@@ -305,12 +305,13 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
     // Icons are not loaded here: where the icon file written depends on
     // the load, the comparison waits for it (see CanonOf).
     std::string canon;
+    buttonText_.reserve(read.size());
     for (auto& [record, line] : read) {
         canon.clear();
         record->AppendLineText(canon, false);
         const bool awaitsIcon = record->LineTextAwaitsIcon();
         if (awaitsIcon || canon != line)
-            buttonText_.emplace(record, ReadText{std::string(line), canon, awaitsIcon});
+            buttonText_.emplace(record, ReadText{std::string(line).append(canon), line.size(), awaitsIcon});
     }
     return finish(result);
 }
@@ -344,8 +345,9 @@ void PanelFile::BuildLines(const PanelFileData& data, const CAppDataAry& buttons
             continue;
         std::string line = record->LineText();
         auto it = buttonText_.find(record);
-        if (it != buttonText_.end() && CanonOf(it->second, *record) == line)
-            line = it->second.file;
+        if (it != buttonText_.end() &&
+            (it->second.awaitsIcon ? CanonOf(it->second, *record) == line : it->second.Canon() == line))
+            line = it->second.File();
         out.push_back(std::move(line));
     }
     out.push_back(std::string());

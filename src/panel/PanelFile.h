@@ -133,8 +133,11 @@ private:
     // former is written. A record whose icon file depends on an icon not
     // loaded at reading (awaitsIcon) has that field put in once it is.
     struct ReadText {
-        std::string file, canon;
+        std::string both;          // the file's text, then the record's
+        std::size_t fileLength = 0;
         bool awaitsIcon = false;
+        std::string_view File() const { return std::string_view(both).substr(0, fileLength); }
+        std::string_view Canon() const { return std::string_view(both).substr(fileLength); }
     };
     std::unordered_map<const CAppData*, ReadText> buttonText_;
     static std::string CanonOf(const ReadText& text, const CAppData& record);
