@@ -204,8 +204,8 @@ void CAppData::SetDefaultColours(int group)
 
 void CAppData::ReplaceIcon(IconHandle newIcon)
 {
-    if (newIcon == icon)
-        return;
+    // Every handle given here is a reference of its own, even one equal to
+    // the icon held (one source's icon is shared): the old one goes back.
     DestroyButtonIcon(icon);
     icon = newIcon;
 }
@@ -556,6 +556,9 @@ bool CAppData::ChangeIcon(const char* file, int index)
             i = 0;
         }
     }
+    // The user chose it now: the file is asked again, not what it gave before.
+    if (!f.empty())
+        ForgetButtonIconSource(f, i);
     if (kind == kFileButton)
         return LoadIcon(f, i);
     if (!table.SetEntryIcon(menuEntry, title, target, f, i))

@@ -166,9 +166,16 @@ TEST(IconStore, ButtonsOfOneSourceShareOneIconUntilTheLastLetsGo)
     ASSERT_NE(nullptr, again->Icon());
     EXPECT_EQ(1, ButtonIconHolders(again->Icon()));
     EXPECT_NE(0xFFFFFFFFu, DrawnColour(again->Icon()));
+    // Loading the icon it already shows, a button still holds it once.
+    IconHandle shown = again->Icon();
+    ASSERT_TRUE(again->LoadIcon(notepad, 0));
+    EXPECT_EQ(shown, again->Icon());
+    EXPECT_EQ(1, ButtonIconHolders(shown));
+    again.reset();
+    EXPECT_EQ(0, ButtonIconHolders(shown));
 }
 
-TEST(IconStore, AnIconFileChangedWhileRunningShowsItsNewIconWhenPickedAgain)
+TEST(IconStore, AnIconFileChangedWhileRunningShowsItsNewIcon)
 {
     const std::string ico = ScratchFile("zv-icon-store.ico");
     PutBytes(ico, IcoFile(0xFF0000, 1));
@@ -176,31 +183,49 @@ TEST(IconStore, AnIconFileChangedWhileRunningShowsItsNewIconWhenPickedAgain)
 
     std::unique_ptr<CAppData> keeps = FileButton(notepad);
     ASSERT_TRUE(keeps->ChangeIcon(ico.c_str(), 0));
-    std::unique_ptr<CAppData> picks = FileButton(notepad);
-    ASSERT_TRUE(picks->ChangeIcon(ico.c_str(), 0));
+    std::unique_ptr<CAppData> picks = FileButton(notepad, ico, 0);
     IconHandle red = picks->Icon();
     EXPECT_EQ(red, keeps->Icon());
     EXPECT_EQ(0xFF0000u, DrawnColour(red));
 
+    // Rewritten, the file gives its new icon to a new button of that source;
+    // the button that has the old one keeps showing it.
     PutBytes(ico, IcoFile(0x0000FF, 2));
-    ASSERT_TRUE(picks->ChangeIcon(ico.c_str(), 0));
-    EXPECT_NE(red, picks->Icon());
-    EXPECT_EQ(0x0000FFu, DrawnColour(picks->Icon()));
-    // The button that did not pick again keeps what it showed.
+    std::unique_ptr<CAppData> later = FileButton(notepad, ico, 0);
+    EXPECT_NE(red, later->Icon());
+    EXPECT_EQ(0x0000FFu, DrawnColour(later->Icon()));
     EXPECT_EQ(red, keeps->Icon());
     EXPECT_EQ(0xFF0000u, DrawnColour(keeps->Icon()));
-    // And a new button of that source gets the new icon.
-    std::unique_ptr<CAppData> later = FileButton(notepad, ico, 0);
-    EXPECT_EQ(picks->Icon(), later->Icon());
+
+    // Picked again, the file is read again even when its size and time say
+    // it is unchanged.
+    FILETIME written = {};
+    {
+        HANDLE h = CreateFileW(fw::Wide(ico).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                               nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, h);
+        GetFileTime(h, nullptr, nullptr, &written);
+        CloseHandle(h);
+    }
+    PutBytes(ico, IcoFile(0x00FF00, 2));
+    {
+        HANDLE h = CreateFileW(fw::Wide(ico).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, h);
+        SetFileTime(h, nullptr, nullptr, &written);
+        CloseHandle(h);
+    }
+    ASSERT_TRUE(picks->ChangeIcon(ico.c_str(), 0));
+    EXPECT_EQ(0x00FF00u, DrawnColour(picks->Icon()));
+    EXPECT_EQ(0x0000FFu, DrawnColour(later->Icon()));
 
     // A file that gave no icon is asked again once it holds one.
     PutBytes(ico, {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'c', 'o', 'n'});
     std::unique_ptr<CAppData> none = FileButton(notepad);
-    EXPECT_FALSE(none->ChangeIcon(ico.c_str(), 0));
-    EXPECT_FALSE(none->ChangeIcon(ico.c_str(), 0));
-    PutBytes(ico, IcoFile(0x00FF00, 1));
-    ASSERT_TRUE(none->ChangeIcon(ico.c_str(), 0));
-    EXPECT_EQ(0x00FF00u, DrawnColour(none->Icon()));
+    EXPECT_FALSE(none->LoadIcon(ico, 0));
+    EXPECT_FALSE(none->LoadIcon(ico, 0));
+    PutBytes(ico, IcoFile(0x00FFFF, 1));
+    ASSERT_TRUE(none->LoadIcon(ico, 0));
+    EXPECT_EQ(0x00FFFFu, DrawnColour(none->Icon()));
 
     keeps.reset();
     picks.reset();
