@@ -180,7 +180,10 @@ bool EqualsNoCase(const std::string& a, const std::string& b)
     if (n != b.size())
         return false;
     // Folding every byte can only make more bytes equal: a difference left
-    // after it is a difference, and most unequal texts show one at once.
+    // after it is a difference, and most unequal texts show one at once
+    // (names that count up differ at their ends).
+    if (n > 0 && LowerAsciiChar(a[n - 1]) != LowerAsciiChar(b[n - 1]))
+        return false;
     for (std::size_t k = 0; k < n; ++k)
         if (LowerAsciiChar(a[k]) != LowerAsciiChar(b[k]))
             return false;
