@@ -165,6 +165,9 @@ bool MessageBoxOwner::Create(void* frame)
     if (!window->Create(kOwnerClass, WS_POPUP | WS_VISIBLE, 0, fw::MakeRect(10200, 10200, 200, 200),
                         static_cast<HWND>(frame)))
         return false;
+    // The owner only places the boxes near the pointer; moved there it
+    // would cover the panels with a square nobody paints.
+    SetWindowRgn(window->Handle(), CreateRectRgn(0, 0, 0, 0), FALSE);
     ownerWindow = std::move(window);
     return true;
 }

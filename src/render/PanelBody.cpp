@@ -438,10 +438,33 @@ bool PanelBody::ButtonCountChanged(void* window, int newCount, int first) {
             // Only the cells whose content or place changed are repainted;
             // the rest of the window keeps its pixels.
             const bool moved = windowRect != oldWindow;
-            if (moved)
+            // A window that is resized may lose its pixels (it does under
+            // Wine): what it showed is kept and put back after the move.
+            RECT before;
+            GetClientRect(hwnd, &before);
+            fw::MemDC snapshot;
+            fw::Bitmap picture;
+            if (moved) {
+                fw::ScopedGetDC dc(hwnd);
+                if (dc && snapshot.Create(dc) && picture.CreateCompatible(dc, before.right, before.bottom)) {
+                    fw::SelectGuard keep(snapshot, picture);
+                    BitBlt(snapshot, 0, 0, before.right, before.bottom, dc, 0, 0, SRCCOPY);
+                } else {
+                    picture.Reset();
+                }
                 SetWindowPos(hwnd, nullptr, windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height(),
                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+            }
             ValidateRect(hwnd, nullptr);
+            if (moved) {
+                fw::ScopedGetDC dc(hwnd);
+                if (!picture || !dc) {
+                    InvalidateRect(hwnd, nullptr, TRUE);
+                } else {
+                    fw::SelectGuard keep(snapshot, picture);
+                    BitBlt(dc, 0, 0, before.right, before.bottom, snapshot, 0, 0, SRCCOPY);
+                }
+            }
             for (int i = 1; i <= count; ++i) {
                 const bool placeChanged = i > oldCells || Cell(i).rect != oldRects[static_cast<size_t>(i)];
                 if (i >= first || placeChanged || i >= layout.cellCount) InvalidateWindowArea(window, Cell(i).rect, true);
@@ -452,6 +475,11 @@ bool PanelBody::ButtonCountChanged(void* window, int newCount, int first) {
                 const int right = bounds.right, bottom = bounds.bottom;
                 RECT strips[2] = {{right, 0, client.right, client.bottom}, {0, bottom, client.right, client.bottom}};
                 for (const RECT& s : strips) InvalidateRect(hwnd, &s, TRUE);
+                // What the window gained was never painted.
+                RECT gained[2] = {{before.right, 0, client.right, client.bottom},
+                                  {0, before.bottom, client.right, client.bottom}};
+                for (const RECT& g : gained)
+                    if (g.right > g.left && g.bottom > g.top) InvalidateRect(hwnd, &g, TRUE);
                 // The outer frame line and the margin's edge run around the
                 // whole client area and were drawn for the old size.
                 RECT top{0, 0, client.right, layout.margin + 2}, left{0, 0, layout.margin + 2, client.bottom};

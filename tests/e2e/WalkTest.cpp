@@ -2,6 +2,8 @@
 // current button keeps its red frame through clicks and menus.
 #include "e2e/Driver.h"
 
+#include "framework/Text.h"
+
 #include <algorithm>
 #include <climits>
 #include <iterator>
@@ -85,6 +87,31 @@ bool RedFrameOf(HWND hwnd, RECT* found)
     return true;
 }
 
+// How many pixels of the part of rect (screen) that lies inside both looks
+// differ between them, and how many were compared; skip is left out.
+void CompareLooks(const WindowLook& a, const WindowLook& b, const RECT& rect, const RECT& skip, int* differ,
+                  int* compared)
+{
+    *differ = *compared = 0;
+    RECT both{};
+    if (!IntersectRect(&both, &a.rect, &b.rect) || !IntersectRect(&both, &both, &rect))
+        return;
+    const int wa = a.rect.right - a.rect.left, wb = b.rect.right - b.rect.left;
+    for (LONG y = both.top; y < both.bottom; ++y)
+        for (LONG x = both.left; x < both.right; ++x) {
+            POINT p{x, y};
+            if (PtInRect(&skip, p))
+                continue;
+            const size_t ia = (size_t)(y - a.rect.top) * (size_t)wa + (size_t)(x - a.rect.left);
+            const size_t ib = (size_t)(y - b.rect.top) * (size_t)wb + (size_t)(x - b.rect.left);
+            if (ia >= a.pixels.size() || ib >= b.pixels.size())
+                continue;
+            ++*compared;
+            if ((a.pixels[ia] & 0xFFFFFF) != (b.pixels[ib] & 0xFFFFFF))
+                ++*differ;
+        }
+}
+
 class Walk : public LauncherTest {};
 
 // A panel is saved at exit with its grid, button size and window; the next
@@ -162,6 +189,87 @@ TEST_F(Walk, CurrentButtonKeepsItsRedFrameThroughAClick)
         EXPECT_TRUE(RedFrameOf(panel, &seen)) << "the frame is gone after the menu closed";
         EXPECT_EQ(Describe(atStart), Describe(seen));
     }
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+// A file dropped on a panel: while the question is up, the panel around it
+// shows what it showed before (no square of another window over it); after
+// the panel grew by the new button, its old buttons are still painted.
+TEST_F(Walk, DropLeavesThePanelPaintedAroundTheQuestionAndAfterItGrew)
+{
+    const std::wstring exe = folder_.Path() + L"\\" + fw::Wide("日報ツール.exe");
+    ASSERT_TRUE(CopyFileW(folder_.Program().c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(folder_.Write("walk.ixx", PanelFileWithDesign("walk", DesignLine(2, 7, 30, 5, 0, 0, 0, 12),
+                                                              FiveFileButtons())));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", Settings({"walk.ixx"})));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "walk");
+    ASSERT_TRUE(panel);
+    SetForegroundWindow(panel);
+    RECT red{};
+    ASSERT_TRUE(WaitFor([&] { return RedFrameOf(panel, &red); }, 5000));
+    const RECT before = WindowRectOf(panel);
+    MovePointer((before.left + before.right) / 2, (before.top + before.bottom) / 2);
+    Sleep(300);
+    const WindowLook look = LookOf(panel);
+
+    RECT client{};
+    GetClientRect(panel, &client);
+    ASSERT_TRUE(DropFiles(panel, {exe}, POINT{client.right / 2, client.bottom - 5}));
+    MessageBoxSeen box;
+    ASSERT_TRUE(WaitForMessageBox(process->Id(), &box));
+    Sleep(500);
+    RECT boxRect{}, around{};
+    GetWindowRect(box.hwnd, &boxRect);
+    for (HWND owner : ProcessWindows(process->Id(), L"ZentrovaMessageBoxOwner"))
+        GetWindowRect(owner, &around);
+    // The owner of the box places it; it must not lie over the panel as a
+    // window of its own (an unpainted square there under a desktop).
+    POINT probe{(around.left + around.right) / 2, around.top + 5};
+    if (probe.y < boxRect.top) {
+        HWND under = WindowFromPoint(probe);
+        EXPECT_EQ(panel, under ? GetAncestor(under, GA_ROOT) : nullptr) << "another window lies over the panel";
+    }
+    InflateRect(&around, 20, 20);   // the owner's place and a little more
+    {
+        // Below the title bar: the panel may have become the active one.
+        RECT body = look.rect;
+        body.top = red.top;
+        IntersectRect(&around, &around, &body);
+        int differ = 0, compared = 0;
+        CompareLooks(look, LookOf(panel), around, boxRect, &differ, &compared);
+        EXPECT_GT(compared, 1000);
+        EXPECT_LT(differ, compared / 20) << "the panel around the question changed: " << differ << " of "
+                                         << compared << " pixels";
+    }
+    ASSERT_TRUE(ChooseButton(box.hwnd, IDYES)) << box.text;
+    ASSERT_TRUE(WaitFor([&] { return WindowRectOf(panel).bottom > before.bottom; })) << "the panel did not grow";
+    Sleep(800);
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
+    // The first buttons kept their places: they look as before, the red
+    // frame aside (the new button may have become the current one).
+    RECT top = look.rect;
+    top.top = red.bottom;
+    top.bottom = red.bottom + 3 * (red.bottom - red.top);
+    int differ = 0, compared = 0;
+    CompareLooks(look, LookOf(panel), top, RECT{}, &differ, &compared);
+    EXPECT_GT(compared, 1000);
+    EXPECT_LT(differ, compared / 20) << "the old buttons are no longer painted: " << differ << " of " << compared
+                                     << " pixels changed";
+    // What the window gained is painted: no black band beside the new cells.
+    const WindowLook after = LookOf(panel);
+    const int width = after.rect.right - after.rect.left;
+    int black = 0, gained = 0;
+    for (LONG y = before.bottom - after.rect.top; y < after.rect.bottom - after.rect.top - 2; ++y)
+        for (int x = 0; x < 12 && x < width; ++x) {
+            ++gained;
+            if ((after.pixels[(size_t)y * (size_t)width + (size_t)x] & 0xFFFFFF) == 0)
+                ++black;
+        }
+    EXPECT_GT(gained, 0);
+    EXPECT_LT(black, gained / 4) << black << " of " << gained << " pixels at the left edge of the new rows are black";
     ASSERT_TRUE(CloseAndWait(frame, *process));
 }
 
