@@ -73,11 +73,14 @@ protected:
     {
         Process& process = Start();
         *started = &process;
-        *boxes = AnswerBoxes(process, 4000);
+        // The frame window exists before the files are read, so the boxes
+        // of the start come after it; waiting for it first keeps the quiet
+        // spells short however slowly Wine starts the program.
         HWND frame = WaitForFrame(process.Id());
         EXPECT_TRUE(frame != nullptr) << "no frame window appeared";
+        *boxes = AnswerBoxes(process, 1500);
         EXPECT_TRUE(process.WaitIdle());
-        std::vector<MessageBoxSeen> later = AnswerBoxes(process, 1500);
+        std::vector<MessageBoxSeen> later = AnswerBoxes(process, 1200);
         boxes->insert(boxes->end(), later.begin(), later.end());
         return frame;
     }
