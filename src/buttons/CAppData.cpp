@@ -212,9 +212,9 @@ void CAppData::ReplaceIcon(IconHandle newIcon)
 
 void CAppData::ResetFields()
 {
+    // What reading gave stays known to the panel file's comparison.
+    SettleIcon();
     ReplaceIcon(nullptr);
-    pendingIcon_ = PendingIcon::None;
-    iconFileAsSettled_.clear();
     kind = kMenuButton;
     title.clear();
     target.clear();
@@ -328,7 +328,6 @@ bool CAppData::SetParts(bool resolve, bool ask, int kindIn, std::string_view giv
     // An icon still owed from an earlier read is what this record shows
     // until replaced: a menu or panel Set keeps it.
     SettleIcon();
-    iconFileAsSettled_.clear();
     kind = ClampInt(kindIn, kMenuButton, kFileButton);
     std::string f = iconFileIn ? std::string(*iconFileIn) : std::string();
     int i = iconFileIn ? iconIndexIn : 0;
@@ -488,8 +487,9 @@ void CAppData::LoadPendingIcon(PendingIcon pending)
             iconIndex = i;
         }
     } else {
-        const std::string& source = target == kUndeterminedProgram ||
-                                            (!document.empty() && IsFolder(document, true, false, true))
+        const std::string& source = pending == PendingIcon::FromButton &&
+                                            (target == kUndeterminedProgram ||
+                                             (!document.empty() && IsFolder(document, true, false, true)))
                                         ? document
                                         : target;
         if (!LoadIcon(source, 0)) {
@@ -511,15 +511,32 @@ bool CAppData::LineTextAwaitsIcon() const
         // Loaded from the target, the icon file is the target and is written
         // empty; from a document (or a long form of the target) it is not.
         return !document.empty() || target == kUndeterminedProgram || ContainsChar(target, '~');
+    case PendingIcon::FromTarget:
+        return ContainsChar(target, '~');
     default:
         return false;
     }
 }
 
-const std::string& CAppData::IconFileAsSettled() const
+void CAppData::ChooseIconSource() const
 {
-    SettleIcon();
-    return iconFileAsSettled_;
+    if (pendingIcon_ != PendingIcon::FromButton || target == kUndeterminedProgram)
+        return;
+    if (document.empty() || !IsFolder(document, true, false, true))
+        pendingIcon_ = PendingIcon::FromTarget;
+    else
+        SettleIcon();
+}
+
+std::string CAppData::IconFieldAsRead(std::string_view targetAsRead) const
+{
+    ChooseIconSource();
+    std::string_view file = iconFile;   // what a load that does not change the field leaves
+    if (pendingIcon_ == PendingIcon::None || LineTextAwaitsIcon()) {
+        SettleIcon();
+        file = iconFileAsSettled_;
+    }
+    return file == targetAsRead ? std::string() : std::string(file);
 }
 
 bool CAppData::LoadIcon(const std::string& file, int index)
@@ -619,8 +636,11 @@ void CAppData::AppendLineText(std::string& line, bool settleIcon)
 {
     // Most icons owed leave the text as it is whatever loads: those wait
     // for the painting that needs them.
-    if (settleIcon && LineTextAwaitsIcon())
-        SettleIcon();
+    if (settleIcon) {
+        ChooseIconSource();
+        if (LineTextAwaitsIcon())
+            SettleIcon();
+    }
     if (kind != kFileButton)
         AppMenuEntryTable().CopyIconToButton(*this);
     const bool writeIconFile = iconFile != target;

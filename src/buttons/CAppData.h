@@ -142,9 +142,10 @@ public:
     // Right after ReadLine: the line text may still change when the icon
     // is settled (the icon file kept then depends on what loads).
     bool LineTextAwaitsIcon() const;
-    // The icon file the record held once its icon from the line was
-    // settled (empty for a record not read from a line).
-    const std::string& IconFileAsSettled() const;
+    // Field 6 of the line text right after ReadLine, had the icon been
+    // loaded then (targetAsRead: field 2 of that text). Loads the icon only
+    // where the field depends on it.
+    std::string IconFieldAsRead(std::string_view targetAsRead) const;
     void WriteLine(LineList& lines);
     void WriteLine(std::vector<std::string>& lines);
     // Reads line `index` (1 ... last line; slot 0 is never read).
@@ -202,19 +203,24 @@ private:
     // given.
     // What ReadLine left to load: the icon file of the line (it has a
     // drive), or the button's own target or folder document.
-    enum class PendingIcon : unsigned char { None, FromIconFile, FromButton };
+    // FromTarget: the document proved no folder, the target is the source.
+    enum class PendingIcon : unsigned char { None, FromIconFile, FromButton, FromTarget };
 
     // deferIcon (reading a line) leaves the icon to SettleIcon.
     bool SetParts(bool resolve, bool ask, int kind, std::string_view title, std::string_view target,
                   const std::string_view* document, const std::string_view* iconFile, int iconIndex,
                   int showCommand, bool deferIcon = false);
     void LoadPendingIcon(PendingIcon pending);
+    // Settles where the icon comes from without loading it when that is
+    // the target; a folder document is loaded at once.
+    void ChooseIconSource() const;
     void SetDefaultColours(int group);
     void ResetFields();
     void ReplaceIcon(IconHandle newIcon);
 
     IconHandle icon = nullptr;
     mutable PendingIcon pendingIcon_ = PendingIcon::None;
+    // The icon file once the icon owed by the last ReadLine was loaded.
     std::string iconFileAsSettled_;
     PlaceAsRead leftAsRead_, topAsRead_;
 };

@@ -116,22 +116,18 @@ std::size_t FieldStart(const std::string& line, int n)
 } // namespace
 
 // The record's text right after reading: as compared then, with the icon
-// file (field 6) that the icon settled on put in, written empty when it
-// equals the target (field 2) as the writer does.
+// file (field 6) put in that the icon gave once loaded.
 std::string PanelFile::CanonOf(const ReadText& text, const CAppData& record)
 {
-    if (!text.awaitsIcon)
-        return std::string(text.Canon());
-    const std::string& settled = record.IconFileAsSettled();
     const std::string canon(text.Canon());
+    if (!text.awaitsIcon)
+        return canon;
     const std::size_t target = FieldStart(canon, 2), targetEnd = FieldStart(canon, 3);
     const std::size_t icon = FieldStart(canon, 6), iconEnd = FieldStart(canon, 7);
     if (iconEnd == std::string::npos)
         return canon;
-    const bool sameAsTarget = canon.compare(target, targetEnd - 1 - target, settled) == 0;
     std::string out = canon.substr(0, icon);
-    if (!sameAsTarget)
-        out += settled;
+    out += record.IconFieldAsRead(std::string_view(canon).substr(target, targetEnd - 1 - target));
     out.append(canon, iconEnd - 1, std::string::npos);
     return out;
 }

@@ -604,7 +604,7 @@ TEST_F(ButtonRecord, IconsOfReadButtonsLoadWhenFirstNeeded)
         return b ? b->LineText() : std::string();
     };
     // Written while no icon loaded: the icon-file fields are empty.
-    const std::string program = lineOf(""), folder = lineOf("C:\\docs");
+    const std::string program = lineOf(""), folder = lineOf("C:\\docs"), text = lineOf("C:\\docs\\x.txt");
     ASSERT_EQ("", Fields(folder)[6]);
     StandInAllowIconFile("C:\\a.exe");
     StandInAllowIconFile("C:\\docs");
@@ -615,7 +615,12 @@ TEST_F(ButtonRecord, IconsOfReadButtonsLoadWhenFirstNeeded)
     ASSERT_TRUE(d.ReadLineText(folder, false));
     EXPECT_EQ(live, StandInLiveIcons());   // reading loads nothing
     EXPECT_EQ(program, p.LineText());      // nor does a line that cannot depend on it
+    CAppData t;                            // a document that is no folder: from the target
+    ASSERT_TRUE(t.ReadLineText(text, true));
+    EXPECT_EQ(text, t.LineText());
     EXPECT_EQ(live, StandInLiveIcons());
+    EXPECT_NE(nullptr, t.Icon());
+    EXPECT_EQ("C:\\a.exe", t.iconFile);
 
     // Shown, each has the icon reading would have loaded, and the source
     // with it: the target, or the folder that is the document.
