@@ -696,6 +696,7 @@ bool CFff::DeleteButton(int index)
 {
     if (index < 2 || index >= buttons.Size() || !buttons.ButtonAt(index))
         return false;
+    const int before = current;
     int next = index;
     bool done = body.DeleteButtons(hwnd_, index, next);
     if (!done && buttons.ButtonAt(index)) {
@@ -707,6 +708,11 @@ bool CFff::DeleteButton(int index)
     }
     changed = true;
     current = ClampInt(index, 1, std::max(1, buttons.Size() - 1));
+    // A current button before the deleted one kept its cell, and with it
+    // the red frame that now belongs to another button. The cells from the
+    // deleted one on are painted again anyway.
+    if (Usable() && before != current && before >= 1 && before < index && body.ValidIndex(before))
+        RepaintPartNow(body, hwnd_, before);
     previous = current;
     if (Usable()) {
         fw::ScopedGetDC dc(hwnd_);

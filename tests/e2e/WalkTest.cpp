@@ -273,5 +273,57 @@ TEST_F(Walk, DropLeavesThePanelPaintedAroundTheQuestionAndAfterItGrew)
     ASSERT_TRUE(CloseAndWait(frame, *process));
 }
 
+// The Delete key deletes the button under the pointer, and the button that
+// takes its place becomes the current one: the red frame moves there and
+// leaves the button that wore it before.
+TEST_F(Walk, DeleteKeyMovesTheRedFrameWithoutLeavingAnOldOne)
+{
+    ASSERT_TRUE(folder_.Write("walk.ixx", PanelFileWithDesign("walk", DesignLine(2, 7, 30, 5, 0, 0, 0, 12),
+                                                              FiveFileButtons())));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", Settings({"walk.ixx"})));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "walk");
+    ASSERT_TRUE(panel);
+    SetForegroundWindow(panel);
+    RECT first{};
+    ASSERT_TRUE(WaitFor([&] { return RedFrameOf(panel, &first); }, 5000));
+    const int height = first.bottom - first.top, x = (first.left + first.right) / 2;
+
+    // A right click makes a button the current one (its menu is shut again).
+    auto makeCurrent = [&](int y, RECT* frameSeen) {
+        ClickStill(x, y, true);
+        if (!WaitForPopupMenu(process->Id(), 5000))
+            return false;
+        PressKey(VK_ESCAPE);
+        if (!WaitForNoPopupMenu(process->Id(), 3000))
+            return false;
+        Sleep(300);
+        return RedFrameOf(panel, frameSeen);
+    };
+    RECT second{};
+    ASSERT_TRUE(makeCurrent(first.top + height + height / 2, &second));
+    const int pitch = second.top - first.top;
+    ASSERT_GE(pitch, height) << Describe(first) << " " << Describe(second);
+    RECT third{};
+    ASSERT_TRUE(makeCurrent(first.top + 2 * pitch + height / 2, &third));
+    EXPECT_EQ(first.top + 2 * pitch, third.top);
+
+    // Delete the fifth button: the sixth moves up into its cell.
+    SetForegroundWindow(panel);
+    const RECT before = WindowRectOf(panel);
+    MovePointer(x, first.top + 4 * pitch + height / 2);
+    Sleep(300);
+    PressKey(VK_DELETE);
+    ASSERT_TRUE(WaitFor([&] { return WindowRectOf(panel).bottom < before.bottom; }, 5000)) << "nothing was deleted";
+    Sleep(800);
+    RECT now{};
+    ASSERT_TRUE(RedFrameOf(panel, &now));
+    EXPECT_EQ(first.top + 4 * pitch, now.top) << "the red frame is not on the button in the deleted one's place";
+    EXPECT_EQ(height, now.bottom - now.top) << "more than one red frame: " << Describe(now);
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
 } // namespace
 } // namespace e2e
