@@ -62,9 +62,24 @@ public:
         if (index < 0 || file.empty())
             return nullptr;
         SourceKey key{LowerAscii(file), index};
-        const Stamp stamp = StampOf(file);
+        const ULONGLONG now = GetTickCount64();
         auto known = sources_.find(key);
-        if (known != sources_.end() && known->second.stamp == stamp) {
+        Stamp stamp;
+        bool valid = false;
+        if (known != sources_.end()) {
+            // A panel asks for the same few sources hundreds of times in a
+            // moment; the file is looked at again only after a pause.
+            valid = now - known->second.checked < kTrustMs;
+            if (!valid) {
+                stamp = StampOf(file);
+                valid = known->second.stamp == stamp;
+                if (valid)
+                    known->second.checked = now;
+            }
+        } else {
+            stamp = StampOf(file);
+        }
+        if (valid) {
             if (HICON icon = known->second.icon)
                 ++held_[icon].references;
             return known->second.icon;
@@ -76,6 +91,7 @@ public:
             held_[entry.icon].current = false;   // its holders keep it; new loads get the new one
         entry.icon = loaded;
         entry.stamp = stamp;
+        entry.checked = now;
         if (loaded)
             held_[loaded] = Held{1, true, std::move(key)};
         else if (sources_.size() > kMaxSources)
@@ -133,6 +149,8 @@ private:
     // Sources that gave no icon are kept for the run up to a bound, for a
     // run that meets very many such names.
     static constexpr size_t kMaxSources = 8192;
+    // How long a look at a file holds for the next loads of its source.
+    static constexpr ULONGLONG kTrustMs = 500;
 
     void ForgetNegatives()
     {
@@ -143,6 +161,7 @@ private:
     struct Known {
         HICON icon = nullptr;   // none: the source gave no icon
         Stamp stamp;
+        ULONGLONG checked = 0;   // when the stamp was last found true
     };
     struct Held {
         int references = 0;

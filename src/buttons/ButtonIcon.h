@@ -17,7 +17,8 @@ using IconHandle = void*;
 // icons (.ico, .exe, .dll) or it is a folder or drive root. None for a
 // negative index or when nothing loads. A source already loaded (letter
 // case of the file ignored) answers its icon again while the file is
-// unchanged; so does a source that gave none.
+// unchanged (looked at again after half a second); so does a source that
+// gave none.
 IconHandle LoadButtonIcon(const std::string& file, int index);
 // The next load of that source asks the file again, even when it looks
 // unchanged (the user chose it anew). Holders keep what they have.

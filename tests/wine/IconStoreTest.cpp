@@ -188,9 +188,11 @@ TEST(IconStore, AnIconFileChangedWhileRunningShowsItsNewIcon)
     EXPECT_EQ(red, keeps->Icon());
     EXPECT_EQ(0xFF0000u, DrawnColour(red));
 
-    // Rewritten, the file gives its new icon to a new button of that source;
-    // the button that has the old one keeps showing it.
+    // Rewritten, the file gives its new icon to a new button of that source
+    // (once the store looks at the file again, half a second after the last
+    // look); the button that has the old one keeps showing it.
     PutBytes(ico, IcoFile(0x0000FF, 2));
+    Sleep(600);
     std::unique_ptr<CAppData> later = FileButton(notepad, ico, 0);
     EXPECT_NE(red, later->Icon());
     EXPECT_EQ(0x0000FFu, DrawnColour(later->Icon()));
@@ -220,10 +222,12 @@ TEST(IconStore, AnIconFileChangedWhileRunningShowsItsNewIcon)
 
     // A file that gave no icon is asked again once it holds one.
     PutBytes(ico, {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'c', 'o', 'n'});
+    Sleep(600);
     std::unique_ptr<CAppData> none = FileButton(notepad);
     EXPECT_FALSE(none->LoadIcon(ico, 0));
     EXPECT_FALSE(none->LoadIcon(ico, 0));
     PutBytes(ico, IcoFile(0x00FFFF, 1));
+    Sleep(600);
     ASSERT_TRUE(none->LoadIcon(ico, 0));
     EXPECT_EQ(0x00FFFFu, DrawnColour(none->Icon()));
 
