@@ -190,9 +190,21 @@ bool PanelManager::ShowPopupMenu(int menuId, HWND owner)
         return false;
     if (!SendMessageW(owner, UM_PREPARE_POPUP, (WPARAM)menuId, (LPARAM)popup.Handle()))
         return false;
+    // The menu makes its owner, the frame, the foreground window, and the
+    // frame lies off the screen: after a menu opened from a panel the keys
+    // (Enter, Space, Delete) would go nowhere. They go back to the current
+    // panel, unless the command opened a window of its own.
+    const bool fromPanel = PanelOfWindow(GetForegroundWindow()) != nullptr;
     UINT chosen = popup.TrackPopup(owner, popupPoint_.x, popupPoint_.y, TPM_LEFTALIGN | TPM_RIGHTBUTTON);
     if (chosen)
         frame_.Send(WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+    if (fromPanel && IsWindow(owner) && !IsIconic(owner)) {
+        HWND now = GetForegroundWindow();
+        CFff* current = CurrentPanel();
+        if (current && (!now || now == owner || now == static_cast<HWND>(MessageBoxOwner::Window())) &&
+            !IsIconic(frame_.Hwnd()))
+            SetForegroundWindow(current->Hwnd());
+    }
     return true;
 }
 

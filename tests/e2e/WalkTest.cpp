@@ -325,5 +325,50 @@ TEST_F(Walk, DeleteKeyMovesTheRedFrameWithoutLeavingAnOldOne)
     ASSERT_TRUE(CloseAndWait(frame, *process));
 }
 
+// A menu opened from a panel leaves the keys with that panel: after it was
+// shut, or after one of its commands, Space opens the main menu again.
+TEST_F(Walk, AfterAMenuTheKeysGoToThePanelAgain)
+{
+    ASSERT_TRUE(folder_.Write("walk.ixx", PanelFileWithDesign("walk", DesignLine(2, 7, 30, 5, 0, 0, 0, 12),
+                                                              FiveFileButtons())));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", Settings({"walk.ixx"})));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    HWND panel = WaitForPanel(process->Id(), "walk");
+    ASSERT_TRUE(panel);
+    SetForegroundWindow(panel);
+    RECT first{};
+    ASSERT_TRUE(WaitFor([&] { return RedFrameOf(panel, &first); }, 5000));
+
+    auto spaceOpensTheMainMenu = [&] {
+        PressKey(VK_SPACE);
+        bool opened = WaitForPopupMenu(process->Id(), 3000);
+        if (opened) {
+            PressKey(VK_ESCAPE);
+            WaitForNoPopupMenu(process->Id(), 3000);
+            Sleep(300);
+        }
+        return opened;
+    };
+    // The main menu from the top-menu button, shut with Escape.
+    ClickStill((first.left + first.right) / 2, (first.top + first.bottom) / 2);
+    ASSERT_TRUE(WaitForPopupMenu(process->Id(), 5000));
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitForNoPopupMenu(process->Id(), 3000));
+    Sleep(300);
+    EXPECT_TRUE(spaceOpensTheMainMenu()) << "after the main menu was shut";
+    // The design popup, with a command chosen: the title bar goes off.
+    const RECT before = WindowRectOf(panel);
+    ClickStill(before.right - 4, before.bottom - 4, true);
+    ASSERT_TRUE(WaitForPopupMenu(process->Id(), 5000));
+    PressKey('T');
+    ASSERT_TRUE(WaitForNoPopupMenu(process->Id(), 3000));
+    ASSERT_TRUE(WaitFor([&] { return WindowRectOf(panel).bottom != before.bottom; }, 3000));
+    Sleep(300);
+    EXPECT_TRUE(spaceOpensTheMainMenu()) << "after a command of the design popup";
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
 } // namespace
 } // namespace e2e
