@@ -36,21 +36,23 @@ zv_prefix() {  # zv_prefix NAME -> exports WINEPREFIX
 
 zv_display() {  # starts Xvfb when DISPLAY is unset (or forced with ZV_XVFB=1)
   if [ -n "${DISPLAY:-}" ] && [ "${ZV_XVFB:-0}" != 1 ]; then return 0; fi
-  local n
-  for n in $(seq 90 190); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    ZV_XVFB_PID=$!
-    local i
-    for i in $(seq 1 50); do
-      [ -e /tmp/.X11-unix/X$n ] && break
-      kill -0 $ZV_XVFB_PID 2>/dev/null || break
-      sleep 0.1
-    done
-    if [ -e /tmp/.X11-unix/X$n ] && kill -0 $ZV_XVFB_PID 2>/dev/null; then
-      export DISPLAY=:$n; ZV_OWN_DISPLAY=1; return 0
-    fi
+  # Xvfb picks the display number itself (-displayfd): it takes the lock of
+  # a free number atomically, so runs started at the same moment (ctest -j)
+  # never end up sharing one display and each other's windows and input.
+  local out n i
+  out=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out" >/dev/null 2>&1 &
+  ZV_XVFB_PID=$!
+  for i in $(seq 1 100); do
+    n=$(tr -dc 0-9 <"$out")
+    [ -n "$n" ] && break
+    kill -0 $ZV_XVFB_PID 2>/dev/null || break
+    sleep 0.1
   done
+  rm -f "$out"
+  if [ -n "$n" ] && kill -0 $ZV_XVFB_PID 2>/dev/null; then
+    export DISPLAY=:$n; ZV_OWN_DISPLAY=1; return 0
+  fi
   echo "could not start Xvfb" >&2; return 1
 }
 
