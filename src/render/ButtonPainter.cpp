@@ -34,13 +34,21 @@ public:
         }
         HDC src = Source();
         if (!src) return;
-        HGDIOBJ old = SelectObject(src, picture);
+        // A panel draws the same few pictures hundreds of times, and under
+        // Wine selecting a bitmap costs a fair part of a draw: the last one
+        // drawn stays selected.
+        if (selected_ != picture) {
+            HGDIOBJ old = SelectObject(src, picture);
+            if (!old) return;
+            if (!selected_) original_ = old;
+            selected_ = picture;
+        }
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         AlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
-        SelectObject(src, old);
     }
 
     void Forget(HICON icon) {
+        Deselect();
         for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;) {
             DeleteObject(it->second);
             it = pictures_.erase(it);
@@ -48,6 +56,7 @@ public:
     }
 
     void Clear() {
+        Deselect();
         for (auto& p : pictures_) DeleteObject(p.second);
         pictures_.clear();
         if (source_) DeleteDC(source_);
@@ -55,6 +64,14 @@ public:
     }
 
 private:
+    // A picture is deleted, and the source DC drawn on, only with no
+    // picture selected.
+    void Deselect() {
+        if (selected_ && source_) SelectObject(source_, original_);
+        selected_ = nullptr;
+        original_ = nullptr;
+    }
+
     HDC Source() {
         if (!source_) source_ = CreateCompatibleDC(nullptr);
         return source_;
@@ -70,6 +87,7 @@ private:
     }
 
     HBITMAP Make(HICON icon, int size) {
+        Deselect();
         HDC src = Source();
         if (!src) return nullptr;
         BITMAPINFO bi = {};
@@ -109,6 +127,8 @@ private:
 
     std::map<std::pair<HICON, int>, HBITMAP> pictures_;
     HDC source_ = nullptr;
+    HBITMAP selected_ = nullptr;
+    HGDIOBJ original_ = nullptr;
 };
 
 IconPictures& Pictures() {
