@@ -430,6 +430,10 @@ void PanelManager::ClickEnded(CFff& panel, const CAppData* record, bool deleted)
 {
     if (clickDepth_ > 0 && --clickDepth_ > 0)
         return;
+    // A record the click deleted is gone: nothing may still be matched
+    // against its address while the waiting purges run.
+    if (deleted && record == clickRecord_)
+        clickRecord_ = nullptr;
     RunPendingPurges();
     clickPanel_ = nullptr;
     clickRecord_ = nullptr;

@@ -455,15 +455,19 @@ bool PanelBody::ButtonCountChanged(void* window, int newCount, int first) {
                 SetWindowPos(hwnd, nullptr, windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height(),
                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
             }
-            ValidateRect(hwnd, nullptr);
+            // What is still waiting to be painted (the place of a message box
+            // that has just closed, say) stays invalid: the snapshot may hold
+            // no more than what that box left behind.
             if (moved) {
                 fw::ScopedGetDC dc(hwnd);
-                if (!picture || !dc) {
-                    InvalidateRect(hwnd, nullptr, TRUE);
-                } else {
+                if (picture && dc) {
                     fw::SelectGuard keep(snapshot, picture);
                     BitBlt(dc, 0, 0, before.right, before.bottom, snapshot, 0, 0, SRCCOPY);
                 }
+                // The restored pixels stand in until the whole window is
+                // painted again: once resized, what Wine keeps of a window is
+                // not to be trusted, and a full paint costs a few milliseconds.
+                InvalidateRect(hwnd, nullptr, FALSE);
             }
             for (int i = 1; i <= count; ++i) {
                 const bool placeChanged = i > oldCells || Cell(i).rect != oldRects[static_cast<size_t>(i)];
