@@ -7,8 +7,11 @@
 # depend on the desktop they were started from.
 set -u
 cd "$(dirname "$0")/.."
-native=${ZV_BENCH_NATIVE:-build/bench-native}
-win=${ZV_BUILD:-build}
+native=${ZV_BENCH_NATIVE:-$PWD/build/bench-native}
+win=${ZV_BUILD:-$PWD/build}
+# Wine takes only absolute prefixes, and the benchmarks run from other folders.
+case $native in /*) ;; *) native=$PWD/$native ;; esac
+case $win in /*) ;; *) win=$PWD/$win ;; esac
 status=0
 for src in bench/native/*.cpp; do
   [ -e "$src" ] || continue

@@ -4,6 +4,8 @@
 
 ZV_ROOT=${ZV_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 ZV_BUILD=${ZV_BUILD:-$ZV_ROOT/build}
+# Wine refuses a prefix that is not an absolute path.
+case $ZV_BUILD in /*) ;; *) ZV_BUILD=$PWD/$ZV_BUILD ;; esac
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 ZV_XVFB_PID=
