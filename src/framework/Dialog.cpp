@@ -210,6 +210,9 @@ bool Dialog::OnCommand(int id, int code, HWND control)
         OnCancel();
         return true;
     }
+    // Every dialog's "ヘルプ" button does what F1 does.
+    if (id == IDHELP)
+        return OnHelp();
     return false;
 }
 

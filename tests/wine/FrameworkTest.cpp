@@ -316,6 +316,37 @@ TEST_F(Framework, ModelessDialogGetsItsKeysFromTheLoop)
     EXPECT_FALSE(fw::App::IsModelessMessage(msg));  // unregistered when destroyed
 }
 
+namespace {
+class HelpDialog : public ExchangeDialog {
+public:
+    using ExchangeDialog::ExchangeDialog;
+    int helps = 0;
+
+protected:
+    bool OnHelp() override
+    {
+        ++helps;
+        return true;
+    }
+};
+} // namespace
+
+// The "ヘルプ" button of a dialog and F1 reach the same handler.
+TEST_F(Framework, HelpButtonAndF1ReachTheHelpHandler)
+{
+    testwin::DialogTemplate t = ExchangeTemplate();
+    HelpDialog d(t.Get());
+    ASSERT_TRUE(d.CreateModeless(nullptr));
+    SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDHELP, BN_CLICKED), 0);
+    EXPECT_EQ(1, d.helps);
+    HELPINFO info = {};
+    info.cbSize = sizeof info;
+    SendMessageW(d, WM_HELP, 0, (LPARAM)&info);
+    EXPECT_EQ(2, d.helps);
+    EXPECT_TRUE(IsWindow(d)) << "help ends nothing";
+    d.End(IDCANCEL);
+}
+
 TEST_F(Framework, MenuTextRoundTripsCp932)
 {
     fw::Menu menu;
