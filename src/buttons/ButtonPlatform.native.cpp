@@ -4,6 +4,7 @@
 #include "buttons/ButtonPlatform.h"
 #include "buttons/ButtonStandIns.h"
 
+#include "util/FileIo.h"
 #include "util/Mbcs.h"
 
 #include <algorithm>
@@ -16,30 +17,6 @@ std::vector<StandInMessage> messages;
 int beeps = 0;
 int inputCalls = 0;
 int inputPendingFrom = 0;
-std::string driveFolder;
-
-bool HostPath(const std::string& path, std::string& host)
-{
-    std::string rest = path;
-    if (path.size() >= 3 && path[1] == ':' && path[2] == '\\') {
-        if (driveFolder.empty())
-            return false;
-        rest = path.substr(3);
-        host = driveFolder;
-        if (host.back() != '/')
-            host += '/';
-    } else {
-        host.clear();
-    }
-    for (std::size_t i = 0; i < rest.size(); i = NextChar(rest, i)) {
-        if (CharLength(rest, i) == 2)
-            host.append(rest, i, 2);
-        else
-            host += rest[i] == '\\' ? '/' : rest[i];
-    }
-    return !host.empty();
-}
-
 } // namespace
 
 void ButtonInfoBox(const std::string& text, const std::string& caption)
@@ -62,7 +39,7 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, const std::s
 {
     std::vector<std::string> names;
     std::string host;
-    if (folder.empty() || extension.empty() || !HostPath(folder, host))
+    if (folder.empty() || extension.empty() || !fileio::HostPathOf(folder, host))
         return names;
     DIR* dir = opendir(host.c_str());
     if (!dir)
@@ -115,5 +92,5 @@ void StandInInputPendingAfter(int calls)
 
 void StandInMapDrivesTo(const std::string& hostFolder)
 {
-    driveFolder = hostFolder;
+    fileio::MapDrivesTo(hostFolder);
 }

@@ -60,5 +60,9 @@ void FailWritesAfter(long long bytes);
 // Native build: drive-letter paths "X:\a\b" are looked up as hostFolder/a/b
 // (any drive letter). Does nothing under Windows.
 void MapDrivesTo(const std::string& hostFolder);
+// Native build only: the host path that a drive-letter path stands for under
+// that mapping (a path without a drive letter is taken as it is, with "/"
+// for "\"); false when no mapping is set or nothing is left.
+bool HostPathOf(const std::string& path, std::string& host);
 
 } // namespace fileio

@@ -22,29 +22,6 @@ namespace {
 std::string driveFolder;
 long long writeBudget = -1;
 
-// "C:\a\表" -> driveFolder/a/表, stepping over trail bytes that are 0x5C.
-bool HostPath(const std::string& path, std::string& host)
-{
-    std::string rest = path;
-    if (path.size() >= 3 && path[1] == ':' && path[2] == '\\') {
-        if (driveFolder.empty())
-            return false;
-        rest = path.substr(3);
-        host = driveFolder;
-        if (host.back() != '/')
-            host += '/';
-    } else {
-        host.clear();
-    }
-    for (std::size_t i = 0; i < rest.size(); i = NextChar(rest, i)) {
-        if (CharLength(rest, i) == 2)
-            host.append(rest, i, 2);
-        else
-            host += rest[i] == '\\' ? '/' : rest[i];
-    }
-    return !host.empty();
-}
-
 LocalTime ToLocal(time_t t)
 {
     LocalTime out;
@@ -65,7 +42,7 @@ bool FindEntry(const std::string& path, std::string* name)
     std::string host;
     struct stat st;
     // Like a directory search, which finds no entry for "C:\" or "dir\".
-    if (EndsWithChar(path, '\\') || !HostPath(path, host) || stat(host.c_str(), &st) != 0)
+    if (EndsWithChar(path, '\\') || !HostPathOf(path, host) || stat(host.c_str(), &st) != 0)
         return false;
     if (name) {
         std::size_t cut = FindLastChar(path, '\\');
@@ -78,7 +55,7 @@ bool Attributes(const std::string& path, unsigned long& attributes)
 {
     std::string host;
     struct stat st;
-    if (!HostPath(path, host) || stat(host.c_str(), &st) != 0)
+    if (!HostPathOf(path, host) || stat(host.c_str(), &st) != 0)
         return false;
     attributes = S_ISDIR(st.st_mode) ? kAttrFolder : 0x20;
     // Dot names stand for hidden ones, so that visibility can be tested here.
@@ -93,7 +70,7 @@ bool DriveHasFreeSpace(const std::string& root)
 {
     std::string host;
     struct statvfs st;
-    return HostPath(root, host) && statvfs(host.c_str(), &st) == 0;
+    return HostPathOf(root, host) && statvfs(host.c_str(), &st) == 0;
 }
 
 bool ShortName(const std::string&, std::string&)
@@ -105,7 +82,7 @@ bool QueryStatus(const std::string& path, Status& status)
 {
     std::string host;
     struct stat st;
-    if (!HostPath(path, host) || stat(host.c_str(), &st) != 0)
+    if (!HostPathOf(path, host) || stat(host.c_str(), &st) != 0)
         return false;
     status.isFolder = S_ISDIR(st.st_mode);
     status.size = status.isFolder ? 0 : (std::uint64_t)st.st_size;
@@ -118,7 +95,7 @@ bool QueryStatus(const std::string& path, Status& status)
 static File* Open(const std::string& path, int flags)
 {
     std::string host;
-    if (!HostPath(path, host))
+    if (!HostPathOf(path, host))
         return nullptr;
     int fd = open(host.c_str(), flags | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -194,7 +171,7 @@ void Close(File* file)
 bool MoveOver(const std::string& source, const std::string& target)
 {
     std::string from, to;
-    if (!HostPath(source, from) || !HostPath(target, to))
+    if (!HostPathOf(source, from) || !HostPathOf(target, to))
         return false;
     struct stat st;
     // rename() would also replace an empty folder; Windows refuses that.
@@ -206,7 +183,7 @@ bool MoveOver(const std::string& source, const std::string& target)
 bool Remove(const std::string& path)
 {
     std::string host;
-    return HostPath(path, host) && unlink(host.c_str()) == 0;
+    return HostPathOf(path, host) && unlink(host.c_str()) == 0;
 }
 
 void PlainNotice(const std::string&)
@@ -221,6 +198,29 @@ void FailWritesAfter(long long bytes)
 void MapDrivesTo(const std::string& hostFolder)
 {
     driveFolder = hostFolder;
+}
+
+// "C:\a\表" -> driveFolder/a/表, stepping over trail bytes that are 0x5C.
+bool HostPathOf(const std::string& path, std::string& host)
+{
+    std::string rest = path;
+    if (path.size() >= 3 && path[1] == ':' && path[2] == '\\') {
+        if (driveFolder.empty())
+            return false;
+        rest = path.substr(3);
+        host = driveFolder;
+        if (host.back() != '/')
+            host += '/';
+    } else {
+        host.clear();
+    }
+    for (std::size_t i = 0; i < rest.size(); i = NextChar(rest, i)) {
+        if (CharLength(rest, i) == 2)
+            host.append(rest, i, 2);
+        else
+            host += rest[i] == '\\' ? '/' : rest[i];
+    }
+    return !host.empty();
 }
 
 } // namespace fileio

@@ -9,6 +9,8 @@
 #include "buttons/CMenuIxxAry.h"
 #include "util/FileIo.h"
 
+#include "native/ScratchDrive.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -23,43 +25,6 @@ const std::string kDesign =
     "1200,3400,220,330,2,2,3,30,5,400,2,1,50,0,1,15,13,0,12632256,0,16777215,8421504,0,6356960,255,16777215,"
     "32896,0,8454016,0,16777215,32768,";
 
-class ScratchDrive {
-public:
-    ScratchDrive()
-    {
-        char pattern[] = "/tmp/zv-panel-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        fileio::MapDrivesTo(folder_);
-        ProgramFolder = "C:";
-        ProgramFolderSlash = "C:\\";
-    }
-    ~ScratchDrive()
-    {
-        std::string command = "rm -rf '" + folder_ + "'";
-        if (std::system(command.c_str()) != 0)
-            ADD_FAILURE() << "cannot remove " << folder_;
-    }
-    std::string Host(const std::string& name) const { return folder_ + "/" + name; }
-    void Put(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(Host(name), std::ios::binary) << bytes;
-    }
-    std::string Get(const std::string& name) const
-    {
-        std::ifstream in(Host(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    bool Has(const std::string& name) const
-    {
-        struct stat st;
-        return stat(Host(name).c_str(), &st) == 0;
-    }
-
-private:
-    std::string folder_;
-};
 
 std::string Bytes(const std::vector<std::string>& lines)
 {

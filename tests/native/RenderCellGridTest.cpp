@@ -134,7 +134,7 @@ TEST_F(RenderCellGrid, OptionsCaptionsAndFlags) {
     }
 }
 
-TEST_F(RenderCellGrid, ColourSpecificationDerivesEdgesByTheShadingRule) {
+TEST_F(RenderCellGrid, ColourTextDerivesEdgesByTheShadingRule) {
     unsigned long hi, lo;
     ShadeColour(0xC0C0C0, 5, hi, lo);
     EXPECT_EQ(0xD9D9D9u, hi);

@@ -7,6 +7,8 @@
 #include "util/FileIo.h"
 #include "util/LineList.h"
 
+#include "native/ScratchDrive.h"
+
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -17,44 +19,6 @@
 
 namespace {
 
-// A temporary host folder that stands for drive C: while a test runs.
-class ScratchDrive {
-public:
-    ScratchDrive()
-    {
-        char pattern[] = "/tmp/zv-settings-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        fileio::MapDrivesTo(folder_);
-        ProgramFolder = "C:";
-        ProgramFolderSlash = "C:\\";
-    }
-    ~ScratchDrive()
-    {
-        std::string command = "rm -rf '" + folder_ + "'";
-        if (std::system(command.c_str()) != 0)
-            ADD_FAILURE() << "cannot remove " << folder_;
-    }
-    std::string Host(const std::string& name) const { return folder_ + "/" + name; }
-    void Put(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(Host(name), std::ios::binary) << bytes;
-    }
-    std::string Get(const std::string& name) const
-    {
-        std::ifstream in(Host(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    bool Has(const std::string& name) const
-    {
-        struct stat st;
-        return stat(Host(name).c_str(), &st) == 0;
-    }
-
-private:
-    std::string folder_;
-};
 
 SettingsLines Lines(std::initializer_list<std::string> lines)
 {
