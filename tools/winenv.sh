@@ -32,7 +32,19 @@ zv_prefix() {  # zv_prefix NAME -> exports WINEPREFIX
   t=$(zv_template_prefix)
   export WINEPREFIX=$ZV_BUILD/wine/$name
   if [ ! -f "$WINEPREFIX/.zv-ready" ]; then
-    rm -rf "$WINEPREFIX"; cp -a "$t" "$WINEPREFIX"
+    rm -rf "$WINEPREFIX"; mkdir -p "$WINEPREFIX"
+    # The system folders (nearly all of a prefix's 700 MB) are never written
+    # while programs run, so the copies share them by hard links; a test run
+    # then needs megabytes, not gigabytes, of disk. Registry files, win.ini
+    # and the users' folders are written in place and get real copies.
+    local shared="system32 syswow64 winsxs" d
+    (cd "$t" && tar cf - $(for d in $shared; do printf -- '--exclude=./drive_c/windows/%s ' "$d"; done) .) \
+      | (cd "$WINEPREFIX" && tar xf -)
+    for d in $shared; do
+      [ -d "$t/drive_c/windows/$d" ] || continue
+      cp -al "$t/drive_c/windows/$d" "$WINEPREFIX/drive_c/windows/$d" 2>/dev/null \
+        || { rm -rf "$WINEPREFIX/drive_c/windows/$d"; cp -a "$t/drive_c/windows/$d" "$WINEPREFIX/drive_c/windows/$d"; }
+    done
   fi
 }
 

@@ -79,6 +79,10 @@ bool ScratchFolder::Make(const std::string& name)
         std::wstring path = work + L"\\" + SafeName(name) + L"-" + std::to_wstring(n);
         if (CreateDirectoryW(path.c_str(), nullptr)) {
             path_ = path;
+            // A link, not a copy: a full run makes a few hundred folders,
+            // and as many copies of the program would fill a small disk.
+            if (CreateHardLinkW(Program().c_str(), program.c_str(), nullptr))
+                return true;
             return CopyFileW(program.c_str(), Program().c_str(), FALSE) != FALSE;
         }
         if (GetLastError() != ERROR_ALREADY_EXISTS)
