@@ -6,6 +6,8 @@
 #include "app/ScreenArea.h"
 #include "framework/Text.h"
 
+#include "wine/TempFolderSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -138,15 +140,7 @@ protected:
     std::string SettingsText()
     {
         std::string bytes;
-        HANDLE file = CreateFileW(fw::Wide(settingsFile_).c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                  nullptr, OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return bytes;
-        char buffer[4096];
-        DWORD got = 0;
-        while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
-            bytes.append(buffer, got);
-        CloseHandle(file);
+        wintest::ReadWhole(settingsFile_, &bytes);
         return bytes;
     }
     void Pump()

@@ -11,6 +11,8 @@
 #include "util/Mbcs.h"
 #include "util/Path.h"
 
+#include "wine/LaunchTestSupport.h"
+
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -19,23 +21,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-// From LaunchTest.cpp.
-namespace launchtest {
-struct Box {
-    BoxKind kind;
-    std::string caption;
-    std::string text;
-};
-extern std::vector<Box> boxes;
-extern std::vector<bool> answers;
-void RecordBoxes();
-void SetUpGlobals();
-std::string MakeScratch(const std::string& name);
-void RemoveTree(const std::string& folder);
-bool WriteText(const std::string& path, const std::string& bytes);
-bool CopyRecorder(const std::string& to);
-} // namespace launchtest
 
 using namespace launchtest;
 
@@ -57,28 +42,16 @@ public:
     std::vector<std::pair<int, int>> changes;
 };
 
-class Bulk : public ::testing::Test {
+class Bulk : public DocumentFolderTest {
 protected:
+    Bulk() : DocumentFolderTest("zv bulk") {}
     void SetUp() override
     {
-        SetUpGlobals();
-        RecordBoxes();
-        folder = MakeScratch("zv bulk");
-        // The documents open with a program that has an icon of its own.
-        opener = FindInSystemFolders("notepad.exe");
-        ASSERT_FALSE(opener.empty());
-        AssociationTable.CopyIn(LineList());
-        ASSERT_TRUE(AssociationTable.SetAssociation("zvdoc", opener));
+        ASSERT_NO_FATAL_FAILURE(DocumentFolderTest::SetUp());
         CAppData* top = CAppData::CreateButton(true, false, kMenuButton, kTopMenuTitle, kTopMenuTitle,
                                                nullptr, nullptr, 0, kShowNormal);
         ASSERT_TRUE(top);
         ASSERT_TRUE(list.Add(top));
-    }
-    void TearDown() override
-    {
-        SetMessageBoxHook(nullptr);
-        AssociationTable.CopyIn(LineList());
-        RemoveTree(folder);
     }
 
     std::string Doc(const std::string& name)
@@ -117,8 +90,6 @@ protected:
     }
 
     CAppDataAry list;
-    std::string folder;
-    std::string opener;
 };
 
 DropPoint At(int x)

@@ -10,27 +10,14 @@
 #include "framework/Win.h"
 #include "util/Path.h"
 
+#include "wine/LaunchTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-// From LaunchTest.cpp.
-namespace launchtest {
-struct Box {
-    BoxKind kind;
-    std::string caption;
-    std::string text;
-};
-extern std::vector<Box> boxes;
-extern std::vector<bool> answers;
-void RecordBoxes();
-void SetUpGlobals();
-std::string MakeScratch(const std::string& name);
-void RemoveTree(const std::string& folder);
-bool WriteText(const std::string& path, const std::string& bytes);
-} // namespace launchtest
 
 using namespace launchtest;
 
@@ -74,32 +61,15 @@ public:
     std::vector<std::string> opened, registered;
 };
 
-class FolderPanel : public ::testing::Test {
+class FolderPanel : public DocumentFolderTest {
 protected:
-    void SetUp() override
-    {
-        SetUpGlobals();
-        RecordBoxes();
-        root = MakeScratch("zv desk");
-        opener = FindInSystemFolders("notepad.exe");
-        ASSERT_FALSE(opener.empty());
-        AssociationTable.CopyIn(LineList());
-        ASSERT_TRUE(AssociationTable.SetAssociation("zvdoc", opener));
-    }
-    void TearDown() override
-    {
-        SetMessageBoxHook(nullptr);
-        AssociationTable.CopyIn(LineList());
-        RemoveTree(root);
-    }
+    FolderPanel() : DocumentFolderTest("zv desk") {}
     std::string Folder(const std::string& name)
     {
-        std::string path = root + "\\" + name;
+        std::string path = folder + "\\" + name;
         CreateDirectoryW(fw::Wide(path).c_str(), nullptr);
         return path;
     }
-
-    std::string root, opener;
 };
 
 TEST_F(FolderPanel, EveryVisibleEntryBecomesAButtonOfAPanelNamedAfterTheFolder)
@@ -138,7 +108,7 @@ TEST_F(FolderPanel, UnusableFoldersAndNamesMakeNoPanel)
     struct Case {
         std::string folder;
     } cases[] = {
-        {root + "\\missing"},
+        {folder + "\\missing"},
         {Folder("[bracket")},
         {Folder("パネルリスト")},
     };

@@ -13,6 +13,8 @@
 #include "util/Mbcs.h"
 #include "util/Path.h"
 
+#include "wine/LaunchTestSupport.h"
+
 #include <objbase.h>
 #include <shlobj.h>
 #include <shellapi.h>
@@ -24,17 +26,11 @@
 #include <memory>
 #include <vector>
 
-// Helpers shared with the bulk registration tests (declared there).
+// Helpers shared with the bulk registration and folder panel tests.
 namespace launchtest {
 
-struct Box {
-    BoxKind kind;
-    std::string caption;
-    std::string text;
-};
-
 std::vector<Box> boxes;
-std::vector<bool> answers;   // taken from the front; Yes when none is left
+std::vector<bool> answers;
 
 void RecordBoxes()
 {

@@ -10,6 +10,9 @@
 #include "framework/Text.h"
 #include "panel/CFff.h"
 
+#include "wine/RenderTestSupport.h"
+#include "wine/TempFolderSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,62 +21,6 @@
 namespace {
 
 const std::string kHeader = "ZentrovaのIniファイル  (Ver3.0)";
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        wchar_t temp[MAX_PATH] = {};
-        GetTempPathW(MAX_PATH, temp);
-        path_ = fw::Narrow(temp) + "パネル窓" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryW(fw::Wide(path_).c_str(), nullptr);
-    }
-    ~TempFolder()
-    {
-        WIN32_FIND_DATAW found;
-        HANDLE h = FindFirstFileW(fw::Wide(path_ + "\\*").c_str(), &found);
-        if (h != INVALID_HANDLE_VALUE) {
-            do {
-                std::wstring name = found.cFileName;
-                if (name != L"." && name != L"..")
-                    DeleteFileW((fw::Wide(path_ + "\\") + name).c_str());
-            } while (FindNextFileW(h, &found));
-            FindClose(h);
-        }
-        RemoveDirectoryW(fw::Wide(path_).c_str());
-    }
-    std::string Slash() const { return path_ + "\\"; }
-    bool Put(const std::string& name, const std::string& bytes) const
-    {
-        HANDLE f = CreateFileW(fw::Wide(Slash() + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (f == INVALID_HANDLE_VALUE)
-            return false;
-        DWORD written = 0;
-        WriteFile(f, bytes.data(), (DWORD)bytes.size(), &written, nullptr);
-        CloseHandle(f);
-        return written == bytes.size();
-    }
-
-private:
-    std::string path_;
-};
-
-LRESULT CALLBACK PlainProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcW(w, m, wp, lp); }
-
-HWND MakeOwnerWindow()
-{
-    static ATOM atom = 0;
-    if (!atom) {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = PlainProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"ZvPanelTestOwner";
-        atom = RegisterClassW(&wc);
-    }
-    return CreateWindowExW(0, L"ZvPanelTestOwner", L"", WS_POPUP, 5100, 5100, 150, 50, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-}
 
 class TestOwner : public PanelOwner {
 public:
@@ -138,7 +85,7 @@ protected:
         SetScreenAreaRefresh(false);
         savedFolder_ = ProgramFolderSlash;
         ProgramFolderSlash = folder_.Slash();
-        frame_ = MakeOwnerWindow();
+        frame_ = rendertest::MakeWindow(5100, 5100, 150, 50);   // the frame stand-in, hidden
         ASSERT_TRUE(frame_);
     }
     void TearDown() override
@@ -166,7 +113,7 @@ protected:
         EXPECT_LE(r.bottom, a.bottom) << what << " bottom " << r.bottom;
     }
 
-    TempFolder folder_;
+    wintest::TempFolder folder_{"パネル窓"};
     HWND frame_ = nullptr;
     UsableScreenArea savedArea_;
     std::string savedFolder_;

@@ -10,6 +10,8 @@
 #include "framework/Win.h"
 #include "panel/PanelFile.h"
 
+#include "wine/TempFolderSupport.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,64 +20,17 @@ namespace {
 
 // A folder with a double-byte name (trail byte 0x5C in 表) under the temp
 // folder, removed with everything in it afterwards.
-class Folder {
+class Folder : public wintest::TempFolder {
 public:
-    Folder()
-    {
-        wchar_t temp[MAX_PATH] = {};
-        GetTempPathW(MAX_PATH, temp);
-        path_ = fw::Narrow(temp) + "表ソフト" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryW(fw::Wide(path_).c_str(), nullptr);
-    }
-    ~Folder()
-    {
-        WIN32_FIND_DATAW found;
-        HANDLE h = FindFirstFileW(fw::Wide(path_ + "\\*").c_str(), &found);
-        if (h != INVALID_HANDLE_VALUE) {
-            do {
-                std::wstring name = found.cFileName;
-                if (name != L"." && name != L"..")
-                    DeleteFileW((fw::Wide(path_ + "\\") + name).c_str());
-            } while (FindNextFileW(h, &found));
-            FindClose(h);
-        }
-        RemoveDirectoryW(fw::Wide(path_).c_str());
-    }
-    std::string Path(const std::string& name) const { return path_ + "\\" + name; }
-    const std::string& Slash() const
-    {
-        static std::string slash;
-        slash = path_ + "\\";
-        return slash;
-    }
-
-private:
-    std::string path_;
+    Folder() : TempFolder("表ソフト") {}
 };
 
-bool Put(const std::string& path, const std::string& bytes)
-{
-    HANDLE h = CreateFileW(fw::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    bool ok = WriteFile(h, bytes.data(), (DWORD)bytes.size(), &written, nullptr) && written == bytes.size();
-    CloseHandle(h);
-    return ok;
-}
+using wintest::WriteWhole;
 
 std::string Get(const std::string& path)
 {
-    HANDLE h = CreateFileW(fw::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return "<missing>";
     std::string bytes;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        bytes.append(buffer, got);
-    CloseHandle(h);
-    return bytes;
+    return wintest::ReadWhole(path, &bytes) ? bytes : "<missing>";
 }
 
 // Another program holding the file open without sharing it.
@@ -139,7 +94,7 @@ TEST(SettingsWine, LockedSettingsFileIsNeverWrittenOver)
     Folder folder;
     const std::string path = folder.Path("Zentrova.INI");
     const std::string before = std::string(kSettingsHeader) + "\r\n\r\n\r\n\r\n\r\n\r\n[STARTFILE]\r\n[FUTURE]\r\nx\r\n";
-    ASSERT_TRUE(Put(path, before));
+    ASSERT_TRUE(WriteWhole(path, before));
     Settings s;
     {
         Lock lock(path);
@@ -159,7 +114,7 @@ TEST(SettingsWine, RejectedSettingsFileIsKeptAsACopy)
     Folder folder;
     const std::string path = folder.Path("Zentrova.INI");
     const std::string before = "\xEF\xBB\xBF" + std::string(kSettingsHeader) + "\r\n\r\n\r\n\r\n\r\n\r\n[STARTFILE]\r\n";
-    ASSERT_TRUE(Put(path, before));
+    ASSERT_TRUE(WriteWhole(path, before));
     Settings s;
     SettingsReadResult r = s.file.Read(path, s.frame);
     EXPECT_TRUE(r.firstStart);
@@ -175,7 +130,7 @@ TEST(SettingsWine, LockedPanelFileFailsToOpenAndIsNotWritten)
     Folder folder;
     ProgramFolderSlash = folder.Slash();
     const std::string before = std::string(kSettingsHeader) + "\r\n\r\nPanelTitle=表計算\r\n";
-    ASSERT_TRUE(Put(folder.Path("表計算.ixx"), before));
+    ASSERT_TRUE(WriteWhole(folder.Path("表計算.ixx"), before));
     std::vector<std::string> told;
     PanelFileEnv env;
     env.folder = folder.Slash();
