@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 }
@@ -18,15 +22,28 @@ namespace buttonlines {
 // them all.
 template <class Take> int ForEachComma(std::string_view line, int maxFields, Take take)
 {
+    int n = 0;
+    const char* const begin = line.data();
+    const std::size_t size = line.size();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a mask of the "," bytes, taken lowest first.
+    const __m128i commas = _mm_set1_epi8(',');
+    for (; i + 16 <= size && n < maxFields; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + i));
+        unsigned found = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commas));
+        while (found && n < maxFields) {
+            take(i + (std::size_t)__builtin_ctz(found));
+            ++n;
+            found &= found - 1;
+        }
+    }
+#else
     // Eight bytes at a time: the classic zero-byte test on the bytes xor
     // ",". It can flag a byte right above a real match, so every flagged
     // byte is looked at before it counts.
     constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
     constexpr std::uint64_t kCommas = kOnes * (unsigned char)',';
-    int n = 0;
-    const char* const begin = line.data();
-    const std::size_t size = line.size();
-    std::size_t i = 0;
     for (; i + 8 <= size && n < maxFields; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, begin + i, 8);
@@ -44,6 +61,7 @@ template <class Take> int ForEachComma(std::string_view line, int maxFields, Tak
             }
         }
     }
+#endif
     for (; i < size && n < maxFields; ++i) {
         if (begin[i] == ',') {
             take(i);
@@ -55,10 +73,11 @@ template <class Take> int ForEachComma(std::string_view line, int maxFields, Tak
 
 int SplitValues(std::string_view line, int maxFields, std::string_view* fields)
 {
+    const char* const begin = line.data();
     std::size_t start = 0;
     int k = 0;
     return ForEachComma(line, maxFields, [&](std::size_t at) {
-        fields[k++] = line.substr(start, at - start);
+        fields[k++] = std::string_view(begin + start, at - start);
         start = at + 1;
     });
 }

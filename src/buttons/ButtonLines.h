@@ -46,6 +46,16 @@ inline long long ParseNumber(std::string_view text)
 {
     // Far beyond every field's range, yet nowhere near overflow.
     const long long kLimit = 1LL << 40;
+    // Most fields are nothing but a few digits: twelve of them cannot reach
+    // the limit.
+    if (text.size() <= 12) {
+        long long value = 0;
+        std::size_t d = 0;
+        for (; d < text.size() && (unsigned char)(text[d] - '0') < 10; ++d)
+            value = value * 10 + (text[d] - '0');
+        if (d == text.size() || d > 0)
+            return value;
+    }
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
         ++i;

@@ -410,13 +410,16 @@ bool CAppData::SetParts(bool resolve, bool ask, int kindIn, std::string_view giv
             DefaultIconSource(f, i);
     }
     // The button line has no escaping: a comma in a path would split the
-    // record when it is read back, so such a file is refused outright.
-    if (title.find(',') != std::string::npos)
-        title = WithoutCommas(title);
-    for (const std::string* path : {&target, &document, &f}) {
-        if (HasComma(*path)) {
-            ShowFailure(*path, false);
-            return false;
+    // record when it is read back, so such a file is refused outright. (The
+    // fields of a line read, deferIcon, were cut at the commas.)
+    if (!deferIcon) {
+        if (title.find(',') != std::string::npos)
+            title = WithoutCommas(title);
+        for (const std::string* path : {&target, &document, &f}) {
+            if (HasComma(*path)) {
+                ShowFailure(*path, false);
+                return false;
+            }
         }
     }
 

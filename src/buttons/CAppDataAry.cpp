@@ -138,16 +138,34 @@ int CAppDataAry::IndexOf(const CAppData* record) const
 bool CAppDataAry::Refuses(const CAppData* record) const
 {
     // A record already held would be owned twice and deleted twice.
-    return !record || record->title.empty() || Size() >= kButtonSlotLimit || IndexOf(record);
+    return RefusesNew(record) || IndexOf(record);
+}
+
+bool CAppDataAry::RefusesNew(const CAppData* record) const
+{
+    return !record || record->title.empty() || Size() >= kButtonSlotLimit;
+}
+
+void CAppDataAry::Append(CAppData* record)
+{
+    if (slots_.size() == slots_.capacity())
+        slots_.reserve(slots_.size() + growBy_);
+    slots_.push_back(record);
 }
 
 bool CAppDataAry::Add(CAppData* record)
 {
     if (Refuses(record))
         return false;
-    if (slots_.size() == slots_.capacity())
-        slots_.reserve(slots_.size() + growBy_);
-    slots_.push_back(record);
+    Append(record);
+    return true;
+}
+
+bool CAppDataAry::AddNew(CAppData* record)
+{
+    if (RefusesNew(record))
+        return false;
+    Append(record);
     return true;
 }
 
@@ -237,7 +255,7 @@ bool CAppDataAry::LoadSectionOf(const std::string& header, const Lines& lines, b
         if (line.empty() || line[0] == '[')
             break;
         CAppData* record = new CAppData();
-        if (!record->ReadLineText(line, keepFreeColours) || !Add(record))
+        if (!record->ReadLineText(line, keepFreeColours) || !AddNew(record))
             delete record;
     }
     return true;

@@ -58,6 +58,11 @@ public:
     // Takes ownership on success. Refused (the caller keeps the record)
     // when there is none, its title is empty or the list has 180 slots.
     bool Add(CAppData* record);
+    // Add for a record the caller has just made, which no list can hold
+    // yet: the same refusals, without looking for it among the slots (a
+    // reader adding a panel's buttons one by one would otherwise compare
+    // every pair).
+    bool AddNew(CAppData* record);
     // Add at index (1 ... Size(); Size() appends) under the same rules.
     bool InsertAt(int index, CAppData* record);
     bool AppendCopy(const CAppData* record);
@@ -102,6 +107,8 @@ public:
 
 private:
     bool Refuses(const CAppData* record) const;
+    bool RefusesNew(const CAppData* record) const;
+    void Append(CAppData* record);
     template <class Lines> bool LoadSectionOf(const std::string& header, const Lines& lines,
                                               bool keepFreeColours);
 

@@ -1,6 +1,7 @@
 #include "panel/PanelFile.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -117,11 +118,9 @@ std::size_t FieldStart(const std::string& line, int n)
 
 // The record's text right after reading: as compared then, with the icon
 // file (field 6) put in that the icon gave once loaded.
-std::string PanelFile::CanonOf(const ReadText& text, const CAppData& record)
+std::string PanelFile::CanonAfterIcon(std::string_view canonRead, const CAppData& record)
 {
-    const std::string canon(text.Canon());
-    if (!text.awaitsIcon)
-        return canon;
+    const std::string canon(canonRead);
     const std::size_t target = FieldStart(canon, 2), targetEnd = FieldStart(canon, 3);
     const std::size_t icon = FieldStart(canon, 6), iconEnd = FieldStart(canon, 7);
     if (iconEnd == std::string::npos)
@@ -130,6 +129,13 @@ std::string PanelFile::CanonOf(const ReadText& text, const CAppData& record)
     out += record.IconFieldAsRead(std::string_view(canon).substr(target, targetEnd - 1 - target));
     out.append(canon, iconEnd - 1, std::string::npos);
     return out;
+}
+
+const PanelFile::ReadText* PanelFile::ReadTextOf(const CAppData* record) const
+{
+    auto it = std::lower_bound(buttonText_.begin(), buttonText_.end(), record,
+                               [](const ReadText& t, const CAppData* r) { return std::less<const CAppData*>()(t.record, r); });
+    return it != buttonText_.end() && it->record == record ? &*it : nullptr;
 }
 
 PanelFile::PanelFile(const std::string& fileName) : fileName_(fileName) {}
@@ -164,6 +170,7 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
                            bool* damagedOut)
 {
     buttonText_.clear();
+    readTexts_.clear();
     designText_.clear();
     designCanon_.clear();
     buttons.Clear();
@@ -190,9 +197,10 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
         if (!item)
             return;
         int i = item + 1;
+        read.reserve(from.size() - (std::size_t)i);
         for (; i < (int)from.size() && !IsSectionEndLine(from[i]); ++i) {
             auto record = std::make_unique<CAppData>();
-            if (record->ReadLineView(from[i], false) && buttons.Add(record.get()))
+            if (record->ReadLineView(from[i], false) && buttons.AddNew(record.get()))
                 read.emplace_back(record.release(), from[i]);
             else
                 damaged = true;
@@ -299,16 +307,28 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
     // Lines that the record writes differently from the file (a rounded
     // position, a stale entry index) are remembered with the file's text.
     // Icons are not loaded here: where the icon file written depends on
-    // the load, the comparison waits for it (see CanonOf).
-    std::string canon;
-    buttonText_.reserve(read.size());
+    // the load, the comparison waits for it (see CanonAfterIcon).
+    // Each record's text is put at the end of the shared buffer and taken
+    // back when it equals the file's.
+    std::size_t bytes = 0;
+    for (const auto& entry : read)
+        bytes += entry.second.size();
+    readTexts_.reserve(2 * bytes + 1024);
     for (auto& [record, line] : read) {
-        canon.clear();
-        record->AppendLineText(canon, false);
+        const std::size_t at = readTexts_.size();
+        record->AppendLineText(readTexts_, false);
         const bool awaitsIcon = record->LineTextAwaitsIcon();
-        if (awaitsIcon || canon != line)
-            buttonText_.emplace(record, ReadText{std::string(line).append(canon), line.size(), awaitsIcon});
+        const std::size_t canonLength = readTexts_.size() - at;
+        if (!awaitsIcon && std::string_view(readTexts_).substr(at) == line) {
+            readTexts_.resize(at);
+            continue;
+        }
+        readTexts_.append(line.data(), line.size());
+        buttonText_.push_back(ReadText{record, at, canonLength, line.size(), awaitsIcon});
     }
+    std::sort(buttonText_.begin(), buttonText_.end(), [](const ReadText& a, const ReadText& b) {
+        return std::less<const CAppData*>()(a.record, b.record);
+    });
     return finish(result);
 }
 
@@ -340,10 +360,9 @@ void PanelFile::BuildLines(const PanelFileData& data, const CAppDataAry& buttons
         if (!record)
             continue;
         std::string line = record->LineText();
-        auto it = buttonText_.find(record);
-        if (it != buttonText_.end() &&
-            (it->second.awaitsIcon ? CanonOf(it->second, *record) == line : it->second.Canon() == line))
-            line = it->second.File();
+        const ReadText* read = ReadTextOf(record);
+        if (read && (read->awaitsIcon ? CanonAfterIcon(CanonOf(*read), *record) == line : CanonOf(*read) == line))
+            line = FileOf(*read);
         out.push_back(std::move(line));
     }
     out.push_back(std::string());

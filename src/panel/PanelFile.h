@@ -19,7 +19,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CAppData;
@@ -132,14 +131,27 @@ private:
     // right after reading. While the record still writes the latter, the
     // former is written. A record whose icon file depends on an icon not
     // loaded at reading (awaitsIcon) has that field put in once it is.
+    // The texts of all such lines share one buffer (a panel of changed lines
+    // would otherwise cost two allocations per button); the table is sorted
+    // by record.
     struct ReadText {
-        std::string both;          // the file's text, then the record's
+        const CAppData* record = nullptr;
+        std::size_t at = 0;            // in readTexts_: the record's text, then the file's
+        std::size_t canonLength = 0;
         std::size_t fileLength = 0;
         bool awaitsIcon = false;
-        std::string_view File() const { return std::string_view(both).substr(0, fileLength); }
-        std::string_view Canon() const { return std::string_view(both).substr(fileLength); }
     };
-    std::unordered_map<const CAppData*, ReadText> buttonText_;
-    static std::string CanonOf(const ReadText& text, const CAppData& record);
+    std::string_view FileOf(const ReadText& text) const
+    {
+        return std::string_view(readTexts_).substr(text.at + text.canonLength, text.fileLength);
+    }
+    std::string_view CanonOf(const ReadText& text) const
+    {
+        return std::string_view(readTexts_).substr(text.at, text.canonLength);
+    }
+    const ReadText* ReadTextOf(const CAppData* record) const;
+    std::string readTexts_;
+    std::vector<ReadText> buttonText_;
+    static std::string CanonAfterIcon(std::string_view canon, const CAppData& record);
     std::string designText_, designCanon_;
 };
