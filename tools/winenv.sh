@@ -14,16 +14,23 @@ ZV_OWN_DISPLAY=
 # A template prefix is made once (wineboot takes seconds); each user of a
 # prefix gets a copy so that parallel tests never share a wineserver.
 zv_template_prefix() {
-  local t=$ZV_BUILD/wine/template
+  local t=$ZV_BUILD/wine/template fd
+  mkdir -p "$ZV_BUILD/wine"
+  # ctest starts several runs at once on a fresh tree: one makes the
+  # template while the others wait, instead of all wiping and booting it.
+  exec {fd}>"$ZV_BUILD/wine/.template.lock"
+  flock "$fd"
   if [ ! -f "$t/.zv-ready" ]; then
     rm -rf "$t"; mkdir -p "$t"
-    WINEPREFIX=$t wineboot -i >/dev/null 2>&1 || true
+    # The Wine processes must not inherit the lock, or it outlives this call.
+    WINEPREFIX=$t wineboot -i >/dev/null 2>&1 {fd}>&- || true
     # regedit reads version-5 files as UTF-16 with a byte-order mark.
     { printf '\xff\xfe'; sed 's/$/\r/' "$ZV_ROOT/tools/wine-setup.reg.in" | iconv -f UTF-8 -t UTF-16LE; } > "$t/drive_c/zv-setup.reg"
-    WINEPREFIX=$t wine regedit /S 'C:\zv-setup.reg' >/dev/null 2>&1 || true
-    WINEPREFIX=$t wineserver -w || true
+    WINEPREFIX=$t wine regedit /S 'C:\zv-setup.reg' >/dev/null 2>&1 {fd}>&- || true
+    WINEPREFIX=$t wineserver -w {fd}>&- || true
     touch "$t/.zv-ready"
   fi
+  exec {fd}>&-
   echo "$t"
 }
 
