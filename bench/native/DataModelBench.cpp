@@ -93,9 +93,13 @@ struct Model {
         }
     }
 
+    double settingsMs = 0;   // of the last Read
+
     bool Read()
     {
+        auto t = Clock::now();
         SettingsReadResult r = settings.Read(kSettings, frame);
+        settingsMs = Milliseconds(t);
         if (!r.ok || r.firstStart)
             return false;
         input.startList = r.startList;
@@ -313,6 +317,24 @@ void ReportChange(const std::vector<std::string>& files, const std::vector<std::
     }
 }
 
+// What a panel read does before any record: the panel files read whole
+// through the program's reader and cut into lines (views of their bytes).
+double PanelBytesAndLines(const std::vector<std::string>& files)
+{
+    std::string bytes;
+    std::vector<std::string_view> lines;
+    std::size_t count = 0;
+    auto t = Clock::now();
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        if (ReadWholeFile(files[i], bytes, kDataFileMaxBytes) != WholeFileStatus::Read)
+            return -1;
+        SplitTextLines(bytes, lines);
+        count += lines.size();
+    }
+    double ms = Milliseconds(t);
+    return count ? ms : -1;
+}
+
 // The part of a read that is the button records' own: every button line of
 // the panel files read into a record, nothing else.
 double RecordsAlone(const std::vector<std::string>& contents)
@@ -412,7 +434,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    std::vector<double> modelRead, modelWrite, plainRead, plainWrite, safeWrite, records, linesOnly, fieldsOnly;
+    std::vector<double> modelRead, modelWrite, plainRead, plainWrite, safeWrite, records, linesOnly, fieldsOnly,
+        settingsRead, panelBytes;
     for (int rep = 0; rep <= kRepetitions; ++rep) {
         auto t = Clock::now();
         if (!PlainRead(files, contents))
@@ -427,6 +450,7 @@ int main(int argc, char** argv)
             return 1;
         }
         double mr = Milliseconds(t);
+        double sr = model->settingsMs;
         t = Clock::now();
         if (!model->Write()) {
             std::fprintf(stderr, "DataModelBench: the model did not write the folder\n");
@@ -450,9 +474,14 @@ int main(int argc, char** argv)
         double rec = RecordsAlone(contents);
         double lo = 0, fo = 0;
         Splitting(contents, lo, fo);
+        double pb = PanelBytesAndLines(files);
+        if (pb < 0)
+            return 1;
         if (rep == 0)
             continue;   // warming up
         records.push_back(rec);
+        settingsRead.push_back(sr);
+        panelBytes.push_back(pb);
         linesOnly.push_back(lo);
         fieldsOnly.push_back(fo);
         modelRead.push_back(mr);
@@ -470,6 +499,9 @@ int main(int argc, char** argv)
                 kPanels, kButtonLimit, lines, bytes);
     std::printf("(median of %d runs; files unchanged by each read and write)\n", kRepetitions);
     std::printf("  read:  model %8.2f ms   plain %8.2f ms   ratio %5.2fx\n", mr, pr, mr / std::max(pr, 1e-6));
+    std::printf("         of which the settings file %.2f ms, the panel files %.2f ms; in these, reading the\n"
+                "         panel files whole and cutting them into lines alone takes %.2f ms\n",
+                Median(settingsRead), mr - Median(settingsRead), Median(panelBytes));
     std::printf("         of which the %d button records alone take %.2f ms\n", kPanels * kButtonLimit,
                 Median(records));
     std::printf("         the bytes only cut into lines take %.2f ms; that and the button lines cut into their\n"

@@ -82,6 +82,12 @@ int SplitValues(std::string_view line, int maxFields, std::string_view* fields)
     });
 }
 
+int FindSeparators(std::string_view line, int maxFields, std::size_t* commas)
+{
+    int k = 0;
+    return ForEachComma(line, maxFields, [&](std::size_t at) { commas[k++] = at; });
+}
+
 int SplitValues(const std::string& line, int maxFields, std::vector<std::string>& fields)
 {
     fields.clear();

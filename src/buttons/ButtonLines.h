@@ -39,6 +39,14 @@ int SplitValues(const std::string& line, int maxFields, std::vector<std::string>
 // The same as views into line (valid while line is), into fields[0 ...
 // maxFields - 1], without copying a byte.
 int SplitValues(std::string_view line, int maxFields, std::string_view* fields);
+// Only where the separators stand: commas[k] is the position of the
+// separator behind field k (k < the answer); Field gives the field.
+int FindSeparators(std::string_view line, int maxFields, std::size_t* commas);
+inline std::string_view Field(std::string_view line, const std::size_t* commas, int k)
+{
+    const std::size_t start = k == 0 ? 0 : commas[k - 1] + 1;
+    return std::string_view(line.data() + start, commas[k] - start);
+}
 
 // atol as the files use it: leading blanks, a sign, digits; stops at the
 // first other byte; saturates instead of overflowing.

@@ -81,6 +81,12 @@ template <std::size_t N> bool EndsWithLowerAscii(const std::string& text, const 
     return EndsWithLowerAscii(text, suffix, N - 1);
 }
 
+// The name the menu entry table files a panel under.
+std::string WithoutIxx(const std::string& name)
+{
+    return EndsWith(name, kIxx) ? name.substr(0, name.size() - 4) : name;
+}
+
 // ":\" somewhere after the first character: a path with a drive.
 bool HasDriveAfterFirstChar(const std::string& path)
 {
@@ -112,13 +118,6 @@ const char* KindLabel(int kind)
 }
 
 } // namespace
-
-long long ClampSafe(long long x, long long lo, long long hi)
-{
-    if (hi < lo)
-        return lo;
-    return x < lo ? lo : (x > hi ? hi : x);
-}
 
 int FreeRelativeFromPixels(int pixels, int side)
 {
@@ -376,9 +375,14 @@ bool CAppData::SetParts(bool resolve, bool ask, int kindIn, std::string_view giv
             ShowFailure(panelFile, false);
             return false;
         }
-        std::string name = table.NameOfFile(target);
-        if (name.empty() && table.EntryAt(menuEntry))
-            name = table.EntryAt(menuEntry)->entryName;
+        // The table looks a file up by its name without ".ixx", as it
+        // registered the title: when the two are the same name, the entry
+        // registered is the one the file finds, and no second search is made.
+        const CMenuIxxEntry* entry = table.EntryAt(menuEntry);
+        std::string name = entry && EqualsNoCase(WithoutIxx(target), WithoutIxx(title)) ? entry->entryName
+                                                                                        : table.NameOfFile(target);
+        if (name.empty() && entry)
+            name = entry->entryName;
         title = name;
         return true;
     }
@@ -666,7 +670,11 @@ void CAppData::AppendLineText(std::string& line, bool settleIcon)
         p += n;
     };
     auto number = [&p, limit](long long v) {
-        p = std::to_chars(p, limit, v).ptr;
+        // Most values are a single digit.
+        if ((unsigned long long)v < 10)
+            *p++ = (char)('0' + v);
+        else
+            p = std::to_chars(p, limit, v).ptr;
         *p++ = ',';
     };
     number(kind);
@@ -735,40 +743,43 @@ bool CAppData::ReadLineView(std::string_view line, bool keepFreeColours)
 {
     using buttonlines::ParseInt;
     using buttonlines::ParseNumber;
-    std::string_view f[kButtonLineMaxFields];
-    const int n = buttonlines::SplitValues(line, kButtonLineMaxFields, f);
+    std::size_t commas[kButtonLineMaxFields];
+    const int n = buttonlines::FindSeparators(line, kButtonLineMaxFields, commas);
     if (n == 14)
         return false;
     if (n < 17)
         return true;   // too short to be a button: nothing changes
-    SetColours(ButtonColours{{ClampColour(ParseNumber(f[12])), ClampColour(ParseNumber(f[13])),
-                              ClampColour(ParseNumber(f[14])), ClampColour(ParseNumber(f[15])),
-                              ClampColour(ParseNumber(f[16]))}});
+    auto f = [line, &commas](int k) { return buttonlines::Field(line, commas, k); };
+    SetColours(ButtonColours{{ClampColour(ParseNumber(f(12))), ClampColour(ParseNumber(f(13))),
+                              ClampColour(ParseNumber(f(14))), ClampColour(ParseNumber(f(15))),
+                              ClampColour(ParseNumber(f(16)))}});
     if (n == kButtonLineFields) {
         FreeButtonData d;
         for (int s = 0; s < 6; ++s)
-            d.style[s] = ParseInt(f[19 + s]);
+            d.style[s] = ParseInt(f(19 + s));
         const int w = ScreenArea.width, h = ScreenArea.height;
-        const int relLeft = ParseInt(f[25]), relTop = ParseInt(f[26]);
-        d.left = (int)ClampSafe(FreePixelsFromRelative(relLeft, w), 0, (long long)w - 10);
-        d.top = (int)ClampSafe(FreePixelsFromRelative(relTop, h), 0, (long long)h - 10);
+        const int relLeft = ParseInt(f(25)), relTop = ParseInt(f(26));
+        const int left = FreePixelsFromRelative(relLeft, w), top = FreePixelsFromRelative(relTop, h);
+        d.left = (int)ClampSafe(left, 0, (long long)w - 10);
+        d.top = (int)ClampSafe(top, 0, (long long)h - 10);
         // Only a position that needed no clamp is kept as read: a clamped
         // one is written anew from where the button now stands.
-        leftAsRead_ = FreePixelsFromRelative(relLeft, w) == d.left ? PlaceAsRead{relLeft, d.left, w}
-                                                                    : PlaceAsRead();
-        topAsRead_ = FreePixelsFromRelative(relTop, h) == d.top ? PlaceAsRead{relTop, d.top, h}
-                                                                 : PlaceAsRead();
-        d.backColour = ClampColour(ParseNumber(f[27]));
-        d.textColour = ClampColour(ParseNumber(f[28]));
+        leftAsRead_ = left == d.left ? PlaceAsRead{relLeft, d.left, w} : PlaceAsRead();
+        topAsRead_ = top == d.top ? PlaceAsRead{relTop, d.top, h} : PlaceAsRead();
+        d.backColour = ClampColour(ParseNumber(f(27)));
+        d.textColour = ClampColour(ParseNumber(f(28)));
         SetFreeData(d);
         if (!keepFreeColours) {
             freeBackColour = backColour;
             freeTextColour = textColour;
         }
     }
-    const std::string_view document = CutAtNul(f[3]), iconFile = CutAtNul(f[6]);
-    return SetParts(false, false, ParseInt(f[0]), CutAtNul(f[1]), CutAtNul(f[2]), &document, &iconFile,
-                    ParseInt(f[7]), ParseInt(f[4]), true);
+    // One look at the whole line spares one for each text field.
+    const bool hasNul = std::memchr(line.data(), '\0', line.size()) != nullptr;
+    auto text = [&f, hasNul](int k) { return hasNul ? CutAtNul(f(k)) : f(k); };
+    const std::string_view document = text(3), iconFile = text(6);
+    return SetParts(false, false, ParseInt(f(0)), text(1), text(2), &document, &iconFile, ParseInt(f(7)),
+                    ParseInt(f(4)), true);
 }
 
 std::string CAppData::DuplicateMessage(const CAppData& other) const

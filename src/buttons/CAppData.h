@@ -234,4 +234,9 @@ std::string ButtonFailureText(const std::string& name, bool associationHint);
 int FreeRelativeFromPixels(int pixels, int side);
 int FreePixelsFromRelative(int relative, int side);
 // x clamped into lo ... hi; lo when the range is inverted.
-long long ClampSafe(long long x, long long lo, long long hi);
+inline long long ClampSafe(long long x, long long lo, long long hi)
+{
+    if (hi < lo)
+        return lo;
+    return x < lo ? lo : (x > hi ? hi : x);
+}

@@ -10,6 +10,7 @@
 #include "util/Path.h"
 
 #include <algorithm>
+#include <string_view>
 
 const char* const kBuiltInEntryFile = "|";
 const char* const kPanelFileExtension = ".ixx";
@@ -69,12 +70,12 @@ bool IsSafePanelFileName(const std::string& file)
 {
     if (file.size() <= 4 || file.size() > (std::size_t)kMaxPathBytes || !EndsWith(file, kPanelFileExtension))
         return false;
-    static const char kRefused[] = "\\/:,*?\"<>|";
+    static constexpr std::string_view kRefused = "\\/:,*?\"<>|";
     for (std::size_t i = 0; i < file.size(); i = NextChar(file, i)) {
         if (CharLength(file, i) != 1)
             continue;
         unsigned char c = (unsigned char)file[i];
-        if (c < 0x20 || c == 0x7F || std::string(kRefused).find((char)c) != std::string::npos)
+        if (c < 0x20 || c == 0x7F || kRefused.find((char)c) != std::string_view::npos)
             return false;
     }
     return FindInText(file, "..") == kNoPos;

@@ -167,10 +167,11 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
 
 bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, PanelFileData& data,
                            CAppDataAry& buttons, const PanelFileEnv& env, PanelReadStatus* status,
-                           bool* damagedOut)
+                           bool* damagedOut, const std::string* fileBytes)
 {
     buttonText_.clear();
     readTexts_.clear();
+    fileBytes_.clear();
     designText_.clear();
     designCanon_.clear();
     buttons.Clear();
@@ -313,7 +314,8 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
     std::size_t bytes = 0;
     for (const auto& entry : read)
         bytes += entry.second.size();
-    readTexts_.reserve(2 * bytes + 1024);
+    readTexts_.reserve(bytes + 1024);
+    const char* const kept = fileBytes && lines == &fileLines ? fileBytes->data() : nullptr;
     for (auto& [record, line] : read) {
         const std::size_t at = readTexts_.size();
         record->AppendLineText(readTexts_, false);
@@ -323,8 +325,12 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
             readTexts_.resize(at);
             continue;
         }
-        readTexts_.append(line.data(), line.size());
-        buttonText_.push_back(ReadText{record, at, canonLength, line.size(), awaitsIcon});
+        ReadText text{record, at, canonLength, 0, line.size(), kept != nullptr, awaitsIcon};
+        if (kept)
+            text.fileAt = (std::size_t)(line.data() - kept);
+        else
+            readTexts_.append(line.data(), line.size());
+        buttonText_.push_back(text);
     }
     std::sort(buttonText_.begin(), buttonText_.end(), [](const ReadText& a, const ReadText& b) {
         return std::less<const CAppData*>()(a.record, b.record);
@@ -394,7 +400,7 @@ bool PanelFile::Read(PanelFileData& data, CAppDataAry& buttons, const PanelFileE
     SplitTextLines(bytes, lines, &cutShort);
     bool damaged = false;
     PanelReadStatus result;
-    bool ok = ParseViews(lines, data, buttons, env, &result, &damaged);
+    bool ok = ParseViews(lines, data, buttons, env, &result, &damaged, &bytes);
     if (status)
         *status = result;
     if (!ok)
@@ -411,6 +417,9 @@ bool PanelFile::Read(PanelFileData& data, CAppDataAry& buttons, const PanelFileE
                       "元のファイルは　" + FileNamePart(backup) + "　として残してあります。");
         }
     }
+    // The lines to be written back as the file had them are kept in its bytes.
+    if (std::any_of(buttonText_.begin(), buttonText_.end(), [](const ReadText& t) { return t.inFileBytes; }))
+        fileBytes_ = std::move(bytes);
     return true;
 }
 

@@ -118,9 +118,11 @@ public:
 
 private:
     // ParseLines on views of the lines (a file read is cut into views of
-    // its bytes, no line copied).
+    // its bytes, no line copied). With fileBytes, the views are of those
+    // bytes, which the caller keeps in fileBytes_ afterwards.
     bool ParseViews(const std::vector<std::string_view>& lines, PanelFileData& data, CAppDataAry& buttons,
-                    const PanelFileEnv& env, PanelReadStatus* status, bool* damaged);
+                    const PanelFileEnv& env, PanelReadStatus* status, bool* damaged,
+                    const std::string* fileBytes = nullptr);
     static std::string TitleFromViews(const std::vector<std::string_view>& lines);
 
 private:
@@ -131,19 +133,23 @@ private:
     // right after reading. While the record still writes the latter, the
     // former is written. A record whose icon file depends on an icon not
     // loaded at reading (awaitsIcon) has that field put in once it is.
-    // The texts of all such lines share one buffer (a panel of changed lines
-    // would otherwise cost two allocations per button); the table is sorted
-    // by record.
+    // The records' texts of all such lines share one buffer (a panel of
+    // changed lines would otherwise cost allocations per button), and the
+    // file's texts stay where they were read, in the file's bytes; the table
+    // is sorted by record.
     struct ReadText {
         const CAppData* record = nullptr;
-        std::size_t at = 0;            // in readTexts_: the record's text, then the file's
+        std::size_t at = 0;            // in readTexts_: the record's text
         std::size_t canonLength = 0;
+        std::size_t fileAt = 0;        // in fileBytes_, or behind the record's text
         std::size_t fileLength = 0;
+        bool inFileBytes = false;
         bool awaitsIcon = false;
     };
     std::string_view FileOf(const ReadText& text) const
     {
-        return std::string_view(readTexts_).substr(text.at + text.canonLength, text.fileLength);
+        return text.inFileBytes ? std::string_view(fileBytes_).substr(text.fileAt, text.fileLength)
+                                : std::string_view(readTexts_).substr(text.at + text.canonLength, text.fileLength);
     }
     std::string_view CanonOf(const ReadText& text) const
     {
@@ -151,6 +157,7 @@ private:
     }
     const ReadText* ReadTextOf(const CAppData* record) const;
     std::string readTexts_;
+    std::string fileBytes_;
     std::vector<ReadText> buttonText_;
     static std::string CanonAfterIcon(std::string_view canon, const CAppData& record);
     std::string designText_, designCanon_;

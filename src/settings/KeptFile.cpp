@@ -6,11 +6,13 @@
 WholeFileStatus ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes)
 {
     bytes.clear();
-    if (!FileExists(path))
-        return WholeFileStatus::Missing;
+    // Opened first: a file that opens exists, and only a failed open needs
+    // the directory search that tells a missing file from an unreadable one.
+    if (path.size() < 3 || path.find_first_of("*?") != std::string::npos)
+        return WholeFileStatus::Missing;   // what FileExists answers for such a path
     fileio::File* file = fileio::OpenForRead(path);
     if (!file)
-        return WholeFileStatus::Unreadable;
+        return FileExists(path) ? WholeFileStatus::Unreadable : WholeFileStatus::Missing;
     char buffer[65536];
     for (;;) {
         long long got = fileio::Read(file, buffer, sizeof buffer);

@@ -468,3 +468,40 @@ TEST(PanelFile, FolderDocumentButtonsWriteBackAsReadBeforeAndAfterShowing)
     }
     StandInForbidIconFiles();
 }
+
+// Lines that the records write differently (free colours that do not follow
+// the button's, a stale entry index, a rounded position) are written back
+// from the bytes of the file read last, each for its own record, also when
+// one panel object reads two files in turn.
+TEST(PanelFile, LinesKeptFromTheFileBelongToTheLastReadAndToTheirRecord)
+{
+    Fixture f;
+    auto differing = [](std::string line, const std::string& freeColours) {
+        // Fields 27 and 28: free colours the record replaces by its own.
+        std::size_t at = line.find(",65280,0,<--DataEnd");
+        EXPECT_NE(std::string::npos, at) << line;
+        return line.replace(at, 9, "," + freeColours + ",");
+    };
+    const std::string first = Bytes(PanelLines(
+        "p", {f.Top(), differing(f.Notepad(), "1,2"),
+              differing(ButtonLine(kFileButton, "b", "C:\\b.exe", "C:\\b.txt"), "3,4")}));
+    const std::string second =
+        Bytes(PanelLines("p", {f.Top(), differing(ButtonLine(kFileButton, "c", "C:\\c.exe"), "5,6"), f.Notepad()}));
+    PanelFile file("p.ixx");
+    PanelFileData data;
+    CAppDataAry buttons;
+    for (const std::string* bytes : {&first, &second, &first}) {
+        f.drive.Put("p.ixx", *bytes);
+        ASSERT_TRUE(file.Read(data, buttons, f.env));
+        ASSERT_TRUE(file.Write(data, buttons, f.env));
+        EXPECT_EQ(*bytes, f.drive.Get("p.ixx"));
+    }
+    // Moved, every record keeps its own line; changed, it writes its own text.
+    buttons.Move(2, 3);
+    buttons.ButtonAt(3)->showCommand = kShowMinimised;
+    ASSERT_TRUE(file.Write(data, buttons, f.env));
+    const std::string written = f.drive.Get("p.ixx");
+    EXPECT_NE(std::string::npos, written.find("C:\\b.txt,5,0,,0,0,0,0,0,0,") ) << written;
+    EXPECT_NE(std::string::npos, written.find(",3,4,<--DataEnd[30],\r\n")) << written;
+    EXPECT_EQ(std::string::npos, written.find(",1,2,<--DataEnd")) << written;
+}
