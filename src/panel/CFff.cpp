@@ -9,6 +9,7 @@
 #include "framework/Gdi.h"
 #include "framework/Resource.h"
 #include "framework/Text.h"
+#include "render/ButtonPainter.h"
 #include "render/Drawing.h"
 #include "render/RenderServices.h"
 #include "render/WindowShapes.h"
@@ -17,6 +18,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <vector>
 
 // <windows.h> turned LoadIcon into a macro; the record's member must keep its name.
 #include "buttons/CAppData.h"
@@ -161,10 +163,18 @@ bool CFff::Created()
     }
     body.RelayoutCurrent(hwnd_);
     // When no grid of these buttons fits the usable area, the layout leaves
-    // the window where it was made; it still belongs inside the area.
+    // the window where it was made; it still belongs inside the area. While
+    // the start list opens, the area measured for it holds: probing it again
+    // for each panel moves the pointer to the screen's corner and back.
     RECT placed = WindowRect();
     RECT fitted = placed;
-    FitOnScreen(fitted, 0);
+    if (StartingUp) {
+        ScreenRect kept = ToScreenRect(fitted);
+        FitOnScreen(kept, 0);
+        fitted = ToRECT(kept);
+    } else {
+        FitOnScreen(fitted, 0);
+    }
     if (!EqualRect(&placed, &fitted))
         Move(fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top, false);
     current = ClampInt(current, 1, std::max(1, buttons.Size() - 1));
@@ -260,7 +270,12 @@ bool CFff::EraseBackground(HDC dc)
     int kind = GetClipBox(dc, &clip);
     if (kind == ERROR || kind == NULLREGION)
         return false;
-    body.PaintPanelBackground(dc, ToPixelRect(ClientRect()), ToPixelRect(clip));
+    // The paint that follows an erase draws the buttons it meets whole,
+    // unless it paints nothing (see Paint): no background under them.
+    std::vector<PixelRect> painted;
+    if (Usable() && ScreenArea.width >= screenWidth && ScreenArea.height >= screenHeight)
+        CellsPaintCovers(body, ToPixelRect(clip), painted);
+    body.PaintPanelBackground(dc, ToPixelRect(ClientRect()), ToPixelRect(clip), &painted);
     return true;
 }
 

@@ -7,29 +7,77 @@
 #include "render/CellGrid.h"
 #include "render/Drawing.h"
 #include "render/PartHost.h"
+#include "render/PixelBlend.h"
 #include "render/RenderServices.h"
 #include "render/ScratchCanvas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // Ready pictures of icons: a premultiplied 32-bit bitmap per icon and size,
-// drawn with one alpha blend instead of the system's much slower icon
-// drawing. The picture is made by drawing the icon once on black and once
+// drawn with one alpha blend (or the same arithmetic in the canvas's memory)
+// instead of the system's much slower icon drawing. The picture is made by drawing the icon once on black and once
 // on white; the difference gives each pixel's coverage.
 class IconPictures {
 public:
     ~IconPictures() { Clear(); }
 
-    void Draw(HDC dc, HICON icon, int x, int y, int size) {
+    // On the canvas when it is a 32-bit section: in its memory, cut to clip
+    // (no clip region may be selected into the canvas then). Elsewhere
+    // through the system.
+    void Draw(HDC dc, HICON icon, int x, int y, int size, const RECT* clip = nullptr) {
+        Draw(dc, icon, x, y, size, clip, true);
+    }
+    // Through the system always, so the dc's clip region holds.
+    void DrawClippedByDc(HDC dc, HICON icon, int x, int y, int size) { Draw(dc, icon, x, y, size, nullptr, false); }
+
+    // Whether Draw on dc writes the canvas's memory itself (and so takes
+    // its clip from the caller, not from the dc).
+    bool DrawsDirectly(HDC dc, HICON icon, int size) {
+        return icon && size > 0 && size <= 256 && dc == ScratchCanvasDc() && ScratchCanvasPixels() &&
+               Find(icon, size);
+    }
+
+    void Forget(HICON icon) {
+        Deselect();
+        for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;) {
+            DeleteObject(it->second.bitmap);
+            it = pictures_.erase(it);
+        }
+    }
+
+    void Clear() {
+        Deselect();
+        for (auto& p : pictures_) DeleteObject(p.second.bitmap);
+        pictures_.clear();
+        if (source_) DeleteDC(source_);
+        source_ = nullptr;
+    }
+
+private:
+    struct Picture {
+        HBITMAP bitmap;
+        const std::uint32_t* bits;   // size x size, top row first, premultiplied
+    };
+
+    void Draw(HDC dc, HICON icon, int x, int y, int size, const RECT* clip, bool direct) {
         if (!icon || size <= 0 || size > 256) return;
-        HBITMAP picture = Find(icon, size);
+        const Picture* picture = Find(icon, size);
         if (!picture) {
             DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
+            return;
+        }
+        if (std::uint32_t* canvas = direct && dc == ScratchCanvasDc() ? ScratchCanvasPixels() : nullptr) {
+            GdiFlush();   // what was drawn through the dc is in the memory
+            PixelRect cut;
+            if (clip) cut = PixelRect{clip->left, clip->top, clip->right, clip->bottom};
+            BlendPremultiplied(canvas, kCanvasWidth, kCanvasHeight, picture->bits, size, x, y, clip ? &cut : nullptr);
             return;
         }
         HDC src = Source();
@@ -37,33 +85,16 @@ public:
         // A panel draws the same few pictures hundreds of times, and under
         // Wine selecting a bitmap costs a fair part of a draw: the last one
         // drawn stays selected.
-        if (selected_ != picture) {
-            HGDIOBJ old = SelectObject(src, picture);
+        if (selected_ != picture->bitmap) {
+            HGDIOBJ old = SelectObject(src, picture->bitmap);
             if (!old) return;
             if (!selected_) original_ = old;
-            selected_ = picture;
+            selected_ = picture->bitmap;
         }
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         AlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
     }
 
-    void Forget(HICON icon) {
-        Deselect();
-        for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;) {
-            DeleteObject(it->second);
-            it = pictures_.erase(it);
-        }
-    }
-
-    void Clear() {
-        Deselect();
-        for (auto& p : pictures_) DeleteObject(p.second);
-        pictures_.clear();
-        if (source_) DeleteDC(source_);
-        source_ = nullptr;
-    }
-
-private:
     // A picture is deleted, and the source DC drawn on, only with no
     // picture selected.
     void Deselect() {
@@ -77,19 +108,19 @@ private:
         return source_;
     }
 
-    HBITMAP Find(HICON icon, int size) {
+    const Picture* Find(HICON icon, int size) {
         auto it = pictures_.find({icon, size});
-        if (it != pictures_.end()) return it->second;
+        if (it != pictures_.end()) return &it->second;
         if (pictures_.size() >= 4096) Clear();   // a bound, never reached by real panels
-        HBITMAP made = Make(icon, size);
-        if (made) pictures_[{icon, size}] = made;
-        return made;
+        Picture made{};
+        if (!Make(icon, size, made)) return nullptr;
+        return &(pictures_[{icon, size}] = made);
     }
 
-    HBITMAP Make(HICON icon, int size) {
+    bool Make(HICON icon, int size, Picture& out) {
         Deselect();
         HDC src = Source();
-        if (!src) return nullptr;
+        if (!src) return false;
         BITMAPINFO bi = {};
         bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
         bi.bmiHeader.biWidth = size;
@@ -103,7 +134,7 @@ private:
         if (!onBlack || !onWhite) {
             if (onBlack) DeleteObject(onBlack);
             if (onWhite) DeleteObject(onWhite);
-            return nullptr;
+            return false;
         }
         RECT all{0, 0, size, size};
         HGDIOBJ old = SelectObject(src, onBlack);
@@ -122,10 +153,12 @@ private:
             b[i] = (b[i] & 0x00FFFFFF) | (static_cast<unsigned>(cover) << 24);
         }
         DeleteObject(onWhite);
-        return onBlack;
+        out.bitmap = onBlack;
+        out.bits = static_cast<const std::uint32_t*>(onBlackBits);
+        return true;
     }
 
-    std::map<std::pair<HICON, int>, HBITMAP> pictures_;
+    std::map<std::pair<HICON, int>, Picture> pictures_;
     HDC source_ = nullptr;
     HBITMAP selected_ = nullptr;
     HGDIOBJ original_ = nullptr;
@@ -190,45 +223,65 @@ private:
     HGDIOBJ old_ = nullptr;
 };
 
+// A scaled icon on its face, both cut to the face's outline by a clip
+// region: the round outlines, and a square one where the icon is not
+// blended in the canvas's memory.
+void DrawScaledThroughRegion(HDC dc, const CellGrid& part, HICON icon, const RECT& face, int p, bool pressed,
+                             COLORREF faceColour, int x, int y, int size) {
+    const int B = part.frameWidth + part.edgeWidth;
+    fw::Region clip;
+    if (part.shape == 0) {
+        clip.CreateRect(face.left + part.frameWidth, face.top + part.frameWidth, face.right - part.frameWidth,
+                        face.bottom - part.frameWidth);
+    } else {
+        const int rb = pressed ? part.frameWidth : B;
+        const int d = std::max(0, pressed ? p - 2 * part.frameWidth : p - 2 * B);
+        if (part.shape == 1)
+            clip.CreateElliptic(face.left + B, face.top + B, face.right - rb, face.bottom - rb);
+        else
+            clip.CreateRoundRect(face.left + B, face.top + B, face.right - rb, face.bottom - rb, d, d);
+    }
+    SelectClipRgn(dc, clip);
+    {
+        fw::Brush brush(faceColour);
+        FillRect(dc, &face, brush);
+    }
+    // Drawn through the system, which honours the region.
+    if (icon && size > 0) Pictures().DrawClippedByDc(dc, icon, x, y, size);
+    SelectClipRgn(dc, nullptr);
+}
+
 // The caption's font is selected by the caller (once per paint: all cells
 // have the same size); fontHeight is its height.
 void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, const std::string& text, HICON icon,
                      const RECT& face, int po, int p, bool pressed, COLORREF faceColour, COLORREF textColour,
                      int fontHeight) {
     if (!L.valid) return;
-    const int B = part.frameWidth + part.edgeWidth;
     if (L.scaled) {
-        fw::Region clip;
-        if (part.shape == 0) {
-            clip.CreateRect(face.left + part.frameWidth, face.top + part.frameWidth, face.right - part.frameWidth,
-                            face.bottom - part.frameWidth);
+        int size = static_cast<int>(32.0f / L.scale);
+        int x = face.left + static_cast<int>(L.scaledX / L.scale) + po;
+        int y = face.top + static_cast<int>(L.scaledY / L.scale) + po;
+        if (icon && part.edgeWidth == 0) {
+            const int faceHeight = std::max(1, static_cast<int>(face.bottom - face.top));
+            const int k = static_cast<int>(std::log(static_cast<double>(faceHeight))) / 2;
+            size -= k;
+            x += k;
+            y += k;
+        }
+        if (part.shape == 0 && (!icon || size <= 0 || Pictures().DrawsDirectly(dc, icon, size))) {
+            // A square face's clip is a rectangle (ordered as a region's
+            // corners are): the fill and the icon are cut to it without a
+            // region selected into the canvas.
+            const RECT inner{std::min(face.left + part.frameWidth, face.right - part.frameWidth),
+                             std::min(face.top + part.frameWidth, face.bottom - part.frameWidth),
+                             std::max(face.left + part.frameWidth, face.right - part.frameWidth),
+                             std::max(face.top + part.frameWidth, face.bottom - part.frameWidth)};
+            RECT filled;
+            if (IntersectRect(&filled, &face, &inner)) FillRectColour(dc, filled, 0, faceColour);
+            if (icon && size > 0) Pictures().Draw(dc, icon, x, y, size, &inner);
         } else {
-            const int rb = pressed ? part.frameWidth : B;
-            const int d = std::max(0, pressed ? p - 2 * part.frameWidth : p - 2 * B);
-            if (part.shape == 1)
-                clip.CreateElliptic(face.left + B, face.top + B, face.right - rb, face.bottom - rb);
-            else
-                clip.CreateRoundRect(face.left + B, face.top + B, face.right - rb, face.bottom - rb, d, d);
+            DrawScaledThroughRegion(dc, part, icon, face, p, pressed, faceColour, x, y, size);
         }
-        SelectClipRgn(dc, clip);
-        {
-            fw::Brush brush(faceColour);
-            FillRect(dc, &face, brush);
-        }
-        if (icon) {
-            int size = static_cast<int>(32.0f / L.scale);
-            int x = face.left + static_cast<int>(L.scaledX / L.scale) + po;
-            int y = face.top + static_cast<int>(L.scaledY / L.scale) + po;
-            if (part.edgeWidth == 0) {
-                const int faceHeight = std::max(1, static_cast<int>(face.bottom - face.top));
-                const int k = static_cast<int>(std::log(static_cast<double>(faceHeight))) / 2;
-                size -= k;
-                x += k;
-                y += k;
-            }
-            if (size > 0) Pictures().Draw(dc, icon, x, y, size);
-        }
-        SelectClipRgn(dc, nullptr);
     } else if (icon) {
         Pictures().Draw(dc, icon, face.left + L.naturalX + po, face.top + L.naturalY + po, 32);
     }
@@ -271,6 +324,23 @@ void PaintPart(CellGrid& part, void* dcv, int index, bool all, const PixelRect& 
     }
     if (draw) part.DrawCells(dc, all, clip, cw, ch);
     for (int i = 1; i <= part.count; ++i) part.Cell(i).dirty = false;
+}
+
+void CellsPaintCovers(CellGrid& part, const PixelRect& clip, std::vector<PixelRect>& out) {
+    out.clear();
+    // The same conditions under which PaintPart and DrawButtonCells draw.
+    if (part.count < 1 || !part.shown || !ScratchCanvasDc()) return;
+    if (part.host && part.host->state == kHostStateMinimised) return;
+    if (!part.bounds.Intersects(clip)) return;
+    int cw = part.Cell(1).rect.Width(), ch = part.Cell(1).rect.Height();
+    if (part.PaintMode(cw, ch) != 1 || cw <= 0 || ch <= 0) return;
+    if (part.iconLayout && !ComputeIconTextLayout(part, cw, ch).valid) return;
+    const int copyW = std::min(cw, kCanvasWidth - 8), copyH = std::min(ch, kCanvasHeight - 8);
+    for (int i = 1; i <= part.count; ++i) {
+        const GridCell& cell = part.Cell(i);
+        if (!cell.present || !cell.shown || !cell.rect.Intersects(clip)) continue;
+        out.push_back({cell.rect.left, cell.rect.top, cell.rect.left + copyW, cell.rect.top + copyH});
+    }
 }
 
 void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int mode, int pressOffset) {

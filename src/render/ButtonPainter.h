@@ -5,12 +5,21 @@
 // Portable header (the dc is an HDC); ButtonPainter.cpp is the Windows side.
 #include "render/PixelRect.h"
 
+#include <vector>
+
 class CellGrid;
 
 // Paints one part: marks index (or 999 for every cell meeting clip, or all
 // cells with all) dirty, draws the dirty cells and clears their flags.
 // Nothing while the host is minimised.
 void PaintPart(CellGrid& part, void* dc, int index, bool all, const PixelRect& clip);
+
+// For a part whose cells DrawButtonCells draws (the panel body, button
+// groups): the blocks that a paint of clip (PaintPart with every cell
+// meeting clip) copies whole onto the window, one per cell it draws; none
+// when it would draw no cell. What lies under them need not be painted
+// first.
+void CellsPaintCovers(CellGrid& part, const PixelRect& clip, std::vector<PixelRect>& out);
 
 // The cell loop of the button parts: mode 2 for button groups and the panel
 // body (frame lines with a corner cut, pressed colours inverted in the flat

@@ -3,3 +3,4 @@
 
 void PaintPart(CellGrid&, void*, int, bool, const PixelRect&) {}
 void DrawButtonCells(CellGrid&, void*, bool, int, int, int, int) {}
+void CellsPaintCovers(CellGrid&, const PixelRect&, std::vector<PixelRect>& out) { out.clear(); }

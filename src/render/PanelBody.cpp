@@ -11,6 +11,7 @@
 #include "render/DesignList.h"
 #include "render/ColourSetList.h"
 #include "render/Drawing.h"
+#include "render/GridGaps.h"
 #include "render/PartHost.h"
 #include "render/RenderServices.h"
 #include "render/TitleBar.h"
@@ -607,11 +608,17 @@ bool PanelBody::CellContent(int index, std::string& text, void*& icon) {
     return true;
 }
 
-void PanelBody::PaintPanelBackground(void* dcv, const PixelRect& client, const PixelRect& fill) const {
+void PanelBody::PaintPanelBackground(void* dcv, const PixelRect& client, const PixelRect& fill,
+                                     const std::vector<PixelRect>* paintedCells) const {
     HDC dc = static_cast<HDC>(dcv);
     if (!dc) return;
     const ColourGroup g0 = GetColourGroup(0);
-    FillRectColour(dc, ToRect(fill), 0, g0[1] & 0xFFFFFF);
+    std::vector<PixelRect> gaps;
+    if (paintedCells && !paintedCells->empty() && GapsAroundCells(fill, *paintedCells, gaps)) {
+        for (const PixelRect& g : gaps) FillRectColour(dc, ToRect(g), 0, g0[1] & 0xFFFFFF);
+    } else {
+        FillRectColour(dc, ToRect(fill), 0, g0[1] & 0xFFFFFF);
+    }
     RECT r = ToRect(client);
     if (!layout.panelFrame) {
         Draw3DEdge(dc, r, 0, 1, 0x000000, 0x000000);

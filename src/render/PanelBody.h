@@ -10,7 +10,8 @@
 // its PartHost (AddPanelParts configures all three) and calls:
 //   creation     AttachButtons, SetDesign (from the panel file), then
 //                LayoutFromRect(window, nullptr, -1, true)
-//   WM_ERASEBKGND PaintPanelBackground(dc, client, clipBox)
+//   WM_ERASEBKGND PaintPanelBackground(dc, client, clipBox, the cells the
+//                paint will draw: CellsPaintCovers)
 //   kMsgWindowDragged (resized) LayoutFromRect(window, &rect, -1, true);
 //                (moved) just move the window and update windowRect
 //   menus        ChangeLook, ApplyDesign, ToggleTitleBar, TogglePanelFrame,
@@ -104,8 +105,11 @@ public:
     // Tells the painter about icons that changed since the last paint.
     void DrawCells(void* dc, bool erase, const PixelRect& clip, int cellWidth, int cellHeight) override;
     // Group 0's background around the buttons, the outer frame or black
-    // edge, and the margin's 3D edge.
-    void PaintPanelBackground(void* dc, const PixelRect& client, const PixelRect& fill) const;
+    // edge, and the margin's 3D edge. The background is left out under
+    // paintedCells (CellsPaintCovers: the cells the coming paint draws
+    // whole) when they form a grid.
+    void PaintPanelBackground(void* dc, const PixelRect& client, const PixelRect& fill,
+                              const std::vector<PixelRect>* paintedCells = nullptr) const;
     // Face and text of the corner handle: the title colour pair when the
     // panel is active, group 0 otherwise; edges derived and exchanged.
     void SetCornerHandleColours(bool active);

@@ -5,6 +5,8 @@
 #include "framework/Gdi.h"
 #include "render/RenderServices.h"
 
+#include <cstdint>
+
 namespace {
 
 struct Canvas {
@@ -12,10 +14,30 @@ struct Canvas {
     fw::MemDC dc;
     fw::Bitmap bitmap;
     HGDIOBJ oldBitmap = nullptr;
+    std::uint32_t* pixels = nullptr;
 
     bool Create() {
         fw::ScopedGetDC screen(nullptr);
-        if (!dc.Create(screen) || !bitmap.CreateCompatible(screen, kCanvasWidth, kCanvasHeight)) {
+        if (!dc.Create(screen)) {
+            Destroy();
+            return false;
+        }
+        // On a display of 32-bit pixels the canvas is a section of that
+        // format whose memory the painter may write itself (icons are
+        // blended there: the system's blend costs more than the pixels).
+        if (screen && GetDeviceCaps(screen, BITSPIXEL) == 32 && GetDeviceCaps(screen, PLANES) == 1) {
+            BITMAPINFO bi = {};
+            bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+            bi.bmiHeader.biWidth = kCanvasWidth;
+            bi.bmiHeader.biHeight = -kCanvasHeight;   // top-down: row 0 first
+            bi.bmiHeader.biPlanes = 1;
+            bi.bmiHeader.biBitCount = 32;
+            bi.bmiHeader.biCompression = BI_RGB;
+            void* bits = nullptr;
+            bitmap.Reset(CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+            pixels = bitmap ? static_cast<std::uint32_t*>(bits) : nullptr;
+        }
+        if (!bitmap && !bitmap.CreateCompatible(screen, kCanvasWidth, kCanvasHeight)) {
             Destroy();
             return false;
         }
@@ -25,6 +47,7 @@ struct Canvas {
     void Destroy() {
         if (dc && oldBitmap) SelectObject(dc, oldBitmap);
         oldBitmap = nullptr;
+        pixels = nullptr;
         dc.Reset();
         bitmap.Reset();
     }
@@ -55,3 +78,8 @@ void ReleaseScratchCanvas() {
 }
 
 int ScratchCanvasUsers() { return TheCanvas().users; }
+
+std::uint32_t* ScratchCanvasPixels() {
+    Canvas& c = TheCanvas();
+    return c.dc ? c.pixels : nullptr;
+}
