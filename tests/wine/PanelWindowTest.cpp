@@ -257,4 +257,64 @@ TEST_F(PanelWindowInProcess, ButtonWithoutADragImageStaysClickable)
     EXPECT_EQ(panel.Buttons().ButtonAt(2), owner.clicked[0]);
 }
 
+// The background is not filled under the buttons a paint draws whole: a
+// window smeared with a colour no panel uses shows none of it after a
+// repaint, whole or of a part of it, in every look (partial last rows,
+// round outlines, no gaps, the flat forms, no title bar, an outer frame).
+TEST_F(PanelWindowInProcess, RepaintLeavesNoPixelUnpainted)
+{
+    Area(0, 0, 1024, 738);
+    struct Case {
+        const char* name;
+        const char* look;
+        int buttons;
+    };
+    const Case cases[] = {
+        {"text, last row part filled", "0,4,2,30,5,400,0,0,0,0,0,10,2,", 6},
+        {"icons, full", "1,12,15,40,5,400,0,0,0,0,0,10,2,", 178},
+        {"ellipses, icon above text", "3,3,3,50,5,400,1,1,0,0,0,10,2,", 7},
+        {"rounded, menu form, no title bar, outer frame", "2,2,3,30,5,400,2,1,50,1,1,10,12,", 4},
+        {"no gaps, float form", "0,3,3,26,0,400,0,1,0,0,2,10,1,", 5},
+    };
+    const COLORREF smear = 0x00FD01FE;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(folder_.Put("p.ixx", PanelText(Design("100,100,200,300,", c.look), c.buttons)));
+        TestOwner owner(frame_);
+        CFff panel(owner);
+        ASSERT_TRUE(panel.OpenShow("p.ixx", "", false));
+        Pump();
+        HWND hwnd = panel.Hwnd();
+        ASSERT_TRUE(hwnd);
+        SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        // A part of the window across buttons and the gaps between them.
+        RECT first = panel.ButtonRect(1), part{first.left - 3, first.top - 3, client.right / 2, client.bottom / 2};
+        for (const RECT& repainted : {client, part}) {
+            {
+                HDC dc = GetDC(hwnd);
+                HBRUSH brush = CreateSolidBrush(smear);
+                FillRect(dc, &client, brush);
+                DeleteObject(brush);
+                ReleaseDC(hwnd, dc);
+            }
+            InvalidateRect(hwnd, &repainted, TRUE);
+            UpdateWindow(hwnd);
+            rendertest::Canvas shot(client.right, client.bottom, 0);
+            {
+                HDC dc = GetDC(hwnd);
+                BitBlt(shot.Dc(), 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+                ReleaseDC(hwnd, dc);
+            }
+            int left = 0;
+            for (int y = repainted.top; y < repainted.bottom; ++y)
+                for (int x = repainted.left; x < repainted.right; ++x)
+                    left += shot.At(x, y) == smear ? 1 : 0;
+            EXPECT_EQ(0, left) << (repainted.right == client.right ? "whole" : "part") << " repaint, "
+                               << client.right << " x " << client.bottom;
+        }
+    }
+}
+
 } // namespace
