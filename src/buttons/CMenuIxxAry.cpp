@@ -116,6 +116,33 @@ void CMenuIxxAry::MakeBuiltIns()
         entry.entryIconIndex = b.iconId;
         entries_.push_back(entry);
     }
+    NamesChanged();
+}
+
+void CMenuIxxAry::NamesChanged()
+{
+    namesIndexed_ = false;
+    slotOfName_.clear();
+}
+
+void CMenuIxxAry::NameAdded(int slot)
+{
+    // A name already known keeps its earlier slot, which a walk finds first.
+    if (namesIndexed_ && !entries_[slot].entryName.empty())
+        slotOfName_.emplace(LowerAscii(entries_[slot].entryName), slot);
+}
+
+int CMenuIxxAry::SlotOfName(const std::string& wanted) const
+{
+    if (!namesIndexed_) {
+        slotOfName_.clear();
+        for (int slot = 1; slot < Size(); ++slot)
+            if (!entries_[slot].entryName.empty())
+                slotOfName_.emplace(LowerAscii(entries_[slot].entryName), slot);
+        namesIndexed_ = true;
+    }
+    auto it = slotOfName_.find(LowerAscii(wanted));
+    return it == slotOfName_.end() ? 0 : it->second;
 }
 
 int CMenuIxxAry::StandardIconId(int slot)
@@ -135,10 +162,7 @@ int CMenuIxxAry::FindEntry(const std::string& name) const
     const std::string wanted = WithoutIxx(name);
     if (wanted.empty())
         return 0;
-    for (int slot = 1; slot < Size(); ++slot)
-        if (EqualsNoCase(entries_[slot].entryName, wanted))
-            return slot;
-    return 0;
+    return SlotOfName(wanted);
 }
 
 bool CMenuIxxAry::IsReservedName(const std::string& name, bool builtInOnly) const
@@ -179,10 +203,8 @@ std::string CMenuIxxAry::NameOfFile(const std::string& file) const
     const std::string wanted = WithoutIxx(file);
     if (wanted.empty())
         return std::string();
-    for (int slot = 1; slot < Size(); ++slot)
-        if (EqualsNoCase(entries_[slot].entryName, wanted))
-            return entries_[slot].entryName;
-    return std::string();
+    const int slot = SlotOfName(wanted);
+    return slot ? entries_[slot].entryName : std::string();
 }
 
 bool CMenuIxxAry::PanelFilePresent(const std::string& file) const
@@ -274,6 +296,7 @@ int CMenuIxxAry::Register(const std::string& name, const std::string& file,
         entry.entryIconIndex = kIconNotChosen;
     }
     entries_.push_back(entry);
+    NameAdded(Size() - 1);
     return Size() - 1;
 }
 
@@ -314,6 +337,7 @@ void CMenuIxxAry::UpdatePanelEntry(bool add, const std::string& name, const std:
         if (slot >= kFirstPanelEntry) {
             ClearIcon(entries_[slot]);
             ResetEntry(entries_[slot]);
+            NamesChanged();
         }
     }
     if (TheButtonHooks.panelEntriesChanged)
@@ -363,6 +387,7 @@ void CMenuIxxAry::Refresh(bool removeMissing)
         entry.entryFile = file;
         entry.entryIconIndex = kIconNotChosen;
         entries_.push_back(entry);
+        NameAdded(Size() - 1);
         changed = true;
     }
     if (removeMissing) {
@@ -376,6 +401,7 @@ void CMenuIxxAry::Refresh(bool removeMissing)
             if (!listed) {
                 ClearIcon(entry);
                 ResetEntry(entry);
+                NamesChanged();
                 changed = true;
             }
         }
@@ -447,6 +473,7 @@ template <class Lines> void CMenuIxxAry::LoadFrom(const std::string& header, con
         entry.entryFlag2 = f[5] == "0" ? 0 : 1;
         entry.entryFlag3 = f[6] == "0" ? 0 : 1;
         entries_.push_back(entry);
+        NameAdded(Size() - 1);
     }
     Refresh(false);
 }

@@ -8,6 +8,7 @@
 #include "buttons/ButtonIcon.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CAppData;
@@ -100,7 +101,17 @@ private:
     std::string EntryLine(const CMenuIxxEntry& entry) const;
     template <class Lines> void LoadFrom(const std::string& header, const Lines& lines);
 
+    // The slot a name (folded as EqualsNoCase folds it) finds first: every
+    // menu and panel button asks by name, so the table is not walked each
+    // time. Added to as named entries are appended; rebuilt after a name
+    // goes.
+    int SlotOfName(const std::string& wanted) const;
+    void NameAdded(int slot);
+    void NamesChanged();
+
     std::vector<CMenuIxxEntry> entries_;
+    mutable std::unordered_map<std::string, int> slotOfName_;
+    mutable bool namesIndexed_ = false;
 };
 
 // The application's one table (made on first use).

@@ -315,6 +315,7 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
     for (const auto& entry : read)
         bytes += entry.second.size();
     readTexts_.reserve(bytes + 1024);
+    buttonText_.reserve(read.size());
     const char* const kept = fileBytes && lines == &fileLines ? fileBytes->data() : nullptr;
     for (auto& [record, line] : read) {
         const std::size_t at = readTexts_.size();

@@ -39,6 +39,8 @@ template <class Line, class Bytes>
 static void SplitInto(const Bytes& bytes, std::vector<Line>& lines, bool* cutShort)
 {
     lines.clear();
+    // Room for lines of the length the program's files mostly have.
+    lines.reserve(bytes.size() / 32 + 2);
     lines.emplace_back();
     std::size_t start = 0;
     const std::size_t size = bytes.size();

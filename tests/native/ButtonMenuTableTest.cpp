@@ -116,6 +116,8 @@ TEST_F(ButtonMenuTable, AnEmptiedSlotKeepsTheNumbersBehindIt)
     EXPECT_EQ(1, told);
     EXPECT_EQ(nullptr, t.EntryIcon(work));
     EXPECT_EQ("", t.EntryAt(work)->entryName);
+    EXPECT_EQ(0, t.FindEntry("WORK"));
+    EXPECT_EQ("", t.NameOfFile("Work.ixx"));
     EXPECT_EQ((std::vector<std::string>{"Alpha", "zeta"}), t.PanelNames());
     EXPECT_EQ(zeta, t.FindEntry("zeta"));
     t.UpdatePanelEntry(false, "最小化", "|");   // fixed entries never go
@@ -125,6 +127,10 @@ TEST_F(ButtonMenuTable, AnEmptiedSlotKeepsTheNumbersBehindIt)
     t.UpdatePanelEntry(true, "New", "New.ixx");
     EXPECT_EQ(zeta + 1, t.FindEntry("New"));
     EXPECT_EQ(kIconNotChosen, t.EntryAt(zeta + 1)->entryIconIndex);
+    // A name that went comes back in a new slot.
+    t.UpdatePanelEntry(true, "WORK", "Work.ixx");
+    EXPECT_EQ(zeta + 2, t.FindEntry("work"));
+    EXPECT_EQ("WORK", t.NameOfFile("work.IXX"));
 }
 
 TEST_F(ButtonMenuTable, RefreshFollowsTheProgramFolder)
