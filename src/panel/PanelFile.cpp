@@ -1,6 +1,8 @@
 #include "panel/PanelFile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -114,6 +116,39 @@ std::size_t FieldStart(const std::string& line, int n)
     return at;
 }
 
+// How many of the n bytes at a and b are the same from the start, eight
+// at a time.
+std::size_t SameBytesAtStart(const char* a, const char* b, std::size_t n)
+{
+    std::size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        if (x != y)
+            break;
+    }
+    while (k < n && a[k] == b[k])
+        ++k;
+    return k;
+}
+
+// The same backwards from the ends aEnd and bEnd, at most n bytes.
+std::size_t SameBytesAtEnd(const char* aEnd, const char* bEnd, std::size_t n)
+{
+    std::size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, aEnd - k - 8, 8);
+        std::memcpy(&y, bEnd - k - 8, 8);
+        if (x != y)
+            break;
+    }
+    while (k < n && aEnd[-1 - (std::ptrdiff_t)k] == bEnd[-1 - (std::ptrdiff_t)k])
+        ++k;
+    return k;
+}
+
 } // namespace
 
 // The record's text right after reading: as compared then, with the icon
@@ -129,6 +164,26 @@ std::string PanelFile::CanonAfterIcon(std::string_view canonRead, const CAppData
     out += record.IconFieldAsRead(std::string_view(canon).substr(target, targetEnd - 1 - target));
     out.append(canon, iconEnd - 1, std::string::npos);
     return out;
+}
+
+bool PanelFile::IsCanon(const ReadText& text, std::string_view line) const
+{
+    const std::string_view file = FileOf(text);
+    return line.size() == text.same + text.differentLength + text.sameAtEnd &&
+           line.compare(0, text.same, file, 0, text.same) == 0 &&
+           line.compare(text.same, text.differentLength,
+                        std::string_view(readTexts_).substr(text.differentAt, text.differentLength)) == 0 &&
+           line.compare(line.size() - text.sameAtEnd, text.sameAtEnd, file, file.size() - text.sameAtEnd,
+                        text.sameAtEnd) == 0;
+}
+
+std::string PanelFile::CanonOf(const ReadText& text) const
+{
+    const std::string_view file = FileOf(text);
+    std::string canon(file.substr(0, text.same));
+    canon.append(readTexts_, text.differentAt, text.differentLength);
+    canon.append(file.substr(file.size() - text.sameAtEnd));
+    return canon;
 }
 
 const PanelFile::ReadText* PanelFile::ReadTextOf(const CAppData* record) const
@@ -309,33 +364,40 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
     // position, a stale entry index) are remembered with the file's text.
     // Icons are not loaded here: where the icon file written depends on
     // the load, the comparison waits for it (see CanonAfterIcon).
-    // Each record's text is put at the end of the shared buffer and taken
-    // back when it equals the file's.
-    std::size_t bytes = 0;
-    for (const auto& entry : read)
-        bytes += entry.second.size();
-    readTexts_.reserve(bytes + 1024);
-    buttonText_.reserve(read.size());
+    // Each record's text is made in one reused buffer and compared with the
+    // file's; only where they differ is anything kept.
     const char* const kept = fileBytes && lines == &fileLines ? fileBytes->data() : nullptr;
+    std::string canon;
+    canon.reserve(1024);
+    buttonText_.reserve(read.size());
     for (auto& [record, line] : read) {
-        const std::size_t at = readTexts_.size();
-        record->AppendLineText(readTexts_, false);
+        canon.clear();
+        record->AppendLineText(canon, false);
         const bool awaitsIcon = record->LineTextAwaitsIcon();
-        const std::size_t canonLength = readTexts_.size() - at;
-        if (!awaitsIcon && std::string_view(readTexts_).substr(at) == line) {
-            readTexts_.resize(at);
+        if (!awaitsIcon && canon == line)
             continue;
-        }
-        ReadText text{record, at, canonLength, 0, line.size(), kept != nullptr, awaitsIcon};
-        if (kept)
+        ReadText text;
+        text.record = record;
+        text.fileLength = line.size();
+        text.inFileBytes = kept != nullptr;
+        text.awaitsIcon = awaitsIcon;
+        if (kept) {
             text.fileAt = (std::size_t)(line.data() - kept);
-        else
+        } else {
+            text.fileAt = readTexts_.size();
             readTexts_.append(line.data(), line.size());
+        }
+        const std::size_t shorter = std::min(canon.size(), line.size());
+        text.same = SameBytesAtStart(canon.data(), line.data(), shorter);
+        text.sameAtEnd = SameBytesAtEnd(canon.data() + canon.size(), line.data() + line.size(), shorter - text.same);
+        text.differentAt = readTexts_.size();
+        text.differentLength = canon.size() - text.same - text.sameAtEnd;
+        readTexts_.append(canon, text.same, text.differentLength);
         buttonText_.push_back(text);
     }
-    std::sort(buttonText_.begin(), buttonText_.end(), [](const ReadText& a, const ReadText& b) {
-        return std::less<const CAppData*>()(a.record, b.record);
-    });
+    auto byRecord = [](const ReadText& a, const ReadText& b) { return std::less<const CAppData*>()(a.record, b.record); };
+    if (!std::is_sorted(buttonText_.begin(), buttonText_.end(), byRecord))   // records made in turn mostly are
+        std::sort(buttonText_.begin(), buttonText_.end(), byRecord);
     return finish(result);
 }
 
@@ -368,7 +430,7 @@ void PanelFile::BuildLines(const PanelFileData& data, const CAppDataAry& buttons
             continue;
         std::string line = record->LineText();
         const ReadText* read = ReadTextOf(record);
-        if (read && (read->awaitsIcon ? CanonAfterIcon(CanonOf(*read), *record) == line : CanonOf(*read) == line))
+        if (read && (read->awaitsIcon ? CanonAfterIcon(CanonOf(*read), *record) == line : IsCanon(*read, line)))
             line = FileOf(*read);
         out.push_back(std::move(line));
     }

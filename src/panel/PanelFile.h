@@ -133,28 +133,28 @@ private:
     // right after reading. While the record still writes the latter, the
     // former is written. A record whose icon file depends on an icon not
     // loaded at reading (awaitsIcon) has that field put in once it is.
-    // The records' texts of all such lines share one buffer (a panel of
-    // changed lines would otherwise cost allocations per button), and the
-    // file's texts stay where they were read, in the file's bytes; the table
-    // is sorted by record.
+    // The file's texts stay where they were read, in the file's bytes; the
+    // record's text is kept as the part that differs from the file's (the
+    // texts before and behind it are the same), all such parts in one
+    // buffer. The table is sorted by record.
     struct ReadText {
         const CAppData* record = nullptr;
-        std::size_t at = 0;            // in readTexts_: the record's text
-        std::size_t canonLength = 0;
-        std::size_t fileAt = 0;        // in fileBytes_, or behind the record's text
+        std::size_t fileAt = 0;        // in fileBytes_, or in readTexts_
         std::size_t fileLength = 0;
+        std::size_t same = 0;          // bytes at the start the two texts share
+        std::size_t sameAtEnd = 0;     // and at the end, behind those
+        std::size_t differentAt = 0;   // the record's own bytes between, in readTexts_
+        std::size_t differentLength = 0;
         bool inFileBytes = false;
         bool awaitsIcon = false;
     };
     std::string_view FileOf(const ReadText& text) const
     {
-        return text.inFileBytes ? std::string_view(fileBytes_).substr(text.fileAt, text.fileLength)
-                                : std::string_view(readTexts_).substr(text.at + text.canonLength, text.fileLength);
+        return std::string_view(text.inFileBytes ? fileBytes_ : readTexts_).substr(text.fileAt, text.fileLength);
     }
-    std::string_view CanonOf(const ReadText& text) const
-    {
-        return std::string_view(readTexts_).substr(text.at, text.canonLength);
-    }
+    // Whether line is the record's text as compared at reading.
+    bool IsCanon(const ReadText& text, std::string_view line) const;
+    std::string CanonOf(const ReadText& text) const;
     const ReadText* ReadTextOf(const CAppData* record) const;
     std::string readTexts_;
     std::string fileBytes_;

@@ -496,12 +496,21 @@ TEST(PanelFile, LinesKeptFromTheFileBelongToTheLastReadAndToTheirRecord)
         ASSERT_TRUE(file.Write(data, buttons, f.env));
         EXPECT_EQ(*bytes, f.drive.Get("p.ixx"));
     }
+    // A change inside the part that differed from the file counts, also one
+    // that keeps the text's length.
+    CAppData& notepad = *buttons.ButtonAt(2);
+    notepad.freeBackColour ^= 1;
+    ASSERT_TRUE(file.Write(data, buttons, f.env));
+    std::string written = f.drive.Get("p.ixx");
+    EXPECT_NE(std::string::npos, written.find("," + std::to_string(notepad.freeBackColour) + "," +
+                                              std::to_string(notepad.freeTextColour) + ",<--DataEnd[30],\r\n"));
+    EXPECT_EQ(std::string::npos, written.find(",1,2,<--DataEnd")) << written;
     // Moved, every record keeps its own line; changed, it writes its own text.
     buttons.Move(2, 3);
     buttons.ButtonAt(3)->showCommand = kShowMinimised;
     ASSERT_TRUE(file.Write(data, buttons, f.env));
-    const std::string written = f.drive.Get("p.ixx");
-    EXPECT_NE(std::string::npos, written.find("C:\\b.txt,5,0,,0,0,0,0,0,0,") ) << written;
+    written = f.drive.Get("p.ixx");
+    EXPECT_NE(std::string::npos, written.find("C:\\b.txt,5,0,,0,0,0,0,0,0,")) << written;
     EXPECT_NE(std::string::npos, written.find(",3,4,<--DataEnd[30],\r\n")) << written;
-    EXPECT_EQ(std::string::npos, written.find(",1,2,<--DataEnd")) << written;
+    EXPECT_NE(std::string::npos, written.find("C:\\WINDOWS\\Notepad.exe,,6,0,")) << written;
 }
