@@ -130,6 +130,10 @@ TEST(UtilMbcsScan, ShortCutsAgreeWithTheCharacterScan)
             ASSERT_EQ((int)plain.size(), buttonlines::SplitValues(std::string_view(line), maxFields, views));
             for (std::size_t k = 0; k < plain.size(); ++k)
                 ASSERT_EQ(plain[k], views[k]) << k;
+            std::size_t commas[50];
+            ASSERT_EQ((int)plain.size(), buttonlines::FindSeparators(line, maxFields, commas));
+            for (std::size_t k = 0; k < plain.size(); ++k)
+                ASSERT_EQ(plain[k], buttonlines::Field(line, commas, (int)k)) << k;
         }
     }
 }
