@@ -324,8 +324,8 @@ void PanelManager::ShowActiveLooks()
         panel->SetActiveLook(current);
         if (!paintNow)
             continue;
-        RepaintPartNow(panel->titleBar, hwnd, kAllCells);
-        RepaintPartNow(panel->corner, hwnd, kAllCells);
+        CellGrid* const repainted[2] = {&panel->titleBar, &panel->corner};
+        RepaintPartsNow(hwnd, repainted, 2);
         const PixelRect parts[2] = {panel->titleBar.bounds, panel->corner.bounds};
         for (const PixelRect& r : parts) {
             RECT area{r.left, r.top, r.right, r.bottom};

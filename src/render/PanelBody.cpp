@@ -43,6 +43,13 @@ bool IsCovered(HWND window) {
     return false;
 }
 
+// While the start list opens, every panel would read the same registry
+// value and system metric twice: the first reading of the start holds.
+struct KeptCaption {
+    bool kept = false;
+    int height = 0, fontHeight = 0;
+} startCaption;
+
 bool InsideScreen(const PixelRect& r) {
     const ScreenRect& a = ScreenArea.rect;
     return r.left >= a.left && r.top >= a.top && r.right <= a.right && r.bottom <= a.bottom;
@@ -219,6 +226,10 @@ PixelRect PanelBody::CurrentWindowRect(void* window) const {
 }
 
 void PanelBody::ReadCaptionMetrics() {
+    if (StartingUp && startCaption.kept) {
+        layout.SetCaptionMetrics(startCaption.height, startCaption.fontHeight);
+        return;
+    }
     int fontHeight = 0;
     HKEY key;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\desktop\\windowmetrics", 0, KEY_READ, &key) ==
@@ -236,7 +247,9 @@ void PanelBody::ReadCaptionMetrics() {
         }
         RegCloseKey(key);
     }
-    layout.SetCaptionMetrics(GetSystemMetrics(SM_CYCAPTION), fontHeight);
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    layout.SetCaptionMetrics(caption, fontHeight);
+    startCaption = {StartingUp, caption, fontHeight};
 }
 
 bool PanelBody::ComputeLayout(LayoutMetrics& out, bool keepSize, int c, int r, int height, int sh, int type,
@@ -376,6 +389,7 @@ void PanelBody::TogglePanelFrame(void* window) {
 
 void PanelBody::CaptionMetricsChanged(void* window) {
     const int oldHeight = layout.captionHeight, oldFont = layout.captionFontHeight;
+    startCaption.kept = false;
     ReadCaptionMetrics();
     if (oldHeight == layout.captionHeight && oldFont == layout.captionFontHeight) return;
     if (TitleBar* t = TitleBarPart())

@@ -29,6 +29,23 @@ void RepaintPartNow(CellGrid& part, void* window, int index) {
               ToPixelRect(client));
 }
 
+void RepaintPartsNow(void* window, CellGrid* const* parts, int count) {
+    HWND hwnd = static_cast<HWND>(window);
+    if (!hwnd || !IsWindow(hwnd)) return;
+    // Under Wine a window's device context costs about as much as painting
+    // a title bar: one serves all the parts.
+    fw::ScopedGetDC dc(hwnd);
+    if (!dc) return;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    for (int p = 0; p < count; ++p)
+        if (parts[p]) PaintPart(*parts[p], dc.Get(), kAllCells, false, ToPixelRect(client));
+}
+
+bool PaintPending(void* window) {
+    return window && GetUpdateRect(static_cast<HWND>(window), nullptr, FALSE);
+}
+
 SystemButtonColours GetSystemButtonColours() {
     SystemButtonColours c;
     c.face = GetSysColor(COLOR_BTNFACE);

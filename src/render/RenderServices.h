@@ -18,6 +18,10 @@ void UpdateWindowNow(void* window);
 // Paints the dirty cells of the part (and index, marked first) at once
 // through a device context of the window.
 void RepaintPartNow(CellGrid& part, void* window, int index);
+// The same for every cell of each of the parts, through one device context.
+void RepaintPartsNow(void* window, CellGrid* const* parts, int count);
+// The window has an area waiting for its next paint.
+bool PaintPending(void* window);
 
 // The system's button colours, for parts configured without colours.
 struct SystemButtonColours {

@@ -19,6 +19,13 @@ void RepaintPartNow(CellGrid& part, void*, int) {
     for (int i = 1; i <= part.count; ++i) part.Cell(i).dirty = false;
 }
 
+void RepaintPartsNow(void*, CellGrid* const* parts, int count) {
+    for (int p = 0; p < count; ++p)
+        if (parts[p]) RepaintPartNow(*parts[p], nullptr, kAllCells);
+}
+
+bool PaintPending(void*) { return false; }
+
 SystemButtonColours GetSystemButtonColours() { return {}; }
 void ForgetIconPicture(void*) {}
 

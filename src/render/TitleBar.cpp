@@ -86,7 +86,13 @@ void TitleBar::ActiveChanged(void* win, bool active) {
     if (count < 1) return;
     Cell(1).pressed = active;
     Cell(1).dirty = true;
-    if (shown && win) RepaintPartNow(*this, win, 1);
+    if (!shown || !win) return;
+    // A window that is to be painted anyway (one just shown) draws the cell
+    // with the rest; drawing it now as well would be done twice.
+    if (PaintPending(win))
+        InvalidateWindowArea(win, Cell(1).rect, false);
+    else
+        RepaintPartNow(*this, win, 1);
 }
 
 int TitleBar::PaintMode(int& cellWidth, int& cellHeight) {
