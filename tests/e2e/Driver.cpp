@@ -2,9 +2,12 @@
 
 #include "framework/Text.h"
 
+#include "WinFileSupport.h"
+
 #include <shlobj.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -43,6 +46,41 @@ std::wstring SafeName(const std::string& name)
     for (char c : name)
         out += (isalnum((unsigned char)c) || c == '-' || c == '_') ? wchar_t(c) : L'_';
     return out;
+}
+
+// The screen's pixels in area, the top row first, as DIB pixels
+// (0x00RRGGBB); empty when they could not be read.
+std::vector<DWORD> ScreenPixels(const RECT& area)
+{
+    std::vector<DWORD> pixels;
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    if (width <= 0 || height <= 0)
+        return pixels;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;   // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        const bool copied = BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY) != FALSE;
+        SelectObject(memory, old);
+        GdiFlush();
+        const DWORD* p = static_cast<const DWORD*>(bits);
+        if (copied)
+            pixels.assign(p, p + (size_t)width * (size_t)height);
+    }
+    if (bitmap)
+        DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
 }
 
 } // namespace
@@ -103,29 +141,12 @@ std::string ScratchFolder::PathCp932() const
 
 bool ScratchFolder::Write(const std::string& name, const std::string& bytes) const
 {
-    HANDLE file = CreateFileW(FileW(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    bool ok = WriteFile(file, bytes.data(), (DWORD)bytes.size(), &written, nullptr) &&
-              written == bytes.size();
-    return CloseHandle(file) && ok;
+    return testfiles::WriteWhole(FileW(name), bytes);
 }
 
 bool ScratchFolder::Read(const std::string& name, std::string* bytes) const
 {
-    bytes->clear();
-    HANDLE file = CreateFileW(FileW(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    char buffer[65536];
-    DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        bytes->append(buffer, got);
-    CloseHandle(file);
-    return true;
+    return testfiles::ReadWhole(FileW(name), bytes);
 }
 
 bool ScratchFolder::Exists(const std::string& name) const
@@ -309,61 +330,37 @@ void Click(int x, int y, bool right)
 {
     MovePointer(x, y);
     Sleep(50);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &inputs[0], sizeof inputs[0]);
+    SendMouseButton(true, right);
     Sleep(50);
-    SendInput(1, &inputs[1], sizeof inputs[1]);
+    SendMouseButton(false, right);
 }
 
 bool SaveScreenshot(const std::wstring& path)
 {
-    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    if (width <= 0 || height <= 0)
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    std::vector<DWORD> pixels = ScreenPixels(RECT{0, 0, width, height});
+    if (pixels.empty())
         return false;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;   // bottom-up, as BMP files are
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = false;
-    if (bitmap && bits) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        ok = BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY) != FALSE;
-        SelectObject(memory, old);
-        GdiFlush();
-    }
-    DWORD stride = ((DWORD)width * 3 + 3) & ~3u;
-    DWORD imageSize = stride * (DWORD)height;
-    if (ok) {
-        BITMAPFILEHEADER file{};
-        file.bfType = 0x4D42;
-        file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-        file.bfSize = file.bfOffBits + imageSize;
-        HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-        ok = out != INVALID_HANDLE_VALUE;
-        if (ok) {
-            DWORD written = 0;
-            ok = WriteFile(out, &file, sizeof file, &written, nullptr) &&
-                 WriteFile(out, &info.bmiHeader, sizeof info.bmiHeader, &written, nullptr) &&
-                 WriteFile(out, bits, imageSize, &written, nullptr);
-            CloseHandle(out);
-        }
-    }
-    if (bitmap)
-        DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return ok;
+    // A 32-bit top-down BMP holds the pixels as they were read; the fourth
+    // byte, which viewers take for alpha, is made opaque.
+    for (DWORD& p : pixels)
+        p |= 0xFF000000;
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = -height;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    info.biCompression = BI_RGB;
+    const DWORD imageSize = (DWORD)(pixels.size() * sizeof(DWORD));
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + imageSize;
+    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+    bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
+    bytes.append(reinterpret_cast<const char*>(pixels.data()), imageSize);
+    return testfiles::WriteWhole(path, bytes);
 }
 
 std::vector<std::string> SplitCrLf(const std::string& bytes, bool* allCrLf)
@@ -465,10 +462,13 @@ std::string PanelFileText(const std::string& title, const std::vector<std::strin
     return text + "\r\n";
 }
 
-std::string SettingsText(const std::vector<std::string>& startFiles, const std::string& more)
+std::string SettingsText(const std::vector<std::string>& startFiles, const std::string& more, unsigned long caption,
+                         unsigned long captionText)
 {
     std::string text = "ZentrovaのIniファイル  (Ver3.0)\r\n\r\n[AppDefFontData]:;|@|;:メイリオ:;|@|;:10000:;|@|;:\r\n\r\n"
-                       "[ComWndFocusColor]:;|#|;:255:;|#|;:16777215:;|#|;:\r\n\r\n[STARTFILE]\r\n";
+                       "[ComWndFocusColor]:;|#|;:" +
+                       std::to_string(caption) + ":;|#|;:" + std::to_string(captionText) +
+                       ":;|#|;:\r\n\r\n[STARTFILE]\r\n";
     for (const std::string& file : startFiles)
         text += "CurrentIni=" + file + "\r\n";
     return text + "\r\n" + more;
@@ -482,40 +482,18 @@ bool PanelCells::Measure(HWND panel, DWORD timeoutMs, int firstMarked)
             RECT w{};
             if (!GetWindowRect(panel, &w) || w.bottom - w.top < 4)
                 return false;
-            const int height = w.bottom - w.top;
             x_ = w.left + (w.right - w.left) * 3 / 4;
-            HDC screen = GetDC(nullptr);
-            HDC memory = CreateCompatibleDC(screen);
-            BITMAPINFO info{};
-            info.bmiHeader.biSize = sizeof info.bmiHeader;
-            info.bmiHeader.biWidth = 1;
-            info.bmiHeader.biHeight = -height;   // top-down
-            info.bmiHeader.biPlanes = 1;
-            info.bmiHeader.biBitCount = 32;
-            info.bmiHeader.biCompression = BI_RGB;
-            void* bits = nullptr;
-            HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+            const std::vector<DWORD> pixels = ScreenPixels(RECT{x_, w.top, x_ + 1, w.bottom});
+            // DIB pixels are 0x00RRGGBB.
+            const DWORD mark = (DWORD)(GetRValue(kCellMark) << 16 | GetGValue(kCellMark) << 8 | GetBValue(kCellMark));
             std::vector<int> runs;
-            if (bitmap && bits) {
-                HGDIOBJ old = SelectObject(memory, bitmap);
-                BitBlt(memory, 0, 0, 1, height, screen, x_, w.top, SRCCOPY);
-                SelectObject(memory, old);
-                GdiFlush();
-                const DWORD* pixels = static_cast<const DWORD*>(bits);
-                // DIB pixels are 0x00RRGGBB.
-                const DWORD mark = (DWORD)(GetRValue(kCellMark) << 16 | GetGValue(kCellMark) << 8 |
-                                           GetBValue(kCellMark));
-                bool in = false;
-                for (int y = 0; y < height; ++y) {
-                    bool is = (pixels[y] & 0xFFFFFF) == mark;
-                    if (is && !in)
-                        runs.push_back(w.top + y);
-                    in = is;
-                }
-                DeleteObject(bitmap);
+            bool in = false;
+            for (size_t y = 0; y < pixels.size(); ++y) {
+                bool is = (pixels[y] & 0xFFFFFF) == mark;
+                if (is && !in)
+                    runs.push_back(w.top + (int)y);
+                in = is;
             }
-            DeleteDC(memory);
-            ReleaseDC(nullptr, screen);
             if (runs.size() < 2)
                 return false;
             pitch_ = runs[1] - runs[0];
@@ -603,16 +581,9 @@ void PressKeys(const std::vector<WORD>& keys)
 bool ReadRecord(const std::wstring& programPath, std::vector<std::pair<std::string, std::string>>* record)
 {
     record->clear();
-    HANDLE file = CreateFileW((programPath + L".txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
     std::string bytes;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        bytes.append(buffer, got);
-    CloseHandle(file);
+    if (!testfiles::ReadWhole(programPath + L".txt", &bytes))
+        return false;
     std::vector<std::string> lines = SplitCrLf(bytes);
     for (size_t i = 1; i < lines.size(); ++i) {
         size_t eq = lines[i].find('=');
@@ -705,13 +676,9 @@ void ClickStill(int x, int y, bool right)
         },
         1000);
     Sleep(150);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &inputs[0], sizeof inputs[0]);
+    SendMouseButton(true, right);
     Sleep(50);
-    SendInput(1, &inputs[1], sizeof inputs[1]);
+    SendMouseButton(false, right);
 }
 
 // --- Fixture ---------------------------------------------------------------
@@ -756,6 +723,15 @@ HWND LauncherTest::StartAndWaitFrame(Process** started, const ScratchFolder* fol
     EXPECT_TRUE(frame != nullptr) << "no frame window appeared";
     EXPECT_TRUE(process.WaitIdle()) << "the start did not finish";
     return frame;
+}
+
+void LauncherTest::StartToPanel(const std::string& title, Process** started, HWND* frame, HWND* panel)
+{
+    *frame = StartAndWaitFrame(started);
+    ASSERT_TRUE(*frame);
+    *panel = WaitForPanel((*started)->Id(), title);
+    ASSERT_TRUE(*panel) << "no panel " << title;
+    SetForegroundWindow(*panel);
 }
 
 bool LauncherTest::CloseAndWait(HWND frame, Process& process)
@@ -813,34 +789,8 @@ namespace e2e {
 WindowLook LookOf(HWND hwnd)
 {
     WindowLook look;
-    if (!GetWindowRect(hwnd, &look.rect))
-        return look;
-    const int width = look.rect.right - look.rect.left, height = look.rect.bottom - look.rect.top;
-    if (width <= 0 || height <= 0)
-        return look;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap && bits) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, screen, look.rect.left, look.rect.top, SRCCOPY);
-        SelectObject(memory, old);
-        GdiFlush();
-        const DWORD* p = static_cast<const DWORD*>(bits);
-        look.pixels.assign(p, p + (size_t)width * (size_t)height);
-    }
-    if (bitmap)
-        DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    if (GetWindowRect(hwnd, &look.rect))
+        look.pixels = ScreenPixels(look.rect);
     return look;
 }
 
@@ -858,6 +808,100 @@ std::string PanelFileWithDesign(const std::string& title, const std::string& des
     for (const std::string& line : buttonLines)
         text += line + "\r\n";
     return text + "\r\n";
+}
+
+} // namespace e2e
+
+namespace e2e {
+
+RECT WindowRectOf(HWND hwnd)
+{
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+std::string Describe(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+std::string Hex(COLORREF c)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%06lX", (unsigned long)c);
+    return buffer;
+}
+
+void SendMouseButton(bool down, bool right)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
+                             : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+    SendInput(1, &input, sizeof input);
+}
+
+void SendKey(WORD vk, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+void Drag(POINT from, POINT to, int steps, DWORD stepMs, DWORD settleMs)
+{
+    MovePointer(from.x, from.y);
+    Sleep(settleMs);
+    SendMouseButton(true);
+    Sleep(settleMs);
+    for (int i = 1; i <= steps; ++i) {
+        MovePointer(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+        Sleep(stepMs);
+    }
+    Sleep(settleMs);
+    SendMouseButton(false);
+    Sleep(settleMs);
+}
+
+bool Shot::Take(HWND hwnd)
+{
+    look_ = LookOf(hwnd);
+    return !look_.pixels.empty();
+}
+
+COLORREF Shot::At(int x, int y) const
+{
+    const size_t i = (size_t)y * (size_t)Width() + (size_t)x;
+    if (x < 0 || y < 0 || x >= Width() || y >= Height() || i >= look_.pixels.size())
+        return CLR_INVALID;
+    const DWORD v = look_.pixels[i];   // DIB pixels are 0x00RRGGBB
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+bool Shot::Bounds(COLORREF colour, RECT* out, const RECT* area) const
+{
+    const LONG width = Width(), height = Height();
+    RECT a = area ? *area : RECT{0, 0, width, height};
+    RECT b{width, height, -1, -1};
+    for (LONG y = std::max<LONG>(a.top, 0); y < std::min<LONG>(a.bottom, height); ++y)
+        for (LONG x = std::max<LONG>(a.left, 0); x < std::min<LONG>(a.right, width); ++x)
+            if (At(x, y) == colour) {
+                b.left = std::min<LONG>(b.left, x);
+                b.top = std::min<LONG>(b.top, y);
+                b.right = std::max<LONG>(b.right, x + 1);
+                b.bottom = std::max<LONG>(b.bottom, y + 1);
+            }
+    *out = b;
+    return b.right > 0;
+}
+
+bool WaitForColour(HWND hwnd, COLORREF colour, Shot* shot, RECT* bounds, DWORD timeoutMs)
+{
+    return WaitFor([&] { return shot->Take(hwnd) && shot->Bounds(colour, bounds); }, timeoutMs);
 }
 
 } // namespace e2e

@@ -129,8 +129,10 @@ std::string TopMenuLine();
 // top-menu button.
 std::string PanelFileText(const std::string& title, const std::vector<std::string>& buttonLines,
                           int xPermyriad = 0, int height = 300);
-// A settings file of this program: the start list, more sections after it.
-std::string SettingsText(const std::vector<std::string>& startFiles, const std::string& more = std::string());
+// A settings file of this program: the start list, more sections after it;
+// the active title bar in caption with captionText (COLORREF values).
+std::string SettingsText(const std::vector<std::string>& startFiles, const std::string& more = std::string(),
+                         unsigned long caption = 255, unsigned long captionText = 16777215);
 
 // Where the cells of a one-column panel are on the screen, measured from
 // the marked faces of its buttons (the top-menu button is not marked, so
@@ -201,6 +203,9 @@ protected:
     Process& Start(const ScratchFolder* folder = nullptr);
     // Starts and waits for the frame and for the start to be over.
     HWND StartAndWaitFrame(Process** started = nullptr, const ScratchFolder* folder = nullptr);
+    // Starts, waits for the frame and for the panel titled so (the test
+    // fails when either does not come) and brings the panel to the front.
+    void StartToPanel(const std::string& title, Process** started, HWND* frame, HWND* panel);
     // Asks the frame to close as the exit command does and waits for the end.
     bool CloseAndWait(HWND frame, Process& process);
     // The settings file's lines (slot 0 unused); empty when there is none.
@@ -236,5 +241,47 @@ WindowLook LookOf(HWND hwnd);
 // lines are all of them, the top-menu button's included.
 std::string PanelFileWithDesign(const std::string& title, const std::string& design,
                                 const std::vector<std::string>& buttonLines, int fontStep = 3, bool bold = false);
+
+} // namespace e2e
+
+namespace e2e {
+
+// Window places, single inputs and what a window shows, for the tests that
+// look at panels pixel by pixel.
+
+RECT WindowRectOf(HWND hwnd);
+// "(left,top)-(right,bottom)", to compare and show rectangles.
+std::string Describe(const RECT& r);
+// A COLORREF as 0x followed by six hex digits (BBGGRR).
+std::string Hex(COLORREF c);
+
+// One mouse button or key event through the input queue, nothing else.
+void SendMouseButton(bool down, bool right = false);
+void SendKey(WORD vk, bool up);
+// A left-button drag as a hand makes it: a press at from, steps small moves
+// to to, a release; settleMs before and after the press and the release,
+// stepMs after each move.
+void Drag(POINT from, POINT to, int steps = 12, DWORD stepMs = 30, DWORD settleMs = 80);
+
+// A window's pixels as they are on the screen, read as COLORREF values at
+// window points.
+class Shot {
+public:
+    bool Take(HWND hwnd);
+    int Width() const { return look_.rect.right - look_.rect.left; }
+    int Height() const { return look_.rect.bottom - look_.rect.top; }
+    // The colour at a window point; CLR_INVALID outside.
+    COLORREF At(int x, int y) const;
+    // The bounding box of every pixel of a colour (right and bottom
+    // exclusive), inside area when given.
+    bool Bounds(COLORREF colour, RECT* out, const RECT* area = nullptr) const;
+    int ScreenX(int x) const { return look_.rect.left + x; }
+    int ScreenY(int y) const { return look_.rect.top + y; }
+
+private:
+    WindowLook look_;
+};
+// Waits until the window shows the colour (it paints after it appears).
+bool WaitForColour(HWND hwnd, COLORREF colour, Shot* shot, RECT* bounds, DWORD timeoutMs = 5000);
 
 } // namespace e2e

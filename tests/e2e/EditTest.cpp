@@ -79,24 +79,12 @@ protected:
         return {};
     }
 
-    // A left-button drag in small steps, as a hand moves.
+    // A slower drag than the driver's, with time after the release for the
+    // drop's menu or box to come.
     static void Drag(POINT from, POINT to)
     {
-        MovePointer(from.x, from.y);
+        e2e::Drag(from, to, 10, 40, 150);
         Sleep(150);
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        SendInput(1, &input, sizeof input);
-        Sleep(100);
-        for (int step = 1; step <= 10; ++step) {
-            MovePointer(from.x + (to.x - from.x) * step / 10, from.y + (to.y - from.y) * step / 10);
-            Sleep(40);
-        }
-        Sleep(150);
-        input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(1, &input, sizeof input);
-        Sleep(300);
     }
 
     HWND frame = nullptr, a = nullptr, b = nullptr;

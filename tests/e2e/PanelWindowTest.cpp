@@ -8,28 +8,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-
-#include <shlobj.h>
 
 namespace e2e {
 namespace {
-
-const std::string kHeader = "ZentrovaのIniファイル  (Ver3.0)";
-constexpr wchar_t kPanelClass[] = L"ZentrovaPanel";
-
-// A settings file with the given start list and caption colours.
-std::string SettingsFile(const std::vector<std::string>& panels, unsigned long caption = 255,
-                         unsigned long captionText = 16777215)
-{
-    std::string text = kHeader + "\r\n\r\n[AppDefFontData]:;|@|;:メイリオ:;|@|;:10000:;|@|;:\r\n\r\n"
-                                 "[ComWndFocusColor]:;|#|;:" +
-                       std::to_string(caption) + ":;|#|;:" + std::to_string(captionText) +
-                       ":;|#|;:\r\n\r\n[STARTFILE]\r\n";
-    for (const std::string& name : panels)
-        text += "CurrentIni=" + name + "\r\n";
-    return text + "\r\n";
-}
 
 // One design line; colours of the three groups given as frame, background,
 // text, top-left, bottom-right.
@@ -70,211 +51,12 @@ std::string ButtonLine(int kind, const std::string& title, const std::string& ta
            "," + std::to_string(face) + ",0,0,0,[18]★,[19]OutSwData-->,2,2,2,1,1,0,0,0,65280,0,<--DataEnd[30],";
 }
 
+// A panel file with this file's top-menu button before the items.
 std::string PanelFile(const std::string& title, const std::string& design, const std::vector<std::string>& items)
 {
-    std::string text = kHeader + "\r\n\r\nPanelTitle=" + title +
-                       "\r\n\r\n[CURBUTTON]\r\n1\r\n\r\n[FONTBOLD]\r\n0\r\n\r\n[FONTUPDOWN_1_5]\r\n3\r\n\r\n"
-                       "[WINDOW]\r\n" +
-                       design + "\r\n\r\n[ITEM]\r\n" + TopMenuLine() + "\r\n";
-    for (const std::string& item : items)
-        text += item + "\r\n";
-    return text + "\r\n";
-}
-
-std::vector<HWND> VisiblePanels(DWORD pid)
-{
-    std::vector<HWND> out;
-    for (HWND hwnd : ProcessWindows(pid, kPanelClass))
-        if (IsWindowVisible(hwnd))
-            out.push_back(hwnd);
-    return out;
-}
-
-HWND WaitForPanel(DWORD pid, const std::string& title)
-{
-    HWND found = nullptr;
-    WaitFor([&] {
-        for (HWND hwnd : VisiblePanels(pid))
-            if (Text(hwnd) == title)
-                found = hwnd;
-        return found != nullptr;
-    });
-    return found;
-}
-
-RECT WindowRectOf(HWND hwnd)
-{
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    return r;
-}
-
-std::string Describe(const RECT& r)
-{
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
-}
-
-// The window's pixels as they are on the screen (COLORREF values).
-class Shot {
-public:
-    bool Take(HWND hwnd)
-    {
-        RECT r = WindowRectOf(hwnd);
-        left_ = r.left;
-        top_ = r.top;
-        width_ = r.right - r.left;
-        height_ = r.bottom - r.top;
-        if (width_ <= 0 || height_ <= 0)
-            return false;
-        HDC screen = GetDC(nullptr);
-        HDC memory = CreateCompatibleDC(screen);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width_;
-        info.bmiHeader.biHeight = -height_;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        bool ok = false;
-        if (bitmap && bits) {
-            HGDIOBJ old = SelectObject(memory, bitmap);
-            ok = BitBlt(memory, 0, 0, width_, height_, screen, left_, top_, SRCCOPY) != FALSE;
-            SelectObject(memory, old);
-            GdiFlush();
-            const DWORD* p = static_cast<const DWORD*>(bits);
-            pixels_.assign(p, p + (size_t)width_ * height_);
-        }
-        if (bitmap)
-            DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(nullptr, screen);
-        return ok;
-    }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    // The colour at a window point, as a COLORREF.
-    COLORREF At(int x, int y) const
-    {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_)
-            return CLR_INVALID;
-        DWORD v = pixels_[(size_t)y * width_ + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-    // The bounding box of every pixel of a colour (right and bottom
-    // exclusive), optionally inside an area.
-    bool Bounds(COLORREF colour, RECT* out, const RECT* area = nullptr) const
-    {
-        RECT a = area ? *area : RECT{0, 0, width_, height_};
-        RECT b{width_, height_, -1, -1};
-        for (int y = std::max<LONG>(a.top, 0); y < std::min<LONG>(a.bottom, height_); ++y)
-            for (int x = std::max<LONG>(a.left, 0); x < std::min<LONG>(a.right, width_); ++x)
-                if (At(x, y) == colour) {
-                    b.left = std::min<LONG>(b.left, x);
-                    b.top = std::min<LONG>(b.top, y);
-                    b.right = std::max<LONG>(b.right, x + 1);
-                    b.bottom = std::max<LONG>(b.bottom, y + 1);
-                }
-        *out = b;
-        return b.right > 0;
-    }
-    int ScreenX(int x) const { return left_ + x; }
-    int ScreenY(int y) const { return top_ + y; }
-
-private:
-    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    std::vector<DWORD> pixels_;
-};
-
-std::string Hex(COLORREF c)
-{
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%06lX", (unsigned long)c);
-    return buffer;
-}
-
-// Waits until the window shows the colour (it paints after it appears).
-bool WaitForColour(HWND hwnd, COLORREF colour, Shot* shot, RECT* bounds)
-{
-    return WaitFor([&] { return shot->Take(hwnd) && shot->Bounds(colour, bounds); }, 5000);
-}
-
-// The recorder program beside the driver.
-std::wstring RecorderPath()
-{
-    wchar_t self[MAX_PATH + 1] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH + 1);
-    std::wstring path = self;
-    path.erase(path.find_last_of(L'\\') + 1);
-    return path + L"recordargs.exe";
-}
-
-// A press, moves in small steps and a release, as a hand would drag.
-void Drag(int fromX, int fromY, int toX, int toY)
-{
-    MovePointer(fromX, fromY);
-    Sleep(80);
-    INPUT down{};
-    down.type = INPUT_MOUSE;
-    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    SendInput(1, &down, sizeof down);
-    Sleep(80);
-    const int steps = 12;
-    for (int i = 1; i <= steps; ++i) {
-        MovePointer(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
-        Sleep(30);
-    }
-    Sleep(80);
-    INPUT up{};
-    up.type = INPUT_MOUSE;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &up, sizeof up);
-    Sleep(80);
-}
-
-void Key(WORD key, bool up)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
-}
-
-
-// Files dropped as the shell drops them: the DROPFILES block is made inside
-// the panel's process and posted with WM_DROPFILES (client point).
-bool DropOn(HWND window, const std::wstring& path, POINT client)
-{
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    std::wstring names = path + L'\0' + L'\0';
-    std::string block(sizeof(DROPFILES) + names.size() * sizeof(wchar_t), '\0');
-    DROPFILES header{};
-    header.pFiles = sizeof(DROPFILES);
-    header.pt = client;
-    header.fWide = TRUE;
-    memcpy(&block[0], &header, sizeof header);
-    memcpy(&block[sizeof header], names.data(), names.size() * sizeof(wchar_t));
-    HANDLE process = pid ? OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid) : nullptr;
-    if (!process)
-        return false;
-    void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    SIZE_T written = 0;
-    bool ok = remote && WriteProcessMemory(process, remote, block.data(), block.size(), &written) &&
-              written == block.size();
-    CloseHandle(process);
-    return ok && PostMessageW(window, WM_DROPFILES, (WPARAM)remote, 0) != FALSE;
-}
-
-bool MenuShown(DWORD pid)
-{
-    for (HWND hwnd : ProcessWindows(pid, L"#32768"))
-        if (IsWindowVisible(hwnd))
-            return true;
-    return false;
+    std::vector<std::string> lines{TopMenuLine()};
+    lines.insert(lines.end(), items.begin(), items.end());
+    return PanelFileWithDesign(title, design, lines);
 }
 
 using PanelOnScreen = LauncherTest;
@@ -286,7 +68,7 @@ TEST_F(PanelOnScreen, FirstStartShowsOnePanelWithTheTopMenuButton)
     ASSERT_TRUE(frame);
     HWND panel = WaitForPanel(process->Id(), "00000000");
     ASSERT_TRUE(panel) << "the default panel opens";
-    EXPECT_EQ(1u, VisiblePanels(process->Id()).size());
+    EXPECT_EQ(1u, PanelWindows(process->Id()).size());
     EXPECT_TRUE(folder_.Exists("00000000.ixx")) << "the first start creates the default panel's file";
     EXPECT_EQ(frame, GetWindow(panel, GW_OWNER)) << "panels are owned by the frame";
     LONG style = GetWindowLongW(panel, GWL_STYLE);
@@ -304,23 +86,20 @@ TEST_F(PanelOnScreen, FirstStartShowsOnePanelWithTheTopMenuButton)
     ASSERT_TRUE(shot.Take(panel));
     int caption = std::min(std::max(GetSystemMetrics(SM_CYCAPTION), 12), 50);
     Click(r.left + 30, r.top + 5 + caption + 2 + 15);
-    EXPECT_TRUE(WaitFor([&] { return MenuShown(process->Id()); }, 5000))
+    EXPECT_TRUE(WaitForPopupMenu(process->Id(), 5000))
         << "a click on the top-menu button opens the main popup menu";
-    Key(VK_ESCAPE, false);
-    Key(VK_ESCAPE, true);
-    ASSERT_TRUE(WaitFor([&] { return !MenuShown(process->Id()); }, 5000));
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitForNoPopupMenu(process->Id(), 5000));
 
     // Space and Enter on the active panel open the same menu.
     for (WORD key : {WORD(VK_SPACE), WORD(VK_RETURN)}) {
         SCOPED_TRACE(key);
         SetForegroundWindow(panel);
         Sleep(100);
-        Key(key, false);
-        Key(key, true);
-        EXPECT_TRUE(WaitFor([&] { return MenuShown(process->Id()); }, 5000));
-        Key(VK_ESCAPE, false);
-        Key(VK_ESCAPE, true);
-        EXPECT_TRUE(WaitFor([&] { return !MenuShown(process->Id()); }, 5000));
+        PressKey(key);
+        EXPECT_TRUE(WaitForPopupMenu(process->Id(), 5000));
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitForNoPopupMenu(process->Id(), 5000));
     }
     ASSERT_TRUE(CloseAndWait(frame, *process));
 
@@ -338,12 +117,12 @@ TEST_F(PanelOnScreen, StartListOfThirtyFiveOpensThirty)
         names.push_back("p" + std::to_string(i) + ".ixx");
         ASSERT_TRUE(folder_.Write(names.back(), "[ITEM]\r\n"));
     }
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile(names)));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText(names)));
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
-    EXPECT_TRUE(WaitFor([&] { return VisiblePanels(process->Id()).size() >= 30; }));
-    std::vector<HWND> panels = VisiblePanels(process->Id());
+    EXPECT_TRUE(WaitFor([&] { return PanelWindows(process->Id()).size() >= 30; }));
+    std::vector<HWND> panels = PanelWindows(process->Id());
     EXPECT_EQ(30u, panels.size());
     std::vector<std::string> titles;
     for (HWND hwnd : panels)
@@ -369,13 +148,10 @@ TEST_F(PanelOnScreen, MovedAndResizedPanelComesBackAfterRestart)
     d.titleBarHidden = 0;
     d.rows = 3;
     ASSERT_TRUE(folder_.Write("moved.ixx", PanelFile("moved", d.Line(), {ButtonLine(2, "a", "C:\\nothing-a.exe", 0, 0xC0C0C0)})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"moved.ixx"}, kCaption)));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"moved.ixx"}, "", kCaption)));
     Process* process = nullptr;
-    HWND frame = StartAndWaitFrame(&process);
-    ASSERT_TRUE(frame);
-    HWND panel = WaitForPanel(process->Id(), "moved");
-    ASSERT_TRUE(panel);
-    SetForegroundWindow(panel);
+    HWND frame = nullptr, panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartToPanel("moved", &process, &frame, &panel));
 
     Shot shot;
     RECT caption{};
@@ -386,7 +162,7 @@ TEST_F(PanelOnScreen, MovedAndResizedPanelComesBackAfterRestart)
 
     // Move: drag the caption by (+150, +100).
     int x = shot.ScreenX(caption.left + 10), y = shot.ScreenY((caption.top + caption.bottom) / 2);
-    Drag(x, y, x + 150, y + 100);
+    Drag(POINT{x, y}, POINT{x + 150, y + 100});
     ASSERT_TRUE(WaitFor([&] { return WindowRectOf(panel).left != before.left; }, 5000))
         << "the panel did not move from " << Describe(before);
     RECT moved = WindowRectOf(panel);
@@ -400,7 +176,7 @@ TEST_F(PanelOnScreen, MovedAndResizedPanelComesBackAfterRestart)
     ASSERT_TRUE(WaitFor([&] { return shot.Take(panel) && shot.Bounds(kCaption, &handle, &low); }, 5000));
     x = shot.ScreenX((handle.left + handle.right) / 2);
     y = shot.ScreenY((handle.top + handle.bottom) / 2);
-    Drag(x, y, x + 120, y + 160);
+    Drag(POINT{x, y}, POINT{x + 120, y + 160});
     ASSERT_TRUE(WaitFor([&] {
         RECT r = WindowRectOf(panel);
         return r.bottom - r.top > moved.bottom - moved.top;
@@ -431,20 +207,17 @@ TEST_P(PanelCellClicks, ClickRunsTheButtonOfThatCellOnly)
     std::vector<std::string> items;
     for (int i = 0; i < 3; ++i) {
         std::wstring exe = folder_.Path() + L"\\rec" + std::to_wstring(i + 1) + L".exe";
-        ASSERT_TRUE(CopyFileW(RecorderPath().c_str(), exe.c_str(), FALSE)) << fw::Narrow(RecorderPath());
+        ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec" + std::to_string(i + 1) + ".exe"));
         items.push_back(ButtonLine(2, "r" + std::to_string(i + 1), fw::Narrow(exe), 0, faces[i]));
     }
     Design d;
     d.spacing = spacing;
     d.rows = 4;
     ASSERT_TRUE(folder_.Write("click.ixx", PanelFile("click", d.Line(), items)));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"click.ixx"})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"click.ixx"})));
     Process* process = nullptr;
-    HWND frame = StartAndWaitFrame(&process);
-    ASSERT_TRUE(frame);
-    HWND panel = WaitForPanel(process->Id(), "click");
-    ASSERT_TRUE(panel);
-    SetForegroundWindow(panel);
+    HWND frame = nullptr, panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartToPanel("click", &process, &frame, &panel));
 
     Shot shot;
     RECT face[3];
@@ -501,7 +274,7 @@ TEST_F(PanelOnScreen, CloseCellOfTheLastPanelAsksAndNoKeepsIt)
     ASSERT_TRUE(folder_.Write("last.ixx", PanelFile("last", d.Line(), {})));
     d.left = 6000;
     ASSERT_TRUE(folder_.Write("other.ixx", PanelFile("other", d.Line(), {})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"last.ixx", "other.ixx"}, kCaption)));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"last.ixx", "other.ixx"}, "", kCaption)));
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
@@ -560,7 +333,7 @@ TEST_F(PanelOnScreen, PaintsTheDesignColours)
     ASSERT_TRUE(folder_.Write("round.ixx",
                               PanelFile("round", e.Line(), {ButtonLine(2, "y", "C:\\nothing-y.exe", 0, kEllipse)})));
     // Caption colours of their own: pure red is the current button's frame.
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"look.ixx", "round.ixx"}, 0x563412)));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"look.ixx", "round.ixx"}, "", 0x563412)));
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
@@ -633,7 +406,7 @@ TEST_F(PanelOnScreen, AbsurdStoredSizeOpensAtASaneSize)
         ASSERT_TRUE(folder_.Write(names.back(),
                                   PanelFile(c.name, d.Line(), {ButtonLine(2, "z", "C:\\nothing-z.exe", 0, 0xC0C0C0)})));
     }
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile(names)));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText(names)));
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
@@ -665,13 +438,10 @@ TEST_F(PanelOnScreen, DeleteKeyRemovesTheButtonUnderThePointer)
     ASSERT_TRUE(folder_.Write("del.ixx", PanelFile("del", d.Line(),
                                                    {ButtonLine(2, "d1", "C:\\nothing-1.exe", 0, faces[0]),
                                                     ButtonLine(2, "d2", "C:\\nothing-2.exe", 0, faces[1])})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"del.ixx"})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"del.ixx"})));
     Process* process = nullptr;
-    HWND frame = StartAndWaitFrame(&process);
-    ASSERT_TRUE(frame);
-    HWND panel = WaitForPanel(process->Id(), "del");
-    ASSERT_TRUE(panel);
-    SetForegroundWindow(panel);
+    HWND frame = nullptr, panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartToPanel("del", &process, &frame, &panel));
     Shot shot;
     RECT face[2];
     for (int i = 0; i < 2; ++i)
@@ -680,7 +450,7 @@ TEST_F(PanelOnScreen, DeleteKeyRemovesTheButtonUnderThePointer)
     // A release alone (its press went elsewhere) deletes nothing.
     MovePointer(shot.ScreenX((face[0].left + face[0].right) / 2), shot.ScreenY((face[0].top + face[0].bottom) / 2));
     Sleep(100);
-    Key(VK_DELETE, true);
+    SendKey(VK_DELETE, true);
     Sleep(500);
     ASSERT_TRUE(shot.Take(panel));
     RECT still{};
@@ -689,15 +459,13 @@ TEST_F(PanelOnScreen, DeleteKeyRemovesTheButtonUnderThePointer)
     // Press and release over the top-menu button: nothing goes.
     MovePointer(shot.ScreenX(face[0].left + 10), shot.ScreenY(face[0].top - (face[0].bottom - face[0].top) / 2 - 4));
     Sleep(100);
-    Key(VK_DELETE, false);
-    Key(VK_DELETE, true);
+    PressKey(VK_DELETE);
     Sleep(500);
 
     // Over the first file button: it goes at once, without a question.
     MovePointer(shot.ScreenX((face[0].left + face[0].right) / 2), shot.ScreenY((face[0].top + face[0].bottom) / 2));
     Sleep(100);
-    Key(VK_DELETE, false);
-    Key(VK_DELETE, true);
+    PressKey(VK_DELETE);
     EXPECT_TRUE(WaitFor([&] { return shot.Take(panel) && !shot.Bounds(faces[0], &still); }, 5000))
         << "the button under the pointer was not deleted";
     EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
@@ -725,7 +493,7 @@ TEST_F(PanelOnScreen, DroppedFileBecomesAButton)
     d.rows = 3;
     d.groups[2][1] = kFace;   // new file buttons take group 2's colours
     ASSERT_TRUE(folder_.Write("drop.ixx", PanelFile("drop", d.Line(), {})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"drop.ixx"})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"drop.ixx"})));
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
@@ -733,7 +501,7 @@ TEST_F(PanelOnScreen, DroppedFileBecomesAButton)
     ASSERT_TRUE(panel);
     RECT client{};
     GetClientRect(panel, &client);
-    ASSERT_TRUE(DropOn(panel, exe, POINT{client.right / 2, client.bottom - 10}));
+    ASSERT_TRUE(DropFiles(panel, {exe}, POINT{client.right / 2, client.bottom - 10}));
     // Registration asks first.
     MessageBoxSeen box;
     ASSERT_TRUE(WaitForMessageBox(process->Id(), &box));
@@ -762,13 +530,13 @@ TEST_F(PanelOnScreen, PanelButtonShowsThatPanel)
     Design e;
     e.left = 6000;
     ASSERT_TRUE(folder_.Write("to.ixx", PanelFile("to", e.Line(), {})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"from.ixx"})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"from.ixx"})));
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
     HWND panel = WaitForPanel(process->Id(), "from");
     ASSERT_TRUE(panel);
-    EXPECT_EQ(1u, VisiblePanels(process->Id()).size());
+    EXPECT_EQ(1u, PanelWindows(process->Id()).size());
     SetForegroundWindow(panel);
     Shot shot;
     RECT face{};
@@ -776,7 +544,7 @@ TEST_F(PanelOnScreen, PanelButtonShowsThatPanel)
     Click(shot.ScreenX((face.left + face.right) / 2), shot.ScreenY((face.top + face.bottom) / 2));
     HWND to = WaitForPanel(process->Id(), "to");
     ASSERT_TRUE(to) << "the panel button did not show its panel";
-    EXPECT_EQ(2u, VisiblePanels(process->Id()).size());
+    EXPECT_EQ(2u, PanelWindows(process->Id()).size());
     ASSERT_TRUE(CloseAndWait(frame, *process));
     EXPECT_EQ((std::vector<std::string>{"CurrentIni=from.ixx", "CurrentIni=to.ixx"}),
               Section(SettingsLines(), "[STARTFILE]"));
@@ -814,7 +582,7 @@ TEST_F(PanelOnScreen, EveryBuiltInDesignPaints)
                                             {ButtonLine(1, "d0", "d0.ixx", 0, 0xC0C0C0),
                                              ButtonLine(2, "f", "C:\\nothing-f.exe", 0, 0xC0C0C0)})));
     }
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile(names)));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText(names)));
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
@@ -857,7 +625,7 @@ TEST_F(PanelOnScreen, ActivePanelShowsTheCaptionColourInTitleAndHandle)
     ASSERT_TRUE(folder_.Write("one.ixx", PanelFile("one", d.Line(), {ButtonLine(2, "a", "C:\\nothing-a.exe", 0, 0xC0C0C0)})));
     d.left = 6000;
     ASSERT_TRUE(folder_.Write("two.ixx", PanelFile("two", d.Line(), {ButtonLine(2, "b", "C:\\nothing-b.exe", 0, 0xC0C0C0)})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"one.ixx", "two.ixx"}, kCaption)));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"one.ixx", "two.ixx"}, "", kCaption)));
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
@@ -888,13 +656,9 @@ TEST_F(PanelOnScreen, ActivePanelShowsTheCaptionColourInTitleAndHandle)
               Section(SettingsLines(), "[STARTFILE]"));
 }
 
-void Button(bool down, bool right = false)
+void Button(bool down)
 {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
-                             : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
-    SendInput(1, &input, sizeof input);
+    SendMouseButton(down);
     Sleep(60);
 }
 
@@ -904,18 +668,15 @@ TEST_F(PanelOnScreen, OnePixelIsAClickTwoPixelsADrag)
 {
     const COLORREF kFace = RGB(0xC0, 0, 0);
     std::wstring exe = folder_.Path() + L"\\rec.exe";
-    ASSERT_TRUE(CopyFileW(RecorderPath().c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec.exe"));
     Design d;
     d.rows = 3;
     d.buttonHeight = 40;
     ASSERT_TRUE(folder_.Write("drag.ixx", PanelFile("drag", d.Line(), {ButtonLine(2, "r", fw::Narrow(exe), 0, kFace)})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"drag.ixx"})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"drag.ixx"})));
     Process* process = nullptr;
-    HWND frame = StartAndWaitFrame(&process);
-    ASSERT_TRUE(frame);
-    HWND panel = WaitForPanel(process->Id(), "drag");
-    ASSERT_TRUE(panel);
-    SetForegroundWindow(panel);
+    HWND frame = nullptr, panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartToPanel("drag", &process, &frame, &panel));
     Shot shot;
     RECT face{};
     ASSERT_TRUE(WaitForColour(panel, kFace, &shot, &face));
@@ -957,13 +718,10 @@ TEST_F(PanelOnScreen, RightClicksOnTheTopMenuButtonEmptyAreaAndAButton)
     d.titleBarHidden = 0;
     d.rows = 3;
     ASSERT_TRUE(folder_.Write("right.ixx", PanelFile("right", d.Line(), {ButtonLine(2, "a", "C:\\nothing-a.exe", 0, kFace)})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"right.ixx"})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"right.ixx"})));
     Process* process = nullptr;
-    HWND frame = StartAndWaitFrame(&process);
-    ASSERT_TRUE(frame);
-    HWND panel = WaitForPanel(process->Id(), "right");
-    ASSERT_TRUE(panel);
-    SetForegroundWindow(panel);
+    HWND frame = nullptr, panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartToPanel("right", &process, &frame, &panel));
     Shot shot;
     RECT face{};
     ASSERT_TRUE(WaitForColour(panel, kFace, &shot, &face));
@@ -975,7 +733,7 @@ TEST_F(PanelOnScreen, RightClicksOnTheTopMenuButtonEmptyAreaAndAButton)
     ASSERT_TRUE(WaitFor([&] { return WindowRectOf(panel).bottom - WindowRectOf(panel).top < before.bottom - before.top; },
                         5000))
         << "the title bar did not go off";
-    EXPECT_FALSE(MenuShown(process->Id()));
+    EXPECT_EQ(nullptr, FindPopupMenu(process->Id()));
     ASSERT_TRUE(WaitForColour(panel, kFace, &shot, &face));
     Click(shot.ScreenX(cx), shot.ScreenY(face.top - h / 2 - 6), true);
     EXPECT_TRUE(WaitFor([&] { return WindowRectOf(panel).bottom - WindowRectOf(panel).top == before.bottom - before.top; },
@@ -985,16 +743,14 @@ TEST_F(PanelOnScreen, RightClicksOnTheTopMenuButtonEmptyAreaAndAButton)
     ASSERT_TRUE(WaitForColour(panel, kFace, &shot, &face));
     // Empty area: between the window edge and the buttons.
     Click(shot.ScreenX(cx), shot.ScreenY(shot.Height() - 4), true);
-    EXPECT_TRUE(WaitFor([&] { return MenuShown(process->Id()); }, 5000)) << "no design menu";
-    Key(VK_ESCAPE, false);
-    Key(VK_ESCAPE, true);
-    ASSERT_TRUE(WaitFor([&] { return !MenuShown(process->Id()); }, 5000));
+    EXPECT_TRUE(WaitForPopupMenu(process->Id(), 5000)) << "no design menu";
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitForNoPopupMenu(process->Id(), 5000));
 
     Click(shot.ScreenX(cx), shot.ScreenY((face.top + face.bottom) / 2), true);
-    EXPECT_TRUE(WaitFor([&] { return MenuShown(process->Id()); }, 5000)) << "no button menu";
-    Key(VK_ESCAPE, false);
-    Key(VK_ESCAPE, true);
-    ASSERT_TRUE(WaitFor([&] { return !MenuShown(process->Id()); }, 5000));
+    EXPECT_TRUE(WaitForPopupMenu(process->Id(), 5000)) << "no button menu";
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitForNoPopupMenu(process->Id(), 5000));
     ASSERT_TRUE(CloseAndWait(frame, *process));
 }
 
@@ -1012,7 +768,7 @@ TEST_F(PanelOnScreen, PanelDroppedOnTopMenuButtonOfAnotherAddsAPanelButton)
     e.left = 6000;
     e.top = 5000;
     ASSERT_TRUE(folder_.Write("host.ixx", PanelFile("host", e.Line(), {ButtonLine(2, "a", "C:\\nothing-a.exe", 0, kFace)})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"host.ixx", "mover.ixx"}, kCaption)));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"host.ixx", "mover.ixx"}, "", kCaption)));
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
@@ -1031,7 +787,7 @@ TEST_F(PanelOnScreen, PanelDroppedOnTopMenuButtonOfAnotherAddsAPanelButton)
     RECT top{0, 0, shot.Width(), shot.Height() / 4};
     ASSERT_TRUE(shot.Bounds(kCaption, &caption, &top));
     const RECT before = WindowRectOf(mover);
-    Drag(shot.ScreenX(caption.left + 10), shot.ScreenY((caption.top + caption.bottom) / 2), tx, ty);
+    Drag(POINT{shot.ScreenX(caption.left + 10), shot.ScreenY((caption.top + caption.bottom) / 2)}, POINT{tx, ty});
     MessageBoxSeen box;
     if (WaitForMessageBox(process->Id(), &box, 1500))
         ChooseButton(box.hwnd, IDYES);
@@ -1052,24 +808,21 @@ TEST_F(PanelOnScreen, BorderDragResizesTheWindow)
     d.rows = 4;
     ASSERT_TRUE(folder_.Write("edge.ixx", PanelFile("edge", d.Line(), {ButtonLine(2, "a", "C:\\nothing-a.exe", 0, 0xC0C0C0),
                                                                        ButtonLine(2, "b", "C:\\nothing-b.exe", 0, 0xC0C0C0)})));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsFile({"edge.ixx"})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"edge.ixx"})));
     Process* process = nullptr;
-    HWND frame = StartAndWaitFrame(&process);
-    ASSERT_TRUE(frame);
-    HWND panel = WaitForPanel(process->Id(), "edge");
-    ASSERT_TRUE(panel);
-    SetForegroundWindow(panel);
+    HWND frame = nullptr, panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartToPanel("edge", &process, &frame, &panel));
     Sleep(200);
     const RECT before = WindowRectOf(panel);
     const int midY = (before.top + before.bottom) / 2;
-    Drag(before.right - 2, midY, before.right + 200, midY);
+    Drag(POINT{before.right - 2, midY}, POINT{before.right + 200, midY});
     ASSERT_TRUE(WaitFor([&] { return WindowRectOf(panel).right - WindowRectOf(panel).left >
                                      before.right - before.left + 50; }, 5000))
         << Describe(WindowRectOf(panel));
     const RECT wider = WindowRectOf(panel);
     EXPECT_EQ(before.left, wider.left);
 
-    Drag(wider.right - 2, midY, wider.left - 300, midY);
+    Drag(POINT{wider.right - 2, midY}, POINT{wider.left - 300, midY});
     Sleep(500);
     RECT now = WindowRectOf(panel);
     EXPECT_GE(now.right - now.left, 12) << Describe(now);

@@ -13,32 +13,9 @@
 namespace e2e {
 namespace {
 
-std::string Describe(const RECT& r)
-{
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
-}
-
-RECT WindowRectOf(HWND hwnd)
-{
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    return r;
-}
-
 // A caption colour that no button of the tests uses: pure red on the
 // screen is then only the current button's frame.
 constexpr COLORREF kCaption = RGB(0x12, 0x34, 0x56);
-
-std::string Settings(const std::vector<std::string>& startFiles)
-{
-    std::string text = "ZentrovaのIniファイル  (Ver3.0)\r\n\r\n[AppDefFontData]:;|@|;:メイリオ:;|@|;:10000:;|@|;:\r\n\r\n"
-                       "[ComWndFocusColor]:;|#|;:" +
-                       std::to_string(kCaption) + ":;|#|;:16777215:;|#|;:\r\n\r\n[STARTFILE]\r\n";
-    for (const std::string& file : startFiles)
-        text += "CurrentIni=" + file + "\r\n";
-    return text + "\r\n";
-}
 
 // A design line: the window at 10 % of the screen, the given look, the
 // grid of one column and the given rows, the standard colours.
@@ -112,7 +89,22 @@ void CompareLooks(const WindowLook& a, const WindowLook& b, const RECT& rect, co
         }
 }
 
-class Walk : public LauncherTest {};
+class Walk : public LauncherTest {
+protected:
+    // The panel "walk" with five file buttons in the standard look, started
+    // and in front, its red frame on the first button.
+    void StartWalkPanel(RECT* red)
+    {
+        ASSERT_TRUE(folder_.Write("walk.ixx", PanelFileWithDesign("walk", DesignLine(2, 7, 30, 5, 0, 0, 0, 12),
+                                                                  FiveFileButtons())));
+        ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"walk.ixx"}, "", kCaption)));
+        ASSERT_NO_FATAL_FAILURE(StartToPanel("walk", &process, &frame, &panel));
+        ASSERT_TRUE(WaitFor([&] { return RedFrameOf(panel, red); }, 5000)) << "no red frame on the first button";
+    }
+
+    Process* process = nullptr;
+    HWND frame = nullptr, panel = nullptr;
+};
 
 // A panel is saved at exit with its grid, button size and window; the next
 // start shows it at exactly that size, however often the program restarts.
@@ -134,7 +126,7 @@ TEST_F(Walk, PanelKeepsItsSizeOverRestarts)
         ASSERT_TRUE(folder_.Write(name + ".ixx", PanelFileWithDesign(name, looks[i].design, FiveFileButtons())));
         files.push_back(name + ".ixx");
     }
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", Settings(files)));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText(files, "", kCaption)));
 
     std::vector<RECT> first;
     for (int run = 1; run <= 3; ++run) {
@@ -161,18 +153,8 @@ TEST_F(Walk, PanelKeepsItsSizeOverRestarts)
 // open and after it closed.
 TEST_F(Walk, CurrentButtonKeepsItsRedFrameThroughAClick)
 {
-    ASSERT_TRUE(folder_.Write("walk.ixx", PanelFileWithDesign("walk", DesignLine(2, 7, 30, 5, 0, 0, 0, 12),
-                                                              FiveFileButtons())));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", Settings({"walk.ixx"})));
-    Process* process = nullptr;
-    HWND frame = StartAndWaitFrame(&process);
-    ASSERT_TRUE(frame);
-    HWND panel = WaitForPanel(process->Id(), "walk");
-    ASSERT_TRUE(panel);
-    SetForegroundWindow(panel);
-
     RECT red{};
-    ASSERT_TRUE(WaitFor([&] { return RedFrameOf(panel, &red); }, 5000)) << "no red frame on the first button";
+    ASSERT_NO_FATAL_FAILURE(StartWalkPanel(&red));
     const RECT atStart = red;
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("click " + std::to_string(round));
@@ -199,17 +181,8 @@ TEST_F(Walk, DropLeavesThePanelPaintedAroundTheQuestionAndAfterItGrew)
 {
     const std::wstring exe = folder_.Path() + L"\\" + fw::Wide("日報ツール.exe");
     ASSERT_TRUE(CopyFileW(folder_.Program().c_str(), exe.c_str(), FALSE));
-    ASSERT_TRUE(folder_.Write("walk.ixx", PanelFileWithDesign("walk", DesignLine(2, 7, 30, 5, 0, 0, 0, 12),
-                                                              FiveFileButtons())));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", Settings({"walk.ixx"})));
-    Process* process = nullptr;
-    HWND frame = StartAndWaitFrame(&process);
-    ASSERT_TRUE(frame);
-    HWND panel = WaitForPanel(process->Id(), "walk");
-    ASSERT_TRUE(panel);
-    SetForegroundWindow(panel);
     RECT red{};
-    ASSERT_TRUE(WaitFor([&] { return RedFrameOf(panel, &red); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(StartWalkPanel(&red));
     const RECT before = WindowRectOf(panel);
     MovePointer((before.left + before.right) / 2, (before.top + before.bottom) / 2);
     Sleep(300);
@@ -278,17 +251,8 @@ TEST_F(Walk, DropLeavesThePanelPaintedAroundTheQuestionAndAfterItGrew)
 // leaves the button that wore it before.
 TEST_F(Walk, DeleteKeyMovesTheRedFrameWithoutLeavingAnOldOne)
 {
-    ASSERT_TRUE(folder_.Write("walk.ixx", PanelFileWithDesign("walk", DesignLine(2, 7, 30, 5, 0, 0, 0, 12),
-                                                              FiveFileButtons())));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", Settings({"walk.ixx"})));
-    Process* process = nullptr;
-    HWND frame = StartAndWaitFrame(&process);
-    ASSERT_TRUE(frame);
-    HWND panel = WaitForPanel(process->Id(), "walk");
-    ASSERT_TRUE(panel);
-    SetForegroundWindow(panel);
     RECT first{};
-    ASSERT_TRUE(WaitFor([&] { return RedFrameOf(panel, &first); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(StartWalkPanel(&first));
     const int height = first.bottom - first.top, x = (first.left + first.right) / 2;
 
     // A right click makes a button the current one (its menu is shut again).
@@ -329,17 +293,8 @@ TEST_F(Walk, DeleteKeyMovesTheRedFrameWithoutLeavingAnOldOne)
 // shut, or after one of its commands, Space opens the main menu again.
 TEST_F(Walk, AfterAMenuTheKeysGoToThePanelAgain)
 {
-    ASSERT_TRUE(folder_.Write("walk.ixx", PanelFileWithDesign("walk", DesignLine(2, 7, 30, 5, 0, 0, 0, 12),
-                                                              FiveFileButtons())));
-    ASSERT_TRUE(folder_.Write("Zentrova.INI", Settings({"walk.ixx"})));
-    Process* process = nullptr;
-    HWND frame = StartAndWaitFrame(&process);
-    ASSERT_TRUE(frame);
-    HWND panel = WaitForPanel(process->Id(), "walk");
-    ASSERT_TRUE(panel);
-    SetForegroundWindow(panel);
     RECT first{};
-    ASSERT_TRUE(WaitFor([&] { return RedFrameOf(panel, &first); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(StartWalkPanel(&first));
 
     auto spaceOpensTheMainMenu = [&] {
         PressKey(VK_SPACE);

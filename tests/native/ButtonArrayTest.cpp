@@ -2,14 +2,11 @@
 // automatic start, dominant colours, conflicts among new buttons and the
 // free-button notifications.
 #include "ButtonTestSupport.h"
+#include "native/FixtureSupport.h"
 
 #include "buttons/CAppDataAry.h"
 
 #include <vector>
-
-// The fixtures beside this file when ZV_FIXTURES is not set (a run by hand
-// from any folder).
-#define ZV_SOURCE_FIXTURES (std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/../fixtures")
 
 namespace {
 
@@ -402,8 +399,7 @@ TEST_F(ButtonArray, AdoptedButtonsAreCentredOnThePoint)
 // a drive that is away. Written back, the section is the second fixture.
 TEST_F(ButtonArray, PanelFileItemsReadAndWrittenAsOnDisk)
 {
-    const char* fixtures = std::getenv("ZV_FIXTURES");
-    const std::string dir = std::string(fixtures ? fixtures : ZV_SOURCE_FIXTURES) + "/buttons/";
+    const std::string dir = FixturePath("buttons", "");
     std::filesystem::copy_file(dir + "panel-items.ixx", root_ + "/zv/items.ixx");
     LineList expected;
     std::filesystem::copy_file(dir + "panel-items-written.txt", root_ + "/zv/written.txt");

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-// The fixtures beside this file when ZV_FIXTURES is not set (a run by hand
-// from any folder).
-#define ZV_SOURCE_FIXTURES (std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/../fixtures")
+#include "native/FixtureSupport.h"
 
 namespace {
 
@@ -20,16 +18,7 @@ using Lines = std::vector<std::string>;
 // Lines of a fixture file (code page 932, CR LF), slot 0 unused.
 Lines FixtureLines(const char* name)
 {
-    const char* root = std::getenv("ZV_FIXTURES");
-    std::ifstream in(std::string(root ? root : ZV_SOURCE_FIXTURES) + "/design/" + name, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string bytes = buffer.str();
-    Lines lines{std::string()};
-    size_t start = 0;
-    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    return lines;
+    return CrLfLines(HostFileBytes(FixturePath("design", name)));
 }
 
 Lines Section(const Lines& lines, const std::string& header)

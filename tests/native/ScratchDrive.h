@@ -2,6 +2,7 @@
 // A temporary host folder that stands for drive C: (and the program folder)
 // while a test runs, for the tests of the file readers and writers.
 #include "app/Globals.h"
+#include "native/FixtureSupport.h"
 #include "util/FileIo.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +35,7 @@ public:
     {
         std::ofstream(Host(name), std::ios::binary) << bytes;
     }
-    std::string Get(const std::string& name) const
-    {
-        std::ifstream in(Host(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Get(const std::string& name) const { return HostFileBytes(Host(name)); }
     bool Has(const std::string& name) const
     {
         struct stat st;

@@ -19,6 +19,9 @@
 #include "settings/KeptFile.h"
 #include "util/FileIo.h"
 
+#include "native/FixtureSupport.h"
+#include "native/ScratchDrive.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -28,51 +31,10 @@
 
 namespace {
 
-std::string FixturePath(const std::string& name)
-{
-    const char* root = std::getenv("ZV_FIXTURES");
-    std::string base = root ? root : std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/../fixtures";
-    return base + "/files/" + name;
-}
-
-std::string Slurp(const std::string& hostPath)
-{
-    std::ifstream in(hostPath, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class ProgramFolderOnDisk {
+// The scratch drive on a screen whose work area is 1280 x 994.
+class ProgramFolderOnDisk : public ScratchDrive {
 public:
-    ProgramFolderOnDisk()
-    {
-        char pattern[] = "/tmp/zv-roundtrip-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        fileio::MapDrivesTo(folder_);
-        ProgramFolder = "C:";
-        ProgramFolderSlash = "C:\\";
-        SetUsableScreenArea({0, 0, 1280, 994});
-    }
-    ~ProgramFolderOnDisk()
-    {
-        std::string command = "rm -rf '" + folder_ + "'";
-        if (std::system(command.c_str()) != 0)
-            ADD_FAILURE() << "cannot remove " << folder_;
-    }
-    void Put(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(folder_ + "/" + name, std::ios::binary) << bytes;
-    }
-    std::string Get(const std::string& name) const { return Slurp(folder_ + "/" + name); }
-    bool Has(const std::string& name) const
-    {
-        struct stat st;
-        return stat((folder_ + "/" + name).c_str(), &st) == 0;
-    }
-
-private:
-    std::string folder_;
+    ProgramFolderOnDisk() { SetUsableScreenArea({0, 0, 1280, 994}); }
 };
 
 // Fresh objects behind every owner, as at a start of the program.
@@ -130,10 +92,10 @@ SettingsWriteInput InputFor(const SettingsReadResult& read, const FrameSettings&
 TEST(SettingsRoundTrip, UserFileWithEveryOwnerComesBackByteForByte)
 {
     ProgramFolderOnDisk disk;
-    const std::string original = Slurp(FixturePath("user.INI"));
+    const std::string original = HostFileBytes(FixturePath("files", "user.INI"));
     ASSERT_FALSE(original.empty());
     disk.Put("Zentrova.INI", original);
-    disk.Put(kSheet, Slurp(FixturePath("sheet.ixx")));
+    disk.Put(kSheet, HostFileBytes(FixturePath("files", "sheet.ixx")));
     disk.Put(kMain, "");
 
     std::string first;
@@ -183,7 +145,7 @@ TEST(SettingsRoundTrip, UserFileWithEveryOwnerComesBackByteForByte)
 TEST(SettingsRoundTrip, FileCutShortIsKeptAndWhatCouldBeReadStays)
 {
     ProgramFolderOnDisk disk;
-    const std::string cut = Slurp(FixturePath("cut.INI"));
+    const std::string cut = HostFileBytes(FixturePath("files", "cut.INI"));
     ASSERT_FALSE(cut.empty());
     disk.Put("Zentrova.INI", cut);
     disk.Put(kSheet, "");
@@ -215,7 +177,7 @@ TEST(SettingsRoundTrip, PanelFilesFromUsersComeBackByteForByte)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ProgramFolderOnDisk disk;
-        const std::string original = Slurp(FixturePath(row.fixture));
+        const std::string original = HostFileBytes(FixturePath("files", row.fixture));
         ASSERT_FALSE(original.empty());
         disk.Put(row.file, original);
         disk.Put(kMain, "");
@@ -260,7 +222,7 @@ TEST(SettingsRoundTrip, PanelFilesFromUsersComeBackByteForByte)
 TEST(SettingsRoundTrip, OddPanelValuesAreClampedOnTheWayIn)
 {
     ProgramFolderOnDisk disk;
-    disk.Put("odd.ixx", Slurp(FixturePath("odd.ixx")));
+    disk.Put("odd.ixx", HostFileBytes(FixturePath("files", "odd.ixx")));
     PanelFileEnv env;
     env.tell = [](const std::string&) {};
     PanelFile file("odd.ixx");
@@ -420,7 +382,7 @@ TEST(SettingsRoundTrip, DesignsAndColourSetsThatCannotBeTakenKeepTheFile)
 TEST(SettingsRoundTrip, SparseFileSettlesAfterOneWrite)
 {
     ProgramFolderOnDisk disk;
-    const std::string original = Slurp(FixturePath("sparse.INI"));
+    const std::string original = HostFileBytes(FixturePath("files", "sparse.INI"));
     ASSERT_FALSE(original.empty());
     disk.Put("Zentrova.INI", original);
     disk.Put(kSheet, "");

@@ -6,7 +6,7 @@
 #include "app/ScreenArea.h"
 #include "framework/Text.h"
 
-#include "wine/TempFolderSupport.h"
+#include "WinFileSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +140,7 @@ protected:
     std::string SettingsText()
     {
         std::string bytes;
-        wintest::ReadWhole(settingsFile_, &bytes);
+        testfiles::ReadWhole(settingsFile_, &bytes);
         return bytes;
     }
     void Pump()

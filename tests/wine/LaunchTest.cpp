@@ -13,6 +13,7 @@
 #include "util/Mbcs.h"
 #include "util/Path.h"
 
+#include "WinFileSupport.h"
 #include "wine/LaunchTestSupport.h"
 
 #include <objbase.h>
@@ -85,14 +86,7 @@ void RemoveTree(const std::string& folder)
 
 bool WriteText(const std::string& path, const std::string& bytes)
 {
-    HANDLE file = CreateFileW(fw::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), (DWORD)bytes.size(), &written, nullptr);
-    CloseHandle(file);
-    return written == bytes.size();
+    return testfiles::WriteWhole(path, bytes);
 }
 
 std::string RecorderPath()
@@ -113,16 +107,9 @@ bool CopyRecorder(const std::string& to)
 std::map<std::string, std::string> WaitForRecord(const std::string& exe, int ms = 10000)
 {
     std::map<std::string, std::string> record;
-    std::wstring path = fw::Wide(exe + ".txt");
     for (int waited = 0; waited <= ms; waited += 50) {
-        HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  0, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            std::string bytes(65536, '\0');
-            DWORD read = 0;
-            ReadFile(file, &bytes[0], (DWORD)bytes.size(), &read, nullptr);
-            CloseHandle(file);
-            bytes.resize(read);
+        std::string bytes;
+        if (testfiles::ReadWhole(exe + ".txt", &bytes)) {
             size_t start = 0;
             while (start < bytes.size()) {
                 size_t end = bytes.find("\r\n", start);

@@ -9,17 +9,22 @@ namespace rendertest {
 
 inline LRESULT CALLBACK PlainProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcW(w, m, wp, lp); }
 
+// A window class of this program with the arrow cursor, registered on the
+// first use.
+inline void RegisterTestClass(const wchar_t* name, WNDPROC proc) {
+    WNDCLASSW seen;
+    if (GetClassInfoW(GetModuleHandleW(nullptr), name, &seen)) return;
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = name;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    RegisterClassW(&wc);
+}
+
 // A popup window at (x, y) of the given size, hidden unless shown.
 inline HWND MakeWindow(int x, int y, int width, int height, bool show = false) {
-    static ATOM atom = 0;
-    if (!atom) {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = PlainProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"ZvRenderTestWindow";
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        atom = RegisterClassW(&wc);
-    }
+    RegisterTestClass(L"ZvRenderTestWindow", PlainProc);
     HWND w = CreateWindowExW(0, L"ZvRenderTestWindow", L"", WS_POPUP, x, y, width, height, nullptr, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
     if (w && show) {
@@ -105,15 +110,7 @@ public:
     // A panel with the top-menu button and fileButtons file buttons
     // (Windows programs, so they carry real icons), laid out from rect.
     TestPanel(const std::string& design, int fileButtons, const RECT& rect, bool show = true) {
-        static ATOM atom = 0;
-        if (!atom) {
-            WNDCLASSW wc = {};
-            wc.lpfnWndProc = Proc;
-            wc.hInstance = GetModuleHandleW(nullptr);
-            wc.lpszClassName = L"ZvRenderTestPanel";
-            wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-            atom = RegisterClassW(&wc);
-        }
+        RegisterTestClass(L"ZvRenderTestPanel", Proc);
         AddButton(kMenuButton, kTopMenuTitle, kTopMenuTitle);
         static const char* const programs[] = {"C:\\windows\\notepad.exe", "C:\\windows\\regedit.exe",
                                                "C:\\windows\\system32\\winecfg.exe",

@@ -25,12 +25,12 @@ public:
     Folder() : TempFolder("表ソフト") {}
 };
 
-using wintest::WriteWhole;
+using testfiles::WriteWhole;
 
 std::string Get(const std::string& path)
 {
     std::string bytes;
-    return wintest::ReadWhole(path, &bytes) ? bytes : "<missing>";
+    return testfiles::ReadWhole(path, &bytes) ? bytes : "<missing>";
 }
 
 // Another program holding the file open without sharing it.

@@ -1,39 +1,13 @@
 #pragma once
-// A scratch folder of the Wine tests, and whole files written and read
-// through the wide API (the names are cp932, often double-byte).
+// A scratch folder of the Wine tests (the names are cp932, often
+// double-byte).
+#include "WinFileSupport.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 
 #include <string>
 
 namespace wintest {
-
-// Creates or replaces the file; true when every byte was written.
-inline bool WriteWhole(const std::string& path, const std::string& bytes)
-{
-    HANDLE h = CreateFileW(fw::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    bool ok = WriteFile(h, bytes.data(), (DWORD)bytes.size(), &written, nullptr) && written == bytes.size();
-    CloseHandle(h);
-    return ok;
-}
-
-// The file's bytes; false (and nothing read) when it cannot be opened.
-inline bool ReadWhole(const std::string& path, std::string* bytes)
-{
-    bytes->clear();
-    HANDLE h = CreateFileW(fw::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        bytes->append(buffer, got);
-    CloseHandle(h);
-    return true;
-}
 
 // A folder under the temp folder named stem and the process id (a stem
 // with double-byte characters puts them in every path below it), removed
@@ -66,7 +40,7 @@ public:
 
     std::string Path(const std::string& name) const { return path_ + "\\" + name; }
     std::string Slash() const { return path_ + "\\"; }
-    bool Put(const std::string& name, const std::string& bytes) const { return WriteWhole(Path(name), bytes); }
+    bool Put(const std::string& name, const std::string& bytes) const { return testfiles::WriteWhole(Path(name), bytes); }
 
 private:
     std::string path_;

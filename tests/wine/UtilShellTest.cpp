@@ -10,6 +10,8 @@
 #include "framework/Text.h"
 #include "framework/Win.h"
 
+#include "WinFileSupport.h"
+
 #include <shellapi.h>
 
 #include <gtest/gtest.h>
@@ -62,27 +64,13 @@ bool MakeFolder(const std::string& path)
 
 bool MakeFile(const std::string& path, const std::string& bytes = "x")
 {
-    HANDLE file = CreateFileW(fw::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD put = 0;
-    WriteFile(file, bytes.data(), (DWORD)bytes.size(), &put, nullptr);
-    CloseHandle(file);
-    return put == bytes.size();
+    return testfiles::WriteWhole(path, bytes);
 }
 
 std::string FileBytes(const std::string& path)
 {
-    HANDLE file = CreateFileW(fw::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return "<missing>";
-    std::string bytes(1 << 20, '\0');
-    DWORD got = 0;
-    ReadFile(file, &bytes[0], (DWORD)bytes.size(), &got, nullptr);
-    CloseHandle(file);
-    bytes.resize(got);
-    return bytes;
+    std::string bytes;
+    return testfiles::ReadWhole(path, &bytes) ? bytes : "<missing>";
 }
 
 int EntriesIn(const std::string& folder)
