@@ -395,6 +395,21 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
         readTexts_.append(canon, text.same, text.differentLength);
         buttonText_.push_back(text);
     }
+    // Few such lines are copied out, so that the file's bytes need not be
+    // kept for them.
+    if (kept) {
+        std::size_t fileTexts = 0;
+        for (const ReadText& text : buttonText_)
+            fileTexts += text.fileLength;
+        if (2 * fileTexts < fileBytes->size()) {
+            for (ReadText& text : buttonText_) {
+                const std::size_t at = readTexts_.size();
+                readTexts_.append(kept + text.fileAt, text.fileLength);
+                text.fileAt = at;
+                text.inFileBytes = false;
+            }
+        }
+    }
     auto byRecord = [](const ReadText& a, const ReadText& b) { return std::less<const CAppData*>()(a.record, b.record); };
     if (!std::is_sorted(buttonText_.begin(), buttonText_.end(), byRecord))   // records made in turn mostly are
         std::sort(buttonText_.begin(), buttonText_.end(), byRecord);

@@ -470,9 +470,9 @@ TEST(PanelFile, FolderDocumentButtonsWriteBackAsReadBeforeAndAfterShowing)
 }
 
 // Lines that the records write differently (free colours that do not follow
-// the button's, a stale entry index, a rounded position) are written back
-// from the bytes of the file read last, each for its own record, also when
-// one panel object reads two files in turn.
+// the button's, a stale entry index, a rounded position) are written back as
+// the file read last had them, each for its own record: many such lines or a
+// few among others, also when one panel object reads files in turn.
 TEST(PanelFile, LinesKeptFromTheFileBelongToTheLastReadAndToTheirRecord)
 {
     Fixture f;
@@ -487,10 +487,21 @@ TEST(PanelFile, LinesKeptFromTheFileBelongToTheLastReadAndToTheirRecord)
               differing(ButtonLine(kFileButton, "b", "C:\\b.exe", "C:\\b.txt"), "3,4")}));
     const std::string second =
         Bytes(PanelLines("p", {f.Top(), differing(ButtonLine(kFileButton, "c", "C:\\c.exe"), "5,6"), f.Notepad()}));
+    // Mostly lines as the records write them, one that is not.
+    auto asWritten = [](const std::string& line) {
+        CAppData record;
+        EXPECT_TRUE(record.ReadLineText(line, false));
+        return record.LineText();
+    };
+    std::vector<std::string> lines{asWritten(f.Top())};
+    for (int k = 0; k < 12; ++k)
+        lines.push_back(asWritten(ButtonLine(kFileButton, "t" + std::to_string(k), "C:\\t.exe")));
+    lines.insert(lines.begin() + 5, differing(ButtonLine(kFileButton, "d", "C:\\d.exe"), "7,8"));
+    const std::string mostlySame = Bytes(PanelLines("p", lines));
     PanelFile file("p.ixx");
     PanelFileData data;
     CAppDataAry buttons;
-    for (const std::string* bytes : {&first, &second, &first}) {
+    for (const std::string* bytes : {&mostlySame, &first, &second, &mostlySame, &first}) {
         f.drive.Put("p.ixx", *bytes);
         ASSERT_TRUE(file.Read(data, buttons, f.env));
         ASSERT_TRUE(file.Write(data, buttons, f.env));
