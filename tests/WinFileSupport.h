@@ -21,11 +21,20 @@ inline bool WriteWhole(const std::wstring& path, const std::string& bytes)
 }
 
 // The file's bytes; false (and nothing read) when it cannot be opened.
+// The reader shares everything, so that it never stands in the way of the
+// program replacing the file; and it waits out the moment just after a
+// replace, when the program still holds the renamed file without sharing it.
 inline bool ReadWhole(const std::wstring& path, std::string* bytes)
 {
     bytes->clear();
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION)
+            break;
+        Sleep(20);
+    }
     if (h == INVALID_HANDLE_VALUE)
         return false;
     char buffer[65536];

@@ -198,8 +198,18 @@ bool MoveOver(const std::string& source, const std::string& target)
     std::wstring from = WidePath(source), to = WidePath(target);
     if (from.empty() || to.empty())
         return false;
-    return MoveFileExW(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    // A virus scanner, an indexer or a backup tool may hold the old file for
+    // a moment; give it that moment before the write is given up.
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        DWORD error = GetLastError();
+        bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+                    error == ERROR_ACCESS_DENIED;
+        if (!busy || attempt >= 10)
+            return false;
+        Sleep(50);
+    }
 }
 
 bool Remove(const std::string& path)

@@ -282,6 +282,23 @@ TEST_F(UtilWin, TextFileReplacesTheTargetOnlyWhenComplete)
     CloseHandle(held);
     EXPECT_EQ(before, FileBytes(target));
     EXPECT_EQ(2, EntriesIn(scratch_));
+
+    // Held only for a moment (a scanner looking at it): the write waits and
+    // goes through.
+    held = CreateFileW(fw::Wide(target).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    HANDLE releaser = CreateThread(nullptr, 0, [](LPVOID h) -> DWORD {
+        Sleep(150);
+        CloseHandle((HANDLE)h);
+        return 0;
+    }, held, 0, nullptr);
+    ASSERT_NE(nullptr, releaser);
+    EXPECT_EQ(20000, WriteTextFile(target, big));
+    WaitForSingleObject(releaser, INFINITE);
+    CloseHandle(releaser);
+    EXPECT_EQ(2, EntriesIn(scratch_));
+    LineList after;
+    EXPECT_EQ(20000, ReadTextFile(target, after, 30000));
 }
 
 TEST_F(UtilWin, OpenWithProgramPassesTheDocument)
