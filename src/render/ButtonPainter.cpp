@@ -255,7 +255,7 @@ void DrawScaledThroughRegion(HDC dc, const CellGrid& part, HICON icon, const REC
 // have the same size); fontHeight is its height.
 void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, const std::string& text, HICON icon,
                      const RECT& face, int po, int p, bool pressed, COLORREF faceColour, COLORREF textColour,
-                     int fontHeight) {
+                     int fontHeight, const PixelCanvas* memory) {
     if (!L.valid) return;
     if (L.scaled) {
         int size = static_cast<int>(32.0f / L.scale);
@@ -277,7 +277,12 @@ void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, cons
                              std::max(face.left + part.frameWidth, face.right - part.frameWidth),
                              std::max(face.top + part.frameWidth, face.bottom - part.frameWidth)};
             RECT filled;
-            if (IntersectRect(&filled, &face, &inner)) FillRectColour(dc, filled, 0, faceColour);
+            if (IntersectRect(&filled, &face, &inner)) {
+                if (memory)
+                    FillRectColour(*memory, filled, 0, faceColour);
+                else
+                    FillRectColour(dc, filled, 0, faceColour);
+            }
             if (icon && size > 0) Pictures().Draw(dc, icon, x, y, size, &inner);
         } else {
             DrawScaledThroughRegion(dc, part, icon, face, p, pressed, faceColour, x, y, size);
@@ -370,6 +375,11 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
     // same height and one font serves the whole paint.
     const int textHeight = part.iconLayout ? part.layoutInUse.textRect.Height() : ch - d;
     FontScope font(canvas, textHeight, part.sizeStep, part.bold);
+    // A square cell's fills and edges (all but the widest edges) are
+    // written into the canvas's memory: through the dc each costs more than
+    // its pixels. The round outlines are regions and stay with the dc.
+    std::uint32_t* const pixels = part.shape == 0 ? ScratchCanvasPixels() : nullptr;
+    const PixelCanvas memory{pixels, kCanvasWidth, kCanvasHeight};
 
     for (int i = 1; i <= part.count; ++i) {
         GridCell& cell = part.Cell(i);
@@ -392,13 +402,22 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
         // patterned brushes line up with the window.
         const int ox = ((cell.rect.left % 8) + 8) % 8, oy = ((cell.rect.top % 8) + 8) % 8;
         RECT work{0, 0, cw + 10, ch + 10};
-        FillRect(canvas, &work, backBrush);
+        if (pixels) {
+            GdiFlush();   // the last cell's copy has read the canvas
+            FillRectColour(memory, work, 0, background);
+        } else {
+            FillRect(canvas, &work, backBrush);
+        }
         const RECT box{ox, oy, ox + cw, oy + ch};
         RECT shadowRect{box.left + d, box.top + d, box.right, box.bottom};
         RECT face{box.left, box.top, box.right - d, box.bottom - d};
         if (d > 0 && cell.pressed) OffsetRect(&face, c.pressOffset, c.pressOffset);
 
-        if (part.shape == 0) {
+        if (pixels) {
+            if (d > 0) FillRectColour(memory, shadowRect, 0, shadowColour);
+            DrawFrameLines(memory, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
+            FillRectColour(memory, face, part.frameWidth, c.face);
+        } else if (part.shape == 0) {
             if (d > 0) FillRectColour(canvas, shadowRect, 0, shadowColour);
             DrawFrameLines(canvas, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
             FillRectColour(canvas, face, part.frameWidth, c.face);
@@ -424,7 +443,7 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
 
         if (part.iconLayout) {
             DrawIconAndText(canvas, part, part.layoutInUse, caption, static_cast<HICON>(iconHandle), face,
-                            c.pressOffset, p, cell.pressed, c.face, c.text, font.height);
+                            c.pressOffset, p, cell.pressed, c.face, c.text, font.height, pixels ? &memory : nullptr);
         } else {
             RECT t = face;
             if (part.shape == 1) {
@@ -435,7 +454,13 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
             DrawTextShadowed(canvas, caption, t, part.textFormat, textInset, c.pressOffset, c.text, 0xFFFFFF,
                              font.height, part.textShadow);
         }
-        if (part.shape == 0) Draw3DEdge(canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);
+        if (pixels) {
+            GdiFlush();   // the caption went through the dc
+            if (!Draw3DEdge(memory, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight))
+                Draw3DEdge(canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);
+        } else if (part.shape == 0) {
+            Draw3DEdge(canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);
+        }
 
         BitBlt(dc, cell.rect.left, cell.rect.top, copyW, copyH, canvas, ox, oy, SRCCOPY);
     }

@@ -6,6 +6,7 @@
 #include "framework/Text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 
@@ -50,6 +51,69 @@ private:
     HGDIOBJ old_;
     COLORREF oldColour_;
 };
+
+// The same fills written straight into 32-bit pixels, as the system fills
+// them: clipped to the pixels, each 0x00RRGGBB.
+class MemoryFill {
+public:
+    explicit MemoryFill(const PixelCanvas& canvas) : c_(canvas) {}
+    void Colour(COLORREF c) { pixel_ = (c & 0xFF) << 16 | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+    void Fill(int left, int top, int width, int height) {
+        if (width <= 0 || height <= 0) return;
+        const long long l = std::max<long long>(left, 0), t = std::max<long long>(top, 0);
+        const long long r = std::min<long long>((long long)left + width, c_.width);
+        const long long b = std::min<long long>((long long)top + height, c_.height);
+        if (l >= r || t >= b) return;   // wholly off the pixels
+        for (long long y = t; y < b; ++y) std::fill(c_.pixels + y * c_.width + l, c_.pixels + y * c_.width + r, pixel_);
+    }
+
+private:
+    const PixelCanvas& c_;
+    std::uint32_t pixel_ = 0;
+};
+
+template <class Fill>
+void FillInset(Fill& fill, const RECT& rect, int inset, COLORREF colour) {
+    RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    fill.Colour(colour);
+    fill.Fill(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+template <class Fill>
+void FrameLines(Fill& fill, const RECT& r, int width, int cut, COLORREF colour) {
+    fill.Colour(colour);
+    if (IsBasicColour(colour) && width < 5) {
+        // One-pixel lines as the pen draws them (each ends one pixel short).
+        for (int t = 0; t < width; ++t) {
+            fill.Fill(r.left + cut, r.top + t, r.right - 1 - cut - (r.left + cut), 1);
+            fill.Fill(r.left + cut, r.bottom - 1 - t, r.right - 1 - cut - (r.left + cut), 1);
+            fill.Fill(r.left + t, r.top + cut, 1, r.bottom - cut - (r.top + cut));
+            fill.Fill(r.right - 1 - t, r.top + cut, 1, r.bottom - cut - (r.top + cut));
+        }
+        return;
+    }
+    fill.Fill(r.left + cut, r.top, r.right - r.left - 2 * cut, width);
+    fill.Fill(r.left + cut, r.bottom - width, r.right - r.left - 2 * cut, width);
+    fill.Fill(r.left, r.top + cut, width, r.bottom - r.top - 2 * cut);
+    fill.Fill(r.right - width, r.top + cut, width, r.bottom - r.top - 2 * cut);
+}
+
+// Ring by ring as pen lines draw them: the top-right and bottom-left corner
+// pixels belong to the top-left colour. Thin edges in other colours are
+// filled the same way; on the displays of today neither dithers.
+template <class Fill>
+void ThinEdge(Fill& fill, const RECT& r, int width, COLORREF topLeft, COLORREF bottomRight) {
+    const int R = r.right - 1, Bm = r.bottom - 1;
+    for (int t = 0; t < width; ++t) {
+        fill.Colour(topLeft);
+        fill.Fill(r.left + t + 1, r.top + t, R - t - (r.left + t), 1);
+        fill.Fill(r.left + t, r.top + t, 1, Bm - t - (r.top + t) + 1);
+        fill.Colour(bottomRight);
+        fill.Fill(R - t, r.top + t + 1, 1, Bm - t - 1 - (r.top + t + 1) + 1);
+        fill.Fill(r.left + t + 1, Bm - t, R - t - (r.left + t), 1);
+    }
+}
 
 }  // namespace
 
@@ -100,8 +164,12 @@ void FillRectColour(HDC dc, const RECT& rect, int inset, COLORREF colour) {
     RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
     if (r.right <= r.left || r.bottom <= r.top) return;
     SolidFill fill(dc);
-    fill.Colour(colour);
-    fill.Fill(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    FillInset(fill, rect, inset, colour);
+}
+
+void FillRectColour(const PixelCanvas& canvas, const RECT& rect, int inset, COLORREF colour) {
+    MemoryFill fill(canvas);
+    FillInset(fill, rect, inset, colour);
 }
 
 void FillRegionColour(HDC dc, HRGN region, COLORREF colour) {
@@ -125,21 +193,15 @@ void DrawFrameLines(HDC dc, const RECT& rect, int inset, int width, int cut, COL
     RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
     if (r.right - r.left < 2 * width || r.bottom - r.top < 2 * width) return;
     SolidFill fill(dc);
-    fill.Colour(colour);
-    if (IsBasicColour(colour) && width < 5) {
-        // One-pixel lines as the pen draws them (each ends one pixel short).
-        for (int t = 0; t < width; ++t) {
-            fill.Fill(r.left + cut, r.top + t, r.right - 1 - cut - (r.left + cut), 1);
-            fill.Fill(r.left + cut, r.bottom - 1 - t, r.right - 1 - cut - (r.left + cut), 1);
-            fill.Fill(r.left + t, r.top + cut, 1, r.bottom - cut - (r.top + cut));
-            fill.Fill(r.right - 1 - t, r.top + cut, 1, r.bottom - cut - (r.top + cut));
-        }
-        return;
-    }
-    fill.Fill(r.left + cut, r.top, r.right - r.left - 2 * cut, width);
-    fill.Fill(r.left + cut, r.bottom - width, r.right - r.left - 2 * cut, width);
-    fill.Fill(r.left, r.top + cut, width, r.bottom - r.top - 2 * cut);
-    fill.Fill(r.right - width, r.top + cut, width, r.bottom - r.top - 2 * cut);
+    FrameLines(fill, r, width, cut, colour);
+}
+
+void DrawFrameLines(const PixelCanvas& canvas, const RECT& rect, int inset, int width, int cut, COLORREF colour) {
+    if (width <= 0) return;
+    RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
+    if (r.right - r.left < 2 * width || r.bottom - r.top < 2 * width) return;
+    MemoryFill fill(canvas);
+    FrameLines(fill, r, width, cut, colour);
 }
 
 void Draw3DEdge(HDC dc, const RECT& rect, int inset, int width, COLORREF topLeft, COLORREF bottomRight) {
@@ -147,20 +209,8 @@ void Draw3DEdge(HDC dc, const RECT& rect, int inset, int width, COLORREF topLeft
     RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
     if (r.right - r.left < 2 * width || r.bottom - r.top < 2 * width) return;
     if (width < 5) {
-        // Ring by ring as pen lines draw them: the top-right and bottom-left
-        // corner pixels belong to the top-left colour. Thin edges in other
-        // colours are filled the same way; on the displays of today neither
-        // dithers.
-        const int R = r.right - 1, Bm = r.bottom - 1;
         SolidFill fill(dc);
-        for (int t = 0; t < width; ++t) {
-            fill.Colour(topLeft);
-            fill.Fill(r.left + t + 1, r.top + t, R - t - (r.left + t), 1);
-            fill.Fill(r.left + t, r.top + t, 1, Bm - t - (r.top + t) + 1);
-            fill.Colour(bottomRight);
-            fill.Fill(R - t, r.top + t + 1, 1, Bm - t - 1 - (r.top + t + 1) + 1);
-            fill.Fill(r.left + t + 1, Bm - t, R - t - (r.left + t), 1);
-        }
+        ThinEdge(fill, r, width, topLeft, bottomRight);
         return;
     }
     // Trapezoids with mitred corners; polygon regions cover exactly the
@@ -176,6 +226,17 @@ void Draw3DEdge(HDC dc, const RECT& rect, int inset, int width, COLORREF topLeft
     FillRegionColour(dc, e, bottomRight);
     FillRegionColour(dc, a, topLeft);
     FillRegionColour(dc, c, topLeft);
+}
+
+bool Draw3DEdge(const PixelCanvas& canvas, const RECT& rect, int inset, int width, COLORREF topLeft,
+                COLORREF bottomRight) {
+    if (width <= 0) return true;
+    RECT r{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
+    if (r.right - r.left < 2 * width || r.bottom - r.top < 2 * width) return true;
+    if (width >= 5) return false;   // mitred trapezoids: through a dc
+    MemoryFill fill(canvas);
+    ThinEdge(fill, r, width, topLeft, bottomRight);
+    return true;
 }
 
 SIZE TextExtent(HDC dc, const std::string& text) {

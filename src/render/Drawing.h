@@ -5,6 +5,7 @@
 #include "framework/Win.h"
 #include "render/PixelRect.h"
 
+#include <cstdint>
 #include <string>
 
 inline RECT ToRect(const PixelRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
@@ -28,6 +29,22 @@ void FillRoundShape(HDC dc, bool rounded, int left, int top, int right, int bott
                     COLORREF colour);
 void DrawFrameLines(HDC dc, const RECT& rect, int inset, int width, int cornerCut, COLORREF colour);
 void Draw3DEdge(HDC dc, const RECT& rect, int inset, int width, COLORREF topLeft, COLORREF bottomRight);
+
+// 32-bit pixels in memory (the scratch canvas's), width per row, top row
+// first. The fills below write there the pixels the dc versions above give
+// (colours of 24 bits); a canvas's owner calls GdiFlush between drawing
+// through its dc and writing its memory.
+struct PixelCanvas {
+    std::uint32_t* pixels;
+    int width, height;
+};
+void FillRectColour(const PixelCanvas& canvas, const RECT& rect, int inset, COLORREF colour);
+void DrawFrameLines(const PixelCanvas& canvas, const RECT& rect, int inset, int width, int cornerCut,
+                    COLORREF colour);
+// false, with nothing drawn, for the wide edges (5 pixels and more), which
+// only the dc version draws.
+bool Draw3DEdge(const PixelCanvas& canvas, const RECT& rect, int inset, int width, COLORREF topLeft,
+                COLORREF bottomRight);
 // Width and height of the text in the dc's font; 32 x 16 when it cannot be
 // measured.
 SIZE TextExtent(HDC dc, const std::string& text);
