@@ -1,5 +1,7 @@
 #include "settings/KeptFile.h"
 
+#include <algorithm>
+
 #include "util/FileIo.h"
 #include "util/Path.h"
 
@@ -39,8 +41,9 @@ template <class Line, class Bytes>
 static void SplitInto(const Bytes& bytes, std::vector<Line>& lines, bool* cutShort)
 {
     lines.clear();
-    // Room for lines of the length the program's files mostly have.
-    lines.reserve(bytes.size() / 32 + 2);
+    // Room for lines of the length the program's files mostly have (a
+    // huge file grows the table as it goes).
+    lines.reserve(std::min<std::size_t>(bytes.size() / 32 + 2, 1u << 16));
     lines.emplace_back();
     std::size_t start = 0;
     const std::size_t size = bytes.size();
