@@ -5,6 +5,8 @@
 //   - resolving 1000 shortcuts into buttons against loading each shortcut,
 //     reading its path and looking up its program.
 // Each figure is the best of a few rounds.
+#include "BenchSupport.h"
+
 #include "app/Globals.h"
 #include "app/MessageBoxes.h"
 #include "buttons/BulkRegistration.h"
@@ -32,17 +34,7 @@ constexpr int kRounds = 3;
 constexpr int kFiles = 179;
 constexpr int kShortcuts = 1000;
 
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return (double)now.QuadPart / (double)frequency.QuadPart;
-}
+using bench::Seconds;
 
 double Best(const std::function<void()>& prepare, const std::function<void()>& work)
 {
@@ -58,13 +50,7 @@ double Best(const std::function<void()>& prepare, const std::function<void()>& w
 
 void SetUpGlobals()
 {
-    wchar_t buffer[MAX_PATH + 1];
-    GetWindowsDirectoryW(buffer, MAX_PATH + 1);
-    WindowsFolder = fw::Narrow(buffer);
-    WindowsFolderSlash = WithTrailingBackslash(WindowsFolder);
-    GetSystemDirectoryW(buffer, MAX_PATH + 1);
-    SystemFolder = fw::Narrow(buffer);
-    SystemFolderSlash = WithTrailingBackslash(SystemFolder);
+    bench::SetSystemFolders();
     InstallLaunchHooks();
     SetMessageBoxHook([](BoxKind, const std::string&, const std::string&) { return true; });
 }
@@ -169,12 +155,8 @@ int main()
     SetUpGlobals();
     RegisterType(true);
 
-    wchar_t temp[MAX_PATH + 1];
-    GetTempPathW(MAX_PATH + 1, temp);
-    std::string folder = WithTrailingBackslash(fw::Narrow(temp)) + "zv launch bench " +
-                         std::to_string(GetCurrentProcessId());
-    CreateDirectoryW(fw::Wide(folder).c_str(), nullptr);
-    std::wstring wideFolder = fw::Wide(folder);
+    const std::wstring wideFolder = bench::MakeScratchFolder(L"zv launch bench");
+    const std::string folder = fw::Narrow(wideFolder);
 
     std::vector<std::string> files{std::string()};
     for (int i = 1; i <= kFiles; ++i) {
@@ -234,13 +216,7 @@ int main()
         std::printf("launch bench: %d of %d shortcuts resolved\n", resolved, kShortcuts);
     Report("launch: resolving 1000 shortcuts", kShortcuts, ours, shell);
 
-    std::wstring from = wideFolder;
-    from.push_back(L'\0');
-    SHFILEOPSTRUCTW op = {};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NO_UI;
-    SHFileOperationW(&op);
+    bench::RemoveFolder(wideFolder);
     RegisterType(false);
     CoUninitialize();
     return 0;

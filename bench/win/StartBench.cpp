@@ -13,6 +13,8 @@
 // paint; each is checked afterwards for content on the screen.
 #include "framework/Win.h"
 
+#include "BenchSupport.h"
+
 #include "app/Globals.h"
 #include "buttons/AssociationTable.h"
 #include "buttons/ButtonIcon.h"
@@ -47,17 +49,7 @@ constexpr int kPanels = 30;
 constexpr int kRounds = 2;
 constexpr DWORD kTimeoutMs = 120000;
 
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return (double)now.QuadPart / (double)frequency.QuadPart;
-}
+using bench::Seconds;
 
 std::wstring ModuleFolder()
 {
@@ -401,21 +393,13 @@ bool MakeWindowed(const std::wstring& exe)
 
 int main()
 {
-    wchar_t buffer[MAX_PATH + 1];
-    GetWindowsDirectoryW(buffer, MAX_PATH + 1);
-    WindowsFolder = fw::Narrow(buffer);
-    WindowsFolderSlash = WithTrailingBackslash(WindowsFolder);
-    GetSystemDirectoryW(buffer, MAX_PATH + 1);
-    SystemFolder = fw::Narrow(buffer);
-    SystemFolderSlash = WithTrailingBackslash(SystemFolder);
+    bench::SetSystemFolders();
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     SetUsableScreenArea({work.left, work.top, work.right, work.bottom});
 
     const std::wstring here = ModuleFolder();
-    GetTempPathW(MAX_PATH + 1, buffer);
-    const std::wstring folder = std::wstring(buffer) + L"zv start bench " + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring folder = bench::MakeScratchFolder(L"zv start bench");
     if (!CopyInto(here, folder, L"Zentrova.exe") || !CopyInto(here, folder, L"BareStart.exe")) {
         std::printf("start bench: Zentrova.exe and BareStart.exe must be beside StartBench.exe\n");
         return 1;
@@ -531,12 +515,6 @@ int main()
     std::printf("  panels in sight showing content on the screen: Zentrova %d of %d, bare %d of %d\n", paintedZ,
                 inSightZ, paintedB, inSightB);
 
-    std::wstring from = folder;
-    from.push_back(L'\0');
-    SHFILEOPSTRUCTW op = {};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NO_UI;
-    SHFileOperationW(&op);
+    bench::RemoveFolder(folder);
     return 0;
 }
