@@ -8,6 +8,8 @@
 // meant to stay well within a 16 ms frame.
 #include "framework/Win.h"
 
+#include "BenchSupport.h"
+
 #include "app/Globals.h"
 #include "buttons/CAppData.h"
 #include "buttons/CAppDataAry.h"
@@ -28,16 +30,7 @@ constexpr int kRounds = 9;   // the best of many rounds: the machine may be busy
 constexpr int kRepaints = 10;
 constexpr int kRelayouts = 20;
 
-double Seconds() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using bench::Seconds;
 
 // Best time of one operation over the rounds.
 double PerOperation(int operations, const std::function<void(int)>& work) {
