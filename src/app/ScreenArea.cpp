@@ -2,6 +2,8 @@
 
 #include "framework/Win.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Plausible(const ScreenRect& r)
@@ -19,7 +21,7 @@ ScreenRect FromRect(const RECT& r)
 ScreenRect UsableAreaFromProbe(const ScreenProbe& probe)
 {
     ScreenRect area{0, 0, probe.cornerX, probe.cornerY};
-    if (probe.pointerMoved && probe.hasTaskBar) {
+    if (probe.cornerFound && probe.hasTaskBar) {
         const ScreenRect& bar = probe.taskBar;
         long long desktopWidth = (long long)probe.desktop.right - probe.desktop.left;
         if (bar.left == 0 && bar.right > desktopWidth * 80 / 100) {
@@ -33,7 +35,7 @@ ScreenRect UsableAreaFromProbe(const ScreenProbe& probe)
             area.left = bar.right;   // along the left edge
         }
     }
-    if ((!probe.pointerMoved || !Plausible(area)) && probe.hasWorkArea)
+    if ((!probe.cornerFound || !Plausible(area)) && probe.hasWorkArea)
         return probe.workArea;
     return area;
 }
@@ -41,16 +43,21 @@ ScreenRect UsableAreaFromProbe(const ScreenProbe& probe)
 ScreenProbe ProbeScreen()
 {
     ScreenProbe probe;
-    POINT before{};
-    bool hadPointer = GetCursorPos(&before) != FALSE;
-    POINT corner{};
-    if (SetCursorPos(10000, 10000) && GetCursorPos(&corner)) {
-        probe.pointerMoved = true;
-        probe.cornerX = (int)corner.x;
-        probe.cornerY = (int)corner.y;
+    // The corner is where a pointer sent to (10000, 10000) would stop: the
+    // system keeps the pointer on the nearest monitor, at its edge. That is
+    // asked of the monitor instead of sending the pointer there and back,
+    // which jerks it away under the user at every placement and loses a
+    // move the user makes meanwhile.
+    const POINT away{10000, 10000};
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    HMONITOR monitor = MonitorFromPoint(away, MONITOR_DEFAULTTONEAREST);
+    if (monitor && GetMonitorInfoW(monitor, &info) && info.rcMonitor.right > info.rcMonitor.left &&
+        info.rcMonitor.bottom > info.rcMonitor.top) {
+        probe.cornerFound = true;
+        probe.cornerX = (int)std::max<LONG>(info.rcMonitor.left, std::min<LONG>(away.x, info.rcMonitor.right - 1));
+        probe.cornerY = (int)std::max<LONG>(info.rcMonitor.top, std::min<LONG>(away.y, info.rcMonitor.bottom - 1));
     }
-    if (hadPointer)
-        SetCursorPos(before.x, before.y);
 
     RECT r{};
     if (HWND bar = FindWindowW(L"Shell_TrayWnd", nullptr)) {

@@ -5,11 +5,10 @@
 #include "app/Globals.h"
 
 // What the system showed while the area was measured. Each reading can fail
-// (no task bar, a pointer that cannot be moved, no work area), so each comes
-// with its own flag.
+// (no monitor, no task bar, no work area), so each comes with its own flag.
 struct ScreenProbe {
-    bool pointerMoved = false;   // the pointer could be sent away and read back
-    int cornerX = 0;             // where a pointer sent to (10000, 10000) ended up:
+    bool cornerFound = false;
+    int cornerX = 0;             // where a pointer sent to (10000, 10000) would stop:
     int cornerY = 0;             // the bottom-right pixel of the screen
     bool hasTaskBar = false;
     ScreenRect taskBar;
@@ -19,12 +18,12 @@ struct ScreenProbe {
 };
 
 // Applies the task-bar rule to a probe. When the rule gives an implausible
-// area (the pointer did not move, a tall task bar, no screen at all) the
+// area (no corner found, a tall task bar, no screen at all) the
 // system's work area is used instead. The result may still be smaller than
 // kMinScreenSide; SetUsableScreenArea raises it.
 ScreenRect UsableAreaFromProbe(const ScreenProbe& probe);
 
-// Measures the screen now: moves the pointer to the far corner and back.
+// Measures the screen now. The pointer is not touched.
 ScreenProbe ProbeScreen();
 
 // ProbeScreen + UsableAreaFromProbe + SetUsableScreenArea.

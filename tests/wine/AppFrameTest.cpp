@@ -26,7 +26,7 @@ struct AreaCase {
 ScreenProbe Probe(int cx, int cy, bool bar, ScreenRect taskBar, bool moved = true)
 {
     ScreenProbe p;
-    p.pointerMoved = moved;
+    p.cornerFound = moved;
     p.cornerX = cx;
     p.cornerY = cy;
     p.hasTaskBar = bar;
@@ -47,7 +47,7 @@ TEST(UsableArea, TaskBarRuleAndFallback)
         {"no bar", Probe(1279, 1023, false, {}), {0, 0, 1279, 1023}},
         // 80 per cent of 1000 is 800: a bar reaching exactly there is not across.
         {"bar at 80 per cent", Probe(999, 700, true, {0, 650, 800, 700}), {0, 0, 999, 700}},
-        {"pointer stuck", Probe(400, 300, true, {0, 994, 1280, 1024}, false), {0, 0, 1000, 700}},
+        {"no corner", Probe(400, 300, true, {0, 994, 1280, 1024}, false), {0, 0, 1000, 700}},
         {"tall bar", Probe(1279, 1023, true, {0, -2000, 1280, 1024}), {0, 0, 1000, 700}},
         {"no screen", Probe(0, 0, false, {}), {0, 0, 1000, 700}},
     };
@@ -70,9 +70,13 @@ TEST(UsableArea, WithoutWorkAreaTheMinimumStillHolds)
     EXPECT_EQ(kMinScreenSide, ScreenArea.height);
 }
 
-TEST(UsableArea, MeasuringPutsThePointerBack)
+TEST(UsableArea, MeasuringFindsTheScreenCornerAndLeavesThePointerAlone)
 {
     ASSERT_TRUE(SetCursorPos(123, 234));
+    ScreenProbe probe = ProbeScreen();
+    ASSERT_TRUE(probe.cornerFound);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN) - 1, probe.cornerX);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN) - 1, probe.cornerY);
     RefreshUsableScreenArea();
     POINT p{};
     ASSERT_TRUE(GetCursorPos(&p));
