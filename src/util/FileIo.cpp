@@ -48,12 +48,39 @@ private:
 };
 } // namespace
 
+namespace {
+// Whether a directory search for this path can only agree with the
+// attribute query: the search finds no entry for "dir\" or "C:\", which
+// have attributes, and "." and ".." are left to the search as well.
+bool AttributesAnswerForSearch(const std::wstring& wide)
+{
+    const wchar_t last = wide.back();
+    if (last == L'\\' || last == L'/')
+        return false;
+    const std::size_t cut = wide.find_last_of(L"\\/");
+    const std::wstring leaf = cut == std::wstring::npos ? wide : wide.substr(cut + 1);
+    return leaf != L"." && leaf != L".." && leaf.find(L':') == std::wstring::npos;
+}
+} // namespace
+
 bool FindEntry(const std::string& path, std::string* name)
 {
     std::wstring wide = WidePath(path);
     if (wide.empty() || wide.find_first_of(L"*?") != std::wstring::npos)
         return false;
     QuietErrors quiet;
+    // Asked only whether the entry is there: the attribute query answers in
+    // a tenth of the time of a directory search under Wine, where the start
+    // asks this for every panel file. Any failure but "not there" (a file
+    // held open without sharing, a folder that may not be read) is left to
+    // the search, which may still see the entry.
+    if (!name && AttributesAnswerForSearch(wide)) {
+        if (GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return true;
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME)
+            return false;
+    }
     WIN32_FIND_DATAW data;
     HANDLE find = FindFirstFileW(wide.c_str(), &data);
     if (find == INVALID_HANDLE_VALUE)

@@ -229,6 +229,40 @@ TEST_F(UtilWin, FolderTestsOnRealFolders)
     }
 }
 
+// FileExists takes a shortcut past the directory search; whatever the path,
+// its answer must be the search's own (FindEntry asked for the name always
+// searches).
+TEST_F(UtilWin, FileExistsAgreesWithTheDirectorySearch)
+{
+    const std::string dir = scratch_ + "\\表示";
+    ASSERT_TRUE(MakeFolder(dir));
+    ASSERT_TRUE(MakeFolder(dir + "\\ソフト"));
+    ASSERT_TRUE(MakeFile(dir + "\\a.txt"));
+    std::string shortPath;
+    ASSERT_TRUE(fileio::ShortName(dir + "\\ソフト", shortPath));
+
+    const std::string paths[] = {
+        dir, dir + "\\ソフト", dir + "\\a.txt", UpperAscii(dir + "\\A.TXT"), shortPath,
+        dir + "\\a.txt.", dir + "\\a.txt ", dir + "/a.txt", dir + "\\ソフト\\..\\a.txt",
+        dir + "\\", dir + "\\ソフト\\", dir + "\\\\", dir + "\\.", dir + "\\..", "C:\\", "C:",
+        "C:\\windows", dir + "\\b.txt", dir + "\\none\\a.txt", dir + "\\a.txt\\x",
+        dir + "\\a.txt:stream", "Q:\\nothing", dir + "\\a<b"};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        std::string name;
+        EXPECT_EQ(fileio::FindEntry(path, &name), FileExists(path));
+    }
+    EXPECT_TRUE(FileExists(dir + "\\a.txt."));
+    EXPECT_FALSE(FileExists(dir + "\\ソフト\\"));
+
+    // A file another program holds open without sharing is still there.
+    HANDLE held = CreateFileW(fw::Wide(dir + "\\a.txt").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    EXPECT_TRUE(FileExists(dir + "\\a.txt"));
+    CloseHandle(held);
+}
+
 TEST_F(UtilWin, ShortAndLongPaths)
 {
     const std::string folder = scratch_ + "\\Long Folder Name 表";
