@@ -6,13 +6,32 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+// SSE2 is there on every x86-64 compiler; MSVC says so by the target alone.
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#define ZV_COMMAS_BY_SSE2 1
 #include <emmintrin.h>
+#if defined(_MSC_VER)
+#include <intrin.h>
+#endif
 #endif
 
 namespace {
-constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
+#if defined(ZV_COMMAS_BY_SSE2)
+// The position of the lowest set bit of a mask that is not zero.
+inline unsigned LowestBit(unsigned mask)
+{
+#if defined(_MSC_VER)
+    unsigned long index = 0;
+    _BitScanForward(&index, mask);
+    return (unsigned)index;
+#else
+    return (unsigned)__builtin_ctz(mask);
+#endif
 }
+#endif
+
+} // namespace
 
 namespace buttonlines {
 
@@ -26,37 +45,33 @@ template <class Take> int ForEachComma(std::string_view line, int maxFields, Tak
     const char* const begin = line.data();
     const std::size_t size = line.size();
     std::size_t i = 0;
-#if defined(__SSE2__)
+#if defined(ZV_COMMAS_BY_SSE2)
     // Sixteen bytes at a time: a mask of the "," bytes, taken lowest first.
     const __m128i commas = _mm_set1_epi8(',');
     for (; i + 16 <= size && n < maxFields; i += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + i));
         unsigned found = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commas));
         while (found && n < maxFields) {
-            take(i + (std::size_t)__builtin_ctz(found));
+            take(i + (std::size_t)LowestBit(found));
             ++n;
             found &= found - 1;
         }
     }
 #else
     // Eight bytes at a time: the classic zero-byte test on the bytes xor
-    // ",". It can flag a byte right above a real match, so every flagged
-    // byte is looked at before it counts.
+    // ",". It can flag a byte right above a real match, so a flagged word
+    // is looked at byte by byte, in memory order whatever the byte order.
     constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
     constexpr std::uint64_t kCommas = kOnes * (unsigned char)',';
     for (; i + 8 <= size && n < maxFields; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, begin + i, 8);
         const std::uint64_t x = word ^ kCommas;
-        std::uint64_t found = (x - kOnes) & ~x & kHighs;
-        while (found && n < maxFields) {
-            // Bytes in memory order: the lowest flag is the first byte on a
-            // little-endian machine, the highest on a big-endian one.
-            const int bit = kLittleEndian ? __builtin_ctzll(found) : 63 - __builtin_clzll(found);
-            const std::size_t at = i + (std::size_t)(kLittleEndian ? bit / 8 : 7 - bit / 8);
-            found &= ~(std::uint64_t(0x80) << (bit & ~7));
-            if (begin[at] == ',') {
-                take(at);
+        if (((x - kOnes) & ~x & kHighs) == 0)
+            continue;
+        for (std::size_t b = 0; b < 8 && n < maxFields; ++b) {
+            if (begin[i + b] == ',') {
+                take(i + b);
                 ++n;
             }
         }

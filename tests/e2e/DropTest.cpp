@@ -68,7 +68,7 @@ protected:
 // holds them at once.
 TEST_F(Drop, FilesBecomeButtonsAtTheDropPosition)
 {
-    SetUpPanel();
+    ASSERT_NO_FATAL_FAILURE(SetUpPanel());
     HWND panel = StartPanel();
     ASSERT_TRUE(panel);
     PanelCells cells;
@@ -104,7 +104,7 @@ TEST_F(Drop, FilesBecomeButtonsAtTheDropPosition)
 // user is told so; one new file is added without a summary.
 TEST_F(Drop, DuplicateIsReportedAndSingleFileNeedsNoSummary)
 {
-    SetUpPanel();
+    ASSERT_NO_FATAL_FAILURE(SetUpPanel());
     HWND panel = StartPanel();
     ASSERT_TRUE(panel);
     PanelCells cells;
@@ -138,7 +138,7 @@ TEST_F(Drop, StopsAtTheCapacityOfAPanel)
         Doc(name);
         more.push_back(ButtonLine(2, name, folder_.PathCp932() + "\\opener.exe", folder_.PathCp932() + "\\" + name));
     }
-    SetUpPanel(more);
+    ASSERT_NO_FATAL_FAILURE(SetUpPanel(more));
     HWND panel = StartPanel();
     ASSERT_TRUE(panel);
     std::vector<std::wstring> files;
@@ -174,7 +174,7 @@ TEST_F(Drop, StopsAtTheCapacityOfAPanel)
 // A dropped folder becomes one button that opens it with Explorer.
 TEST_F(Drop, FolderBecomesAnExplorerButton)
 {
-    SetUpPanel();
+    ASSERT_NO_FATAL_FAILURE(SetUpPanel());
     ASSERT_TRUE(folder_.MakeFolder("My 資料"));
     HWND panel = StartPanel();
     ASSERT_TRUE(panel);
@@ -199,7 +199,7 @@ TEST_F(Drop, FolderBecomesAnExplorerButton)
 // dialog's folder is remembered.
 TEST_F(Drop, SeveralChosenFiles)
 {
-    SetUpPanel();
+    ASSERT_NO_FATAL_FAILURE(SetUpPanel());
     Doc("one.zvx");
     Doc("two 表.zvx");
     // The dialog starts in the program folder.

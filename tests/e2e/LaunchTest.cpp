@@ -31,8 +31,9 @@ protected:
             return nullptr;
         HWND panel = WaitForPanel(process->Id(), title);
         EXPECT_TRUE(panel) << "panel " << title << " did not show";
-        if (panel)
+        if (panel) {
             EXPECT_TRUE(cells.Measure(panel)) << "the cells of " << title << " were not found";
+        }
         return panel;
     }
 

@@ -242,13 +242,15 @@ TEST_P(PanelCellClicks, ClickRunsTheButtonOfThatCellOnly)
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.where);
         Click(shot.ScreenX(p.x), shot.ScreenY(p.y));
-        if (p.runs >= 0)
+        if (p.runs >= 0) {
             EXPECT_TRUE(WaitFor([&] { return folder_.Exists(record(p.runs)); }, 10000)) << "nothing ran";
-        else
+        } else {
             Sleep(1500);
+        }
         for (int i = 0; i < 3; ++i) {
-            if (i != p.runs)
+            if (i != p.runs) {
                 EXPECT_FALSE(folder_.Exists(record(i))) << "recorder " << i + 1 << " ran as well";
+            }
             DeleteFileW(folder_.FileW(record(i)).c_str());
         }
         // The recorder may take the foreground: the panel comes back in front.

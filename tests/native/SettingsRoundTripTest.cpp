@@ -198,8 +198,9 @@ TEST(SettingsRoundTrip, PanelFilesFromUsersComeBackByteForByte)
         EXPECT_EQ(row.buttons, buttons.ButtonCount());
         ASSERT_TRUE(file.Write(data, buttons, env));
         const std::string first = disk.Get(row.file);
-        if (row.asWritten)
+        if (row.asWritten) {
             EXPECT_EQ("", Difference(original, first));
+        }
 
         PanelFile again(row.file);
         PanelFileData back;
