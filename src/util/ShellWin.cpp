@@ -1,5 +1,6 @@
 #include "util/Shell.h"
 
+#include "framework/SystemDll.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 
@@ -98,7 +99,12 @@ int ChooseFiles(void* owner, bool multiple, int n, const std::string& title,
     ofn.lpstrTitle = wideTitle.empty() ? nullptr : wideTitle.c_str();
     ofn.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                 (multiple ? OFN_ALLOWMULTISELECT : 0);
-    if (!GetOpenFileNameW(&ofn))
+    // comdlg32 (and what it brings) is loaded with the first file dialog,
+    // not at every start.
+    using OpenFileDialog = BOOL(WINAPI*)(LPOPENFILENAMEW);
+    static const OpenFileDialog openFileDialog =
+        fw::SystemFunction<OpenFileDialog>(L"comdlg32.dll", "GetOpenFileNameW");
+    if (!openFileDialog || !openFileDialog(&ofn))
         return 0;
 
     std::vector<std::string> pieces;

@@ -8,6 +8,7 @@
 #include "framework/ListBox.h"
 #include "framework/Menu.h"
 #include "framework/PropertySheet.h"
+#include "framework/SystemDll.h"
 #include "framework/Text.h"
 #include "framework/Window.h"
 
@@ -563,4 +564,18 @@ TEST_F(Framework, PropertySheetPagesAnswerThroughTheirVirtuals)
     EXPECT_TRUE(has("design active"));
     EXPECT_TRUE(has("design refuses"));
     EXPECT_TRUE(has("design applies"));
+}
+
+// The late-loaded functions come from the system folder's DLL; a DLL or a
+// function that is not there answers null, so the caller can refuse cleanly.
+TEST_F(Framework, SystemFunctionsLoadOnFirstUseAndMissingOnesAreNull)
+{
+    using Blend = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, BLENDFUNCTION);
+    const Blend blend = fw::SystemFunction<Blend>(L"msimg32.dll", "AlphaBlend");
+    ASSERT_NE(nullptr, blend);
+    HMODULE loaded = GetModuleHandleW(L"msimg32.dll");
+    ASSERT_NE(nullptr, loaded);
+    EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(loaded, "AlphaBlend")), reinterpret_cast<void*>(blend));
+    EXPECT_EQ(nullptr, fw::SystemDllFunction(L"msimg32.dll", "NoSuchFunction"));
+    EXPECT_EQ(nullptr, fw::SystemDllFunction(L"zv-no-such.dll", "AlphaBlend"));
 }
