@@ -642,9 +642,18 @@ bool AnswerBox(DWORD pid, int button, MessageBoxSeen* seen, DWORD timeoutMs)
         return false;
     if (seen)
         *seen = box;
+    HWND owner = GetWindow(box.hwnd, GW_OWNER);
     if (!ChooseButton(box.hwnd, button))
         return false;
-    return WaitFor([&] { return !IsWindow(box.hwnd) || !IsWindowVisible(box.hwnd); });
+    if (!WaitFor([&] { return !IsWindow(box.hwnd) || !IsWindowVisible(box.hwnd); }))
+        return false;
+    // After its box the program puts the pointer back where it was. A test
+    // that moves the pointer before that happens has it moved away again,
+    // and its next click lands elsewhere. The owner's thread answers a sent
+    // message only once it is back at its messages, past that step.
+    if (owner)
+        SendMessageTimeoutW(owner, WM_NULL, 0, 0, SMTO_NORMAL, 5000, nullptr);
+    return true;
 }
 
 bool WaitNoProcess(const std::wstring& exeName, DWORD timeoutMs)
