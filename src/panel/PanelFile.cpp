@@ -1,8 +1,6 @@
 #include "panel/PanelFile.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -116,39 +114,6 @@ std::size_t FieldStart(const std::string& line, int n)
     return at;
 }
 
-// How many of the n bytes at a and b are the same from the start, eight
-// at a time.
-std::size_t SameBytesAtStart(const char* a, const char* b, std::size_t n)
-{
-    std::size_t k = 0;
-    for (; k + 8 <= n; k += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a + k, 8);
-        std::memcpy(&y, b + k, 8);
-        if (x != y)
-            break;
-    }
-    while (k < n && a[k] == b[k])
-        ++k;
-    return k;
-}
-
-// The same backwards from the ends aEnd and bEnd, at most n bytes.
-std::size_t SameBytesAtEnd(const char* aEnd, const char* bEnd, std::size_t n)
-{
-    std::size_t k = 0;
-    for (; k + 8 <= n; k += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, aEnd - k - 8, 8);
-        std::memcpy(&y, bEnd - k - 8, 8);
-        if (x != y)
-            break;
-    }
-    while (k < n && aEnd[-1 - (std::ptrdiff_t)k] == bEnd[-1 - (std::ptrdiff_t)k])
-        ++k;
-    return k;
-}
-
 } // namespace
 
 // The record's text right after reading: as compared then, with the icon
@@ -164,26 +129,6 @@ std::string PanelFile::CanonAfterIcon(std::string_view canonRead, const CAppData
     out += record.IconFieldAsRead(std::string_view(canon).substr(target, targetEnd - 1 - target));
     out.append(canon, iconEnd - 1, std::string::npos);
     return out;
-}
-
-bool PanelFile::IsCanon(const ReadText& text, std::string_view line) const
-{
-    const std::string_view file = FileOf(text);
-    return line.size() == text.same + text.differentLength + text.sameAtEnd &&
-           line.compare(0, text.same, file, 0, text.same) == 0 &&
-           line.compare(text.same, text.differentLength,
-                        std::string_view(readTexts_).substr(text.differentAt, text.differentLength)) == 0 &&
-           line.compare(line.size() - text.sameAtEnd, text.sameAtEnd, file, file.size() - text.sameAtEnd,
-                        text.sameAtEnd) == 0;
-}
-
-std::string PanelFile::CanonOf(const ReadText& text) const
-{
-    const std::string_view file = FileOf(text);
-    std::string canon(file.substr(0, text.same));
-    canon.append(readTexts_, text.differentAt, text.differentLength);
-    canon.append(file.substr(file.size() - text.sameAtEnd));
-    return canon;
 }
 
 const PanelFile::ReadText* PanelFile::ReadTextOf(const CAppData* record) const
@@ -222,11 +167,10 @@ bool PanelFile::ParseLines(const std::vector<std::string>& fileLines, PanelFileD
 
 bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, PanelFileData& data,
                            CAppDataAry& buttons, const PanelFileEnv& env, PanelReadStatus* status,
-                           bool* damagedOut, const std::string* fileBytes)
+                           bool* damagedOut)
 {
     buttonText_.clear();
     readTexts_.clear();
-    fileBytes_.clear();
     designText_.clear();
     designCanon_.clear();
     buttons.Clear();
@@ -365,8 +309,7 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
     // Icons are not loaded here: where the icon file written depends on
     // the load, the comparison waits for it (see CanonAfterIcon).
     // Each record's text is made in one reused buffer and compared with the
-    // file's; only where they differ is anything kept.
-    const char* const kept = fileBytes && lines == &fileLines ? fileBytes->data() : nullptr;
+    // file's; only where they differ is anything kept, in one shared buffer.
     std::string canon;
     canon.reserve(1024);
     buttonText_.reserve(read.size());
@@ -378,37 +321,12 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
             continue;
         ReadText text;
         text.record = record;
+        text.at = readTexts_.size();
         text.fileLength = line.size();
-        text.inFileBytes = kept != nullptr;
+        text.canonLength = canon.size();
         text.awaitsIcon = awaitsIcon;
-        if (kept) {
-            text.fileAt = (std::size_t)(line.data() - kept);
-        } else {
-            text.fileAt = readTexts_.size();
-            readTexts_.append(line.data(), line.size());
-        }
-        const std::size_t shorter = std::min(canon.size(), line.size());
-        text.same = SameBytesAtStart(canon.data(), line.data(), shorter);
-        text.sameAtEnd = SameBytesAtEnd(canon.data() + canon.size(), line.data() + line.size(), shorter - text.same);
-        text.differentAt = readTexts_.size();
-        text.differentLength = canon.size() - text.same - text.sameAtEnd;
-        readTexts_.append(canon, text.same, text.differentLength);
+        readTexts_.append(line.data(), line.size()).append(canon);
         buttonText_.push_back(text);
-    }
-    // Few such lines are copied out, so that the file's bytes need not be
-    // kept for them.
-    if (kept) {
-        std::size_t fileTexts = 0;
-        for (const ReadText& text : buttonText_)
-            fileTexts += text.fileLength;
-        if (2 * fileTexts < fileBytes->size()) {
-            for (ReadText& text : buttonText_) {
-                const std::size_t at = readTexts_.size();
-                readTexts_.append(kept + text.fileAt, text.fileLength);
-                text.fileAt = at;
-                text.inFileBytes = false;
-            }
-        }
     }
     auto byRecord = [](const ReadText& a, const ReadText& b) { return std::less<const CAppData*>()(a.record, b.record); };
     if (!std::is_sorted(buttonText_.begin(), buttonText_.end(), byRecord))   // records made in turn mostly are
@@ -445,7 +363,7 @@ void PanelFile::BuildLines(const PanelFileData& data, const CAppDataAry& buttons
             continue;
         std::string line = record->LineText();
         const ReadText* read = ReadTextOf(record);
-        if (read && (read->awaitsIcon ? CanonAfterIcon(CanonOf(*read), *record) == line : IsCanon(*read, line)))
+        if (read && (read->awaitsIcon ? CanonAfterIcon(CanonOf(*read), *record) == line : CanonOf(*read) == line))
             line = FileOf(*read);
         out.push_back(std::move(line));
     }
@@ -478,7 +396,7 @@ bool PanelFile::Read(PanelFileData& data, CAppDataAry& buttons, const PanelFileE
     SplitTextLines(bytes, lines, &cutShort);
     bool damaged = false;
     PanelReadStatus result;
-    bool ok = ParseViews(lines, data, buttons, env, &result, &damaged, &bytes);
+    bool ok = ParseViews(lines, data, buttons, env, &result, &damaged);
     if (status)
         *status = result;
     if (!ok)
@@ -495,9 +413,6 @@ bool PanelFile::Read(PanelFileData& data, CAppDataAry& buttons, const PanelFileE
                       "元のファイルは　" + FileNamePart(backup) + "　として残してあります。");
         }
     }
-    // The lines to be written back as the file had them are kept in its bytes.
-    if (std::any_of(buttonText_.begin(), buttonText_.end(), [](const ReadText& t) { return t.inFileBytes; }))
-        fileBytes_ = std::move(bytes);
     return true;
 }
 

@@ -118,11 +118,9 @@ public:
 
 private:
     // ParseLines on views of the lines (a file read is cut into views of
-    // its bytes, no line copied). With fileBytes, the views are of those
-    // bytes, which the caller keeps in fileBytes_ afterwards.
+    // its bytes, no line copied).
     bool ParseViews(const std::vector<std::string_view>& lines, PanelFileData& data, CAppDataAry& buttons,
-                    const PanelFileEnv& env, PanelReadStatus* status, bool* damaged,
-                    const std::string* fileBytes = nullptr);
+                    const PanelFileEnv& env, PanelReadStatus* status, bool* damaged);
     static std::string TitleFromViews(const std::vector<std::string_view>& lines);
 
 private:
@@ -133,31 +131,25 @@ private:
     // right after reading. While the record still writes the latter, the
     // former is written. A record whose icon file depends on an icon not
     // loaded at reading (awaitsIcon) has that field put in once it is.
-    // The file's texts stay where they were read, in the file's bytes; the
-    // record's text is kept as the part that differs from the file's (the
-    // texts before and behind it are the same), all such parts in one
-    // buffer. The table is sorted by record.
+    // Both texts of every such line stand in one buffer, the file's first;
+    // the table is sorted by record.
     struct ReadText {
         const CAppData* record = nullptr;
-        std::size_t fileAt = 0;        // in fileBytes_, or in readTexts_
+        std::size_t at = 0;            // in readTexts_
         std::size_t fileLength = 0;
-        std::size_t same = 0;          // bytes at the start the two texts share
-        std::size_t sameAtEnd = 0;     // and at the end, behind those
-        std::size_t differentAt = 0;   // the record's own bytes between, in readTexts_
-        std::size_t differentLength = 0;
-        bool inFileBytes = false;
+        std::size_t canonLength = 0;
         bool awaitsIcon = false;
     };
     std::string_view FileOf(const ReadText& text) const
     {
-        return std::string_view(text.inFileBytes ? fileBytes_ : readTexts_).substr(text.fileAt, text.fileLength);
+        return std::string_view(readTexts_).substr(text.at, text.fileLength);
     }
-    // Whether line is the record's text as compared at reading.
-    bool IsCanon(const ReadText& text, std::string_view line) const;
-    std::string CanonOf(const ReadText& text) const;
+    std::string_view CanonOf(const ReadText& text) const
+    {
+        return std::string_view(readTexts_).substr(text.at + text.fileLength, text.canonLength);
+    }
     const ReadText* ReadTextOf(const CAppData* record) const;
     std::string readTexts_;
-    std::string fileBytes_;
     std::vector<ReadText> buttonText_;
     static std::string CanonAfterIcon(std::string_view canon, const CAppData& record);
     std::string designText_, designCanon_;
