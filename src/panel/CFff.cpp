@@ -163,18 +163,10 @@ bool CFff::Created()
     }
     body.RelayoutCurrent(hwnd_);
     // When no grid of these buttons fits the usable area, the layout leaves
-    // the window where it was made; it still belongs inside the area. While
-    // the start list opens, the area measured for it holds: probing it again
-    // for each panel moves the pointer to the screen's corner and back.
+    // the window where it was made; it still belongs inside the area.
     RECT placed = WindowRect();
     RECT fitted = placed;
-    if (StartingUp) {
-        ScreenRect kept = ToScreenRect(fitted);
-        FitOnScreen(kept, 0);
-        fitted = ToRECT(kept);
-    } else {
-        FitOnScreen(fitted, 0);
-    }
+    FitOnScreen(fitted, 0);
     if (!EqualRect(&placed, &fitted))
         Move(fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top, false);
     current = ClampInt(current, 1, std::max(1, buttons.Size() - 1));
