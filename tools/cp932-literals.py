@@ -9,7 +9,16 @@ nonascii = re.compile(r'[^\x00-\x7f]+')
 def esc(m):
     return ''.join('\\%03o' % b for b in m.group(0).encode('cp932', errors='replace'))
 
-for top in ('src', 'tests', 'cmake', 'bench'):
+tops = ('src', 'tests', 'cmake', 'bench')
+# Files that left the checkout (moved, removed) must leave the copy too, or
+# its glob would still compile them.
+for top in tops:
+    for root, dirs, files in os.walk(os.path.join(dst, top)):
+        rel = os.path.relpath(root, dst)
+        for f in files:
+            if not os.path.exists(os.path.join(src, rel, f)):
+                os.remove(os.path.join(root, f))
+for top in tops:
     for root, dirs, files in os.walk(os.path.join(src, top)):
         rel = os.path.relpath(root, src)
         os.makedirs(os.path.join(dst, rel), exist_ok=True)

@@ -30,6 +30,8 @@ run_tree() {  # run_tree DIR LABEL
            awk '{ print ($1=="Passed" ? "ok" : "bad"), $2 }')
   rm -f "$log"
 }
+echo "== source layout (layers, Windows-only sources)"
+if python3 tools/check-sources.py; then pass=$((pass + 1)); else fail=$((fail + 1)); fi
 run_tree build/native "native tests (AddressSanitizer, UBSan)"
 run_tree build/fuzz/out "fuzzing the file readers"
 run_tree build "Wine unit and end-to-end tests"

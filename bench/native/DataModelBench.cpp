@@ -8,20 +8,20 @@
 // for drive C:, the program folder. Prints the times and their ratios.
 // With ZV_BENCH_PROFILE=read (or write) it only reads the folder into the
 // model (and writes it back) 40 times, for running under a profiler.
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "buttons/AssociationTable.h"
 #include "buttons/ButtonLines.h"
 #include "buttons/ButtonStandIns.h"
-#include "buttons/CAppData.h"
-#include "buttons/CAppDataAry.h"
-#include "buttons/CMenuIxxAry.h"
-#include "fonts/FontSelectSet.h"
+#include "buttons/ButtonRecord.h"
+#include "buttons/ButtonList.h"
+#include "buttons/MenuEntryTable.h"
+#include "fonts/FontChoice.h"
 #include "fonts/FontSet.h"
-#include "panel/PanelFile.h"
-#include "render/ColourSetList.h"
-#include "render/DesignList.h"
-#include "settings/KeptFile.h"
-#include "settings/SettingsFile.h"
+#include "files/PanelFile.h"
+#include "design/ColourSetList.h"
+#include "design/DesignList.h"
+#include "files/KeptFile.h"
+#include "files/SettingsFile.h"
 #include "util/FileIo.h"
 
 #include <algorithm>
@@ -64,18 +64,18 @@ std::string Path(const std::string& file)
 
 // Everything the settings file holds, in the application's objects.
 struct Model {
-    CAppDataAry freeButtons;
+    ButtonList freeButtons;
     DesignList designs;
     ColourSetList colourSets;
-    CAssociationTable associations;
-    CFontSelectSet fonts;
-    CFontSet fontSlots;
+    AssociationMap associations;
+    FontChoice fonts;
+    FontSet fontSlots;
     SettingsFile settings;
     FrameSettings frame;
     struct Panel {
         PanelFile file;
         PanelFileData data;
-        CAppDataAry buttons;
+        ButtonList buttons;
     };
     std::vector<std::unique_ptr<Panel>> panels;
     SettingsWriteInput input;
@@ -129,9 +129,9 @@ struct Model {
     }
 };
 
-CAppData* Button(int kind, const std::string& title, const std::string& target, const std::string& document)
+ButtonRecord* Button(int kind, const std::string& title, const std::string& target, const std::string& document)
 {
-    return CAppData::CreateButton(false, false, kind, title.c_str(), target.c_str(), document.c_str(), nullptr, 0,
+    return ButtonRecord::CreateButton(false, false, kind, title.c_str(), target.c_str(), document.c_str(), nullptr, 0,
                                   kShowNormal);
 }
 
@@ -187,7 +187,7 @@ bool Generate(const std::string& folder)
                     fileio::Close(f);
                 }
             }
-            CAppData* b = Button(kFileButton, std::string("ソフト表") + n,
+            ButtonRecord* b = Button(kFileButton, std::string("ソフト表") + n,
                                  std::string("C:\\Program Files\\ソフト\\表計算") + n + ".exe", document);
             b->freeLeft = 13 * i;
             b->freeTop = 7 * i;
@@ -211,7 +211,7 @@ bool Generate(const std::string& folder)
         m.colourSets.Insert(1, c);
     }
     for (int i = 1; i <= 30; ++i) {
-        CAppData* b = Button(kFileButton, "浮き" + std::to_string(i), "C:\\ソフト\\浮き" + std::to_string(i) + ".exe", "");
+        ButtonRecord* b = Button(kFileButton, "浮き" + std::to_string(i), "C:\\ソフト\\浮き" + std::to_string(i) + ".exe", "");
         b->freeLeft = 31 * i;
         b->freeTop = 17 * i;
         m.freeButtons.Add(b);
@@ -345,7 +345,7 @@ double RecordsAlone(const std::vector<std::string>& contents)
         SplitTextLines(contents[i], lines);
         auto item = std::find(lines.begin(), lines.end(), "[ITEM]");
         for (auto at = item == lines.end() ? item : item + 1; at != lines.end() && !at->empty(); ++at) {
-            CAppData record;
+            ButtonRecord record;
             record.ReadLineText(*at, false);
         }
     }

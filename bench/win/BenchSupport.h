@@ -4,7 +4,7 @@
 // folder, removed with everything in it at the end.
 #include "framework/Win.h"
 
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "framework/Text.h"
 #include "util/Path.h"
 

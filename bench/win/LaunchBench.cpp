@@ -7,12 +7,12 @@
 // Each figure is the best of a few rounds.
 #include "BenchSupport.h"
 
-#include "app/Globals.h"
-#include "app/MessageBoxes.h"
-#include "buttons/BulkRegistration.h"
-#include "buttons/CAppDataAry.h"
-#include "buttons/Launch.h"
-#include "buttons/Resolve.h"
+#include "util/Globals.h"
+#include "services/MessageBoxes.h"
+#include "launch/BulkRegistration.h"
+#include "buttons/ButtonList.h"
+#include "launch/Launch.h"
+#include "launch/Resolve.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "util/Path.h"
@@ -51,7 +51,7 @@ double Best(const std::function<void()>& prepare, const std::function<void()>& w
 void SetUpGlobals()
 {
     bench::SetSystemFolders();
-    InstallLaunchHooks();
+    InstallLaunchingHost();
     SetMessageBoxHook([](BoxKind, const std::string&, const std::string&) { return true; });
 }
 
@@ -170,17 +170,17 @@ int main()
     }
 
     // A drop of the folder's files onto an empty panel.
-    CAppDataAry panelButtons;
+    ButtonList panelButtons;
     PanelArraySink panel(&panelButtons, "bench.ixx");
     int registered = 0;
     double ours = Best(
         [&] {
             panelButtons.Clear();
-            panelButtons.Add(CAppData::CreateButton(true, false, kMenuButton, kTopMenuTitle, kTopMenuTitle,
+            panelButtons.Add(ButtonRecord::CreateButton(true, false, kMenuButton, kTopMenuTitle, kTopMenuTitle,
                                                     nullptr, nullptr, 0, kShowNormal));
         },
         [&] {
-            DropPaths(panel, DropPoint(), files);
+            DropPaths(panel, ButtonPoint(), files);
             registered = panelButtons.ButtonCount() - 1;
         });
     double shell = Best([] {}, [&] {

@@ -10,10 +10,10 @@
 
 #include "BenchSupport.h"
 
-#include "app/Globals.h"
-#include "buttons/CAppData.h"
-#include "buttons/CAppDataAry.h"
-#include "fonts/FontSelectSet.h"
+#include "util/Globals.h"
+#include "buttons/ButtonRecord.h"
+#include "buttons/ButtonList.h"
+#include "fonts/FontChoice.h"
 #include "render/CornerHandle.h"
 #include "render/Drawing.h"
 #include "render/PanelBody.h"
@@ -49,7 +49,7 @@ struct Panel {
     TitleBar title;
     PanelBody body;
     CornerHandle handle;
-    CAppDataAry buttons;
+    ButtonList buttons;
 
     bool Create() {
         WNDCLASSW wc = {};
@@ -60,14 +60,14 @@ struct Panel {
         hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, L"ZvRenderBench", L"", WS_POPUP | WS_VISIBLE, 10, 10, 900, 800,
                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         if (!hwnd || !AddPanelParts(host, hwnd, title, body, handle)) return false;
-        CAppData* top = CAppData::CreateButton(false, false, kMenuButton, kTopMenuTitle, kTopMenuTitle, nullptr,
+        ButtonRecord* top = ButtonRecord::CreateButton(false, false, kMenuButton, kTopMenuTitle, kTopMenuTitle, nullptr,
                                                nullptr, 0, kShowNormal);
         if (!top || !buttons.Add(top)) return false;
         const char* const programs[] = {"C:\\windows\\notepad.exe", "C:\\windows\\regedit.exe",
                                         "C:\\windows\\system32\\winecfg.exe", "C:\\windows\\system32\\cmd.exe"};
         const char* const titles[] = {"メモ帳で表示", "レジストリ", "ワイン設定", "コマンド プロンプト"};
         for (int i = 0; i < kButtonLimit - 1; ++i) {
-            CAppData* b = CAppData::CreateButton(false, false, kFileButton, titles[i % 4], programs[i % 4], nullptr,
+            ButtonRecord* b = ButtonRecord::CreateButton(false, false, kFileButton, titles[i % 4], programs[i % 4], nullptr,
                                                  nullptr, 0, kShowNormal);
             if (b && !buttons.Add(b)) delete b;
         }

@@ -15,20 +15,20 @@
 
 #include "BenchSupport.h"
 
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "buttons/AssociationTable.h"
 #include "buttons/ButtonIcon.h"
-#include "buttons/CAppData.h"
-#include "buttons/CAppDataAry.h"
-#include "buttons/CMenuIxxAry.h"
-#include "fonts/FontSelectSet.h"
+#include "buttons/ButtonRecord.h"
+#include "buttons/ButtonList.h"
+#include "buttons/MenuEntryTable.h"
+#include "fonts/FontChoice.h"
 #include "fonts/FontSet.h"
 #include "framework/Text.h"
-#include "panel/PanelFile.h"
-#include "render/ColourSetList.h"
-#include "render/DesignList.h"
-#include "render/PanelDesign.h"
-#include "settings/SettingsFile.h"
+#include "files/PanelFile.h"
+#include "design/ColourSetList.h"
+#include "design/DesignList.h"
+#include "design/PanelDesign.h"
+#include "files/SettingsFile.h"
 #include "util/LineList.h"
 #include "util/Path.h"
 
@@ -88,12 +88,12 @@ std::vector<std::string> IconPrograms(std::size_t most)
 
 // The settings file's owners, as the program installs them.
 struct Settings {
-    CAppDataAry freeButtons;
+    ButtonList freeButtons;
     DesignList designs;
     ColourSetList colourSets;
-    CAssociationTable associations;
-    CFontSelectSet fonts;
-    CFontSet fontSlots;
+    AssociationMap associations;
+    FontChoice fonts;
+    FontSet fontSlots;
     SettingsFile file;
     FrameSettings frame;
     SettingsWriteInput input;
@@ -121,20 +121,20 @@ bool Generate(const std::vector<std::string>& programs, bool missing, int* butto
     // Each program's record is made (its icon loaded) once; one panel's worth
     // of copies is then given each panel's titles and programs in turn (an
     // icon is never written, so copying it for every button would only cost).
-    std::vector<std::unique_ptr<CAppData>> prototypes;
+    std::vector<std::unique_ptr<ButtonRecord>> prototypes;
     for (const std::string& program : programs) {
-        prototypes.emplace_back(CAppData::CreateButton(false, false, kFileButton, "p", program.c_str(), nullptr,
+        prototypes.emplace_back(ButtonRecord::CreateButton(false, false, kFileButton, "p", program.c_str(), nullptr,
                                                        nullptr, 0, kShowNormal));
         if (!prototypes.back())
             return false;
     }
-    CAppDataAry buttons;
-    CAppData* top = CAppData::CreateButton(false, false, kMenuButton, kTopMenuTitle, kTopMenuTitle, nullptr, nullptr,
+    ButtonList buttons;
+    ButtonRecord* top = ButtonRecord::CreateButton(false, false, kMenuButton, kTopMenuTitle, kTopMenuTitle, nullptr, nullptr,
                                            0, kShowNormal);
     if (!top || !buttons.Add(top))
         return false;
     while (buttons.ButtonCount() < kButtonLimit) {
-        CAppData* b = new CAppData;
+        ButtonRecord* b = new ButtonRecord;
         if (!b->CopyFrom(prototypes[0].get()) || !buttons.Add(b)) {
             delete b;
             return false;
@@ -160,7 +160,7 @@ bool Generate(const std::vector<std::string>& programs, bool missing, int* butto
         for (int i = 0; i < kButtonLimit - 1; ++i) {
             const std::size_t which = (std::size_t)(p * 7 + i) % programs.size();
             const std::string& program = programs[which];
-            CAppData* b = buttons.ButtonAt(i + 2);
+            ButtonRecord* b = buttons.ButtonAt(i + 2);
             std::string title = program.substr(program.rfind('\\') + 1);
             b->title = title.substr(0, title.size() - 4) + " " + std::to_string(i + 1);
             if (missing) {   // the same buttons with no icon file to load
@@ -198,7 +198,7 @@ double PanelRead()
     for (int r = 0; r < 3; ++r) {
         PanelFile file;
         PanelFileData data;
-        CAppDataAry buttons;
+        ButtonList buttons;
         file.SetFileName(PanelFileNameOf(PanelName(1 + r)));
         data.title = PanelName(1 + r);
         PanelReadStatus status;

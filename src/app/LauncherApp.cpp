@@ -1,11 +1,11 @@
 #include "app/LauncherApp.h"
 
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "app/LauncherFrame.h"
-#include "app/MessageBoxes.h"
-#include "app/PathMenu.h"
-#include "app/ScreenArea.h"
-#include "buttons/Launch.h"
+#include "services/MessageBoxes.h"
+#include "services/PathMenu.h"
+#include "services/ScreenArea.h"
+#include "launch/Launch.h"
 #include "framework/Resource.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
@@ -16,8 +16,6 @@
 #include <ole2.h>
 
 namespace {
-
-CLauncherApp* theApp = nullptr;
 
 // A folder as the system gives it, with and without the trailing backslash.
 // A result of two characters or fewer is no folder.
@@ -35,26 +33,18 @@ bool TakeFolder(const wchar_t* folder, UINT length, std::string* plain, std::str
 
 } // namespace
 
-CLauncherApp::CLauncherApp()
+LauncherApp::LauncherApp()
 {
-    theApp = this;
 }
 
-CLauncherApp::~CLauncherApp()
+LauncherApp::~LauncherApp()
 {
     DeleteFrame();
     if (mutex_)
         CloseHandle(mutex_);
-    if (theApp == this)
-        theApp = nullptr;
 }
 
-CLauncherApp* CLauncherApp::Instance()
-{
-    return theApp;
-}
-
-void CLauncherApp::SetUpGlobals(HINSTANCE instance)
+void LauncherApp::SetUpGlobals(HINSTANCE instance)
 {
     InstanceHandle = instance;
     RefreshUsableScreenArea();
@@ -81,7 +71,7 @@ void CLauncherApp::SetUpGlobals(HINSTANCE instance)
     SettingsPath = ProgramFolderSlash + fw::Narrow(name) + ".INI";
 }
 
-bool CLauncherApp::InitInstance()
+bool LauncherApp::InitInstance()
 {
     HINSTANCE instance = fw::Instance();
     if (HANDLE existing = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, kInstanceMutexName)) {
@@ -105,9 +95,9 @@ bool CLauncherApp::InitInstance()
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     SetUpGlobals(instance);
-    InstallLaunchHooks();
+    InstallLaunchingHost();
 
-    frame_ = new CLauncherFrame;
+    frame_ = new LauncherFrame;
     if (!frame_->Create()) {
         DeleteFrame();
         StartingUp = false;
@@ -137,14 +127,14 @@ bool CLauncherApp::InitInstance()
     return true;
 }
 
-bool CLauncherApp::OnIdle(int idleCount)
+bool LauncherApp::OnIdle(int idleCount)
 {
     if (frame_)
         frame_->Content().Idle();
     return false;
 }
 
-int CLauncherApp::ExitInstance(int exitCode)
+int LauncherApp::ExitInstance(int exitCode)
 {
     if (mutex_) {
         CloseHandle(mutex_);
@@ -166,7 +156,7 @@ int CLauncherApp::ExitInstance(int exitCode)
     return exitCode;
 }
 
-void CLauncherApp::DeleteFrame()
+void LauncherApp::DeleteFrame()
 {
     SetMainWindow(nullptr);
     delete frame_;

@@ -6,19 +6,18 @@
 
 #include <string>
 
-class CLauncherFrame;
+class LauncherFrame;
 
 // The named mutex that keeps the program to one instance per session.
 constexpr wchar_t kInstanceMutexName[] = L"ZentrovaFlag0123456789";
 
-class CLauncherApp : public fw::App {
+class LauncherApp : public fw::App {
 public:
-    CLauncherApp();
-    ~CLauncherApp();
-    CLauncherApp(const CLauncherApp&) = delete;
-    CLauncherApp& operator=(const CLauncherApp&) = delete;
+    LauncherApp();
+    ~LauncherApp();
+    LauncherApp(const LauncherApp&) = delete;
+    LauncherApp& operator=(const LauncherApp&) = delete;
 
-    static CLauncherApp* Instance();
 
     // The start-up sequence; false ends the program (with a message only
     // when a second instance is refused). The message loop runs until the
@@ -27,7 +26,7 @@ public:
     bool OnIdle(int idleCount) override;
     int ExitInstance(int exitCode) override;
 
-    CLauncherFrame* Frame() const { return frame_; }
+    LauncherFrame* Frame() const { return frame_; }
     HICON ProgramIcon() const { return programIcon_; }
     HICON DialogIcon() const { return dialogIcon_; }
 
@@ -42,5 +41,5 @@ private:
     bool oleStarted_ = false;
     HICON programIcon_ = nullptr;
     HICON dialogIcon_ = nullptr;
-    CLauncherFrame* frame_ = nullptr;
+    LauncherFrame* frame_ = nullptr;
 };

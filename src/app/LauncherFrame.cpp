@@ -1,19 +1,17 @@
 #include "app/LauncherFrame.h"
 
 #include "app/LauncherApp.h"
-#include "app/MessageBoxes.h"
-#include "app/ScreenArea.h"
-#include "fonts/FontSelectSet.h"
+#include "services/MessageBoxes.h"
+#include "services/ScreenArea.h"
+#include "fonts/FontChoice.h"
 #include "framework/Resource.h"
 #include "framework/Text.h"
-#include "panel/PanelFile.h"
+#include "files/PanelFile.h"
 #include "util/Mbcs.h"
 
 #include <algorithm>
 
 namespace {
-
-CLauncherFrame* theFrame = nullptr;
 
 constexpr wchar_t kFrameClass[] = L"ZentrovaFrame";
 constexpr int kPanelFileListBoxId = 123;
@@ -76,9 +74,8 @@ private:
 
 } // namespace
 
-CLauncherFrame::CLauncherFrame()
+LauncherFrame::LauncherFrame()
 {
-    theFrame = this;
     StartingUp = true;
     CaptionColor = 0x0000FF;
     CaptionTextColor = 0xFFFFFF;
@@ -91,28 +88,21 @@ CLauncherFrame::CLauncherFrame()
     settingsFile_.InstallStandardOwners(&FreeButtons);
 }
 
-CLauncherFrame::~CLauncherFrame()
+LauncherFrame::~LauncherFrame()
 {
     // No message may reach the frame's handlers while its window goes.
     if (HWND hwnd = Detach())
         DestroyWindow(hwnd);
     delete panelLayer_;
     delete standIn_;
-    if (theFrame == this)
-        theFrame = nullptr;
 }
 
-CLauncherFrame* CLauncherFrame::Instance()
-{
-    return theFrame;
-}
-
-void CLauncherFrame::SetContent(FrameContent* content)
+void LauncherFrame::SetContent(FrameContent* content)
 {
     content_ = content ? content : standIn_;
 }
 
-bool CLauncherFrame::Create()
+bool LauncherFrame::Create()
 {
     if (!fw::RegisterWindowClass(kFrameClass, CS_DBLCLKS, (HBRUSH)(COLOR_WINDOW + 1)))
         return false;
@@ -121,7 +111,7 @@ bool CLauncherFrame::Create()
                               fw::MakeRect(1000, -1100, 150, 100), nullptr, "Zentrova");
 }
 
-LRESULT CLauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT LauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
@@ -168,7 +158,7 @@ LRESULT CLauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefaultProc(message, wParam, lParam);
 }
 
-void CLauncherFrame::Created()
+void LauncherFrame::Created()
 {
     RebuildSystemMenu();
     PanelFileListBox = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | LBS_SORT, 0, 0, 100, 100,
@@ -176,7 +166,7 @@ void CLauncherFrame::Created()
                                        nullptr);
 }
 
-void CLauncherFrame::RebuildSystemMenu()
+void LauncherFrame::RebuildSystemMenu()
 {
     HMENU menu = GetSystemMenu(hwnd_, FALSE);
     if (!menu)
@@ -200,7 +190,7 @@ void CLauncherFrame::RebuildSystemMenu()
         InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, e.id, fw::Wide(e.text).c_str());
 }
 
-void CLauncherFrame::Moved()
+void LauncherFrame::Moved()
 {
     RefreshUsableScreenArea();
     if (!hwnd_ || IsIconic() || IsZoomed())
@@ -209,7 +199,7 @@ void CLauncherFrame::Moved()
         SetPos(nullptr, kOffScreen, kOffScreen, 150, 25, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CLauncherFrame::Sized(WPARAM kind)
+void LauncherFrame::Sized(WPARAM kind)
 {
     if (kind == SIZE_MINIMIZED) {
         if (minimized_)
@@ -228,7 +218,7 @@ void CLauncherFrame::Sized(WPARAM kind)
     }
 }
 
-void CLauncherFrame::RunCommand(int id)
+void LauncherFrame::RunCommand(int id)
 {
     switch (id) {
     case kCmdMinimize: MinimizeCommand(); return;
@@ -239,7 +229,7 @@ void CLauncherFrame::RunCommand(int id)
     content_->OnCommand(id);
 }
 
-void CLauncherFrame::MinimizeCommand()
+void LauncherFrame::MinimizeCommand()
 {
     content_->CloseSmallPopup();
     if (IsIconic()) {
@@ -255,7 +245,7 @@ void CLauncherFrame::MinimizeCommand()
     Send(WM_SYSCOMMAND, SC_MINIMIZE, 0);
 }
 
-void CLauncherFrame::RestoreCommand()
+void LauncherFrame::RestoreCommand()
 {
     if (IsIconic())
         Send(WM_SYSCOMMAND, SC_RESTORE, 0);
@@ -263,7 +253,7 @@ void CLauncherFrame::RestoreCommand()
         MessageBeep(MB_ICONEXCLAMATION);
 }
 
-void CLauncherFrame::CloseRequest(void* panel)
+void LauncherFrame::CloseRequest(void* panel)
 {
     int visible = content_->VisiblePanelCount();
     if (visible == 1) {
@@ -277,12 +267,12 @@ void CLauncherFrame::CloseRequest(void* panel)
     content_->ClearPopupPanel();
 }
 
-void CLauncherFrame::ExitCommand()
+void LauncherFrame::ExitCommand()
 {
     Post(WM_CLOSE);
 }
 
-void CLauncherFrame::SaveAndClose()
+void LauncherFrame::SaveAndClose()
 {
     if (closing_)
         return;
@@ -301,7 +291,7 @@ void CLauncherFrame::SaveAndClose()
     SetCursor(previous);
 }
 
-LRESULT CLauncherFrame::OnQueryEndSession(WPARAM wParam, LPARAM lParam)
+LRESULT LauncherFrame::OnQueryEndSession(WPARAM wParam, LPARAM lParam)
 {
     if (!DefaultProc(WM_QUERYENDSESSION, wParam, lParam))
         return FALSE;
@@ -314,7 +304,7 @@ LRESULT CLauncherFrame::OnQueryEndSession(WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-void CLauncherFrame::OnEndSession(bool ending)
+void LauncherFrame::OnEndSession(bool ending)
 {
     // A modal box kept the frame from closing when the session was queried;
     // the session ends anyway, so what the close would have saved is saved now.
@@ -326,7 +316,7 @@ void CLauncherFrame::OnEndSession(bool ending)
     content_->SavePanels();
 }
 
-std::string CLauncherFrame::CannotWriteMessage()
+std::string LauncherFrame::CannotWriteMessage()
 {
     return std::string("Zentrova が存在するフォルダ    \n\n") + ProgramFolder + "　には    \n\n" +
            "プログラム実行に必要なデーターを書き込めません。    \n\n" +
@@ -334,7 +324,7 @@ std::string CLauncherFrame::CannotWriteMessage()
            "Zentrova を書き込み可能なフォルダに移動して再度起動してください。    ";
 }
 
-void CLauncherFrame::ReportWriteFailure()
+void LauncherFrame::ReportWriteFailure()
 {
     if (StartingUp)
         WriteFailed = true;
@@ -342,7 +332,7 @@ void CLauncherFrame::ReportWriteFailure()
         MessageBoxOwner::Inform(CannotWriteMessage());
 }
 
-bool CLauncherFrame::LoadSettingsAndOpenPanels()
+bool LauncherFrame::LoadSettingsAndOpenPanels()
 {
     if (content_ == standIn_ && !panelLayer_) {
         panelLayer_ = CreatePanelLayer(*this);
@@ -377,7 +367,7 @@ bool CLauncherFrame::LoadSettingsAndOpenPanels()
     return true;
 }
 
-bool CLauncherFrame::SaveSettingsFile()
+bool LauncherFrame::SaveSettingsFile()
 {
     SettingsWriteInput input;
     input.frameMinimised = hwnd_ && IsIconic();
@@ -392,12 +382,12 @@ bool CLauncherFrame::SaveSettingsFile()
     return WriteSettings(input);
 }
 
-SettingsReadResult CLauncherFrame::ReadSettings()
+SettingsReadResult LauncherFrame::ReadSettings()
 {
     return settingsFile_.Read(SettingsPath, Settings);
 }
 
-bool CLauncherFrame::WriteSettings(const SettingsWriteInput& input)
+bool LauncherFrame::WriteSettings(const SettingsWriteInput& input)
 {
     return settingsFile_.Write(SettingsPath, Settings, input);
 }

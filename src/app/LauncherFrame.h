@@ -4,12 +4,12 @@
 // minimising it hides them all), carries the state that outlives a single
 // panel, and runs the one save-and-close sequence that the exit command, the
 // close request and the end of the session all lead to.
-#include "app/Globals.h"
-#include "buttons/CAppData.h"
-#include "buttons/CAppDataAry.h"
+#include "util/Globals.h"
+#include "buttons/ButtonRecord.h"
+#include "buttons/ButtonList.h"
 #include "framework/Window.h"
-#include "panel/PanelFile.h"
-#include "settings/SettingsFile.h"
+#include "files/PanelFile.h"
+#include "files/SettingsFile.h"
 
 #include <string>
 #include <vector>
@@ -40,7 +40,7 @@ constexpr unsigned kSysFindButton = 0x220;
 // What the windows of later layers (panels, free buttons, the settings sheet
 // and the modeless dialogs) need from the frame, and what the frame needs
 // from them at start-up, on minimise and restore, and at shutdown. The panel
-// management installs its implementation with CLauncherFrame::SetContent;
+// management installs its implementation with LauncherFrame::SetContent;
 // until then the frame keeps the names of the start list as its "open
 // panels", so the start list survives a run unchanged.
 class FrameContent {
@@ -90,22 +90,19 @@ public:
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) { return false; }
 };
 
-class CLauncherFrame;
+class LauncherFrame;
 
 // The panel layer of the running program (panel management defines it):
 // made when the settings are about to be read, unless a content was
 // installed before; the frame owns it.
-FrameContent* CreatePanelLayer(CLauncherFrame& frame);
+FrameContent* CreatePanelLayer(LauncherFrame& frame);
 
-class CLauncherFrame : public fw::Window {
+class LauncherFrame : public fw::Window {
 public:
-    CLauncherFrame();
-    ~CLauncherFrame();
-    CLauncherFrame(const CLauncherFrame&) = delete;
-    CLauncherFrame& operator=(const CLauncherFrame&) = delete;
-
-    // The one frame of the program, or null before it is made and after it is gone.
-    static CLauncherFrame* Instance();
+    LauncherFrame();
+    ~LauncherFrame();
+    LauncherFrame(const LauncherFrame&) = delete;
+    LauncherFrame& operator=(const LauncherFrame&) = delete;
 
     // Creates the frame window above the screen; the move rule takes it to
     // (5100, 5100) at once.
@@ -154,9 +151,9 @@ public:
     std::string SettingsTitle = kSettingsTitle;
     std::string SettingsHeader = kSettingsHeader;
     HWND PanelFileListBox = nullptr;
-    CAppDataAry FreeButtons;                    // [OUTSW]; each owns its window
+    ButtonList FreeButtons;                    // [OUTSW]; each owns its window
     std::vector<std::string> MinimizedPanels;
-    CAppData CopiedButton;
+    ButtonRecord CopiedButton;
     int screenWidth = 0, screenHeight = 0;
 
 protected:

@@ -5,6 +5,6 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     fw::SetInstance(instance);
-    CLauncherApp app;
+    LauncherApp app;
     return app.Run();
 }

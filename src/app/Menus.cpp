@@ -2,20 +2,20 @@
 
 #include "app/Menus.h"
 
-#include "app/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 #include "app/PanelManager.h"
-#include "fonts/CFontNameSetDlg.h"
+#include "dialogs/StandardFontDialog.h"
 #include "fonts/FontSet.h"
 #include "framework/Menu.h"
 #include "framework/Text.h"
 #include "panel/PanelSink.h"
 #include "res/MenuIds.h"
-#include "settings/SettingsFile.h"
+#include "files/SettingsFile.h"
 #include "util/Mbcs.h"
 
 #include <algorithm>
 
-#include "buttons/CAppData.h"
+#include "buttons/ButtonRecord.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ bool PanelManager::ShowPopupMenu(int menuId, HWND owner)
         frame_.Send(WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
     if (fromPanel && IsWindow(owner) && !IsIconic(owner)) {
         HWND now = GetForegroundWindow();
-        CFff* current = CurrentPanel();
+        PanelWindow* current = CurrentPanel();
         if (current && (!now || now == owner || now == static_cast<HWND>(MessageBoxOwner::Window())) &&
             !IsIconic(frame_.Hwnd()))
             SetForegroundWindow(current->Hwnd());
@@ -208,7 +208,7 @@ bool PanelManager::ShowPopupMenu(int menuId, HWND owner)
     return true;
 }
 
-void PanelManager::ShowMainMenu(CFff* panel, const std::string& text)
+void PanelManager::ShowMainMenu(PanelWindow* panel, const std::string& text)
 {
     popupPanel_ = panel && panel->Visible() ? panel : nullptr;
     popupText_ = text;
@@ -217,7 +217,7 @@ void PanelManager::ShowMainMenu(CFff* panel, const std::string& text)
     popupText_.clear();
 }
 
-void PanelManager::ShowDesignMenu(CFff* panel)
+void PanelManager::ShowDesignMenu(PanelWindow* panel)
 {
     if (!panel || !panel->Visible())
         return;
@@ -316,7 +316,7 @@ void PanelManager::UpdateMenuState(HMENU menu)
     Enable(menu, IDM_RESTORE, frame_.IsIconic());
     switch (popupMenuId_) {
     case IDM_MAINPOPUP: {
-        CFff* p = popupPanel_;
+        PanelWindow* p = popupPanel_;
         Enable(menu, IDM_REGISTER_FILES, p && p->Buttons().Size() < kButtonSlotLimit);
         Enable(menu, IDM_REGISTER_FOLDER, p && p->Buttons().Size() < kButtonSlotLimit);
         Enable(menu, IDM_DESTROY_PANEL, p != nullptr);
@@ -357,7 +357,7 @@ bool PanelManager::RunCommand(int id)
             return true;
         const std::string name = panelMenuNames_[k];
         const std::string file = PanelFileNameOf(name);
-        CFff* opened = nullptr;
+        PanelWindow* opened = nullptr;
         // A panel made in this run may have no file yet.
         if (FindPanel(file) || ProgramFolderHas(file))
             opened = OpenPanel(file, name, false, true);
@@ -370,7 +370,7 @@ bool PanelManager::RunCommand(int id)
     if (editor_.Context.button && editor_.IsButtonCommand(id))
         return editor_.RunCommand(id);
 
-    CFff* design = design_.panel;
+    PanelWindow* design = design_.panel;
     if (const ShapeCommand* c = FindShapeCommand(id)) {
         if (design && design->Visible()) {
             if (c->type == design_.type && c->shape == design_.shape && c->cornerPercent == design_.cornerPercent)
@@ -389,7 +389,7 @@ bool PanelManager::RunCommand(int id)
         return true;
     }
 
-    CFff* p = popupPanel_;
+    PanelWindow* p = popupPanel_;
     switch (id) {
     case IDM_TOGGLE_TITLE_BAR:
     case IDM_TOGGLE_PANEL_FRAME:
@@ -419,7 +419,7 @@ bool PanelManager::RunCommand(int id)
         dialogs_->OpenSettings(CurrentPanel());
         break;
     case IDM_STANDARD_FONT:
-        OpenFontNameSetDlg(frame_.Hwnd());
+        OpenStandardFontDialog(frame_.Hwnd());
         break;
     case IDM_PANEL_MENU:
         ShowPopupMenu(IDM_PANELMENU, frame_.Hwnd());

@@ -2,16 +2,16 @@
 
 #include "app/PanelManager.h"
 
-#include "app/MessageBoxes.h"
-#include "buttons/ButtonHooks.h"
+#include "services/MessageBoxes.h"
 #include "buttons/ButtonPlatform.h"
-#include "buttons/CMenuIxxAry.h"
-#include "fonts/CFontNameSetDlg.h"
+#include "buttons/MenuEntryTable.h"
+#include "dialogs/StandardFontDialog.h"
 #include "fonts/FontSet.h"
 #include "framework/Text.h"
+#include "launch/BulkRegistration.h"
 #include "panel/PanelSink.h"
 #include "render/RenderServices.h"
-#include "settings/SettingsFile.h"
+#include "files/SettingsFile.h"
 #include "util/LineList.h"
 #include "util/Mbcs.h"
 #include "util/Path.h"
@@ -19,11 +19,9 @@
 #include <algorithm>
 
 // <windows.h> turned LoadIcon into a macro; the record's member must keep its name.
-#include "buttons/CAppData.h"
+#include "buttons/ButtonRecord.h"
 
 namespace {
-
-PanelManager* theManager = nullptr;
 
 constexpr UINT kMsgColoursChanged = 0x47A;
 constexpr UINT kMsgIconChanged = 0x47B;
@@ -53,38 +51,9 @@ bool EndsWithIxx(const std::string& name)
     return name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".ixx");
 }
 
-// The hooks the button code calls out through.
-std::string OpenPanelCaption(const std::string& file)
-{
-    if (!theManager)
-        return std::string();
-    CFff* panel = theManager->FindPanel(file);
-    return panel ? panel->Title() : std::string();
-}
-
-std::string PanelButtonMarkHook()
-{
-    if (!theManager)
-        return std::string();
-    const FrameSettings& s = theManager->Frame().Settings;
-    return s.options.MarkPanelButtons ? s.PanelButtonMark : std::string();
-}
-
-void IconChangedHook(int entry)
-{
-    if (theManager && theManager->Frame().Hwnd())
-        PostMessageW(theManager->Frame().Hwnd(), kMsgIconChanged, (WPARAM)entry, 0);
-}
-
-void WriteChangedPanelsHook()
-{
-    if (theManager)
-        theManager->ListPanelFiles();
-}
-
 } // namespace
 
-FrameContent* CreatePanelLayer(CLauncherFrame& frame)
+FrameContent* CreatePanelLayer(LauncherFrame& frame)
 {
     PanelManager* manager = new PanelManager(frame);
     // The sections of the settings file come to their owners, the free
@@ -93,19 +62,11 @@ FrameContent* CreatePanelLayer(CLauncherFrame& frame)
     return manager;
 }
 
-PanelManager::PanelManager(CLauncherFrame& frame) : frame_(frame), editor_(*this)
+PanelManager::PanelManager(LauncherFrame& frame) : frame_(frame), editor_(*this)
 {
-    theManager = this;
-    InstallLaunchHooks();
+    SetButtonHost(this);
     SetLaunchFrame(this);
-    TheButtonHooks.openPanelCaption = OpenPanelCaption;
-    TheButtonHooks.panelButtonMark = PanelButtonMarkHook;
-    TheButtonHooks.iconChanged = IconChangedHook;
-    TheButtonHooks.writeChangedPanels = WriteChangedPanelsHook;
-    // A new standard font or scale shows on every panel and free button.
-    StandardFontHooks fontHooks;
-    fontHooks.redrawButtons = [this] { RedrawPanels(true); };
-    SetStandardFontHooks(fontHooks);
+    SetStandardFontOwner(this);
 }
 
 PanelManager::~PanelManager()
@@ -117,19 +78,65 @@ PanelManager::~PanelManager()
     panels_.assign(1, nullptr);
     if (GetLaunchFrame() == this)
         SetLaunchFrame(nullptr);
-    if (theManager == this) {
-        TheButtonHooks.openPanelCaption = nullptr;
-        TheButtonHooks.panelButtonMark = nullptr;
-        TheButtonHooks.iconChanged = nullptr;
-        TheButtonHooks.writeChangedPanels = nullptr;
-        theManager = nullptr;
-        SetStandardFontHooks(StandardFontHooks());
-    }
+    if (&TheButtonHost() == this)
+        InstallLaunchingHost();
+    SetStandardFontOwner(nullptr);
 }
 
-PanelManager* PanelManager::Instance()
+// --- What the buttons, the launcher and the font dialog ask -------------------
+
+std::string PanelManager::OpenPanelCaption(const std::string& file)
 {
-    return theManager;
+    PanelWindow* panel = FindPanel(file);
+    return panel ? panel->Title() : std::string();
+}
+
+std::string PanelManager::PanelButtonMark()
+{
+    const FrameSettings& s = frame_.Settings;
+    return s.options.MarkPanelButtons ? s.PanelButtonMark : std::string();
+}
+
+void PanelManager::IconChanged(int entry)
+{
+    if (frame_.Hwnd())
+        PostMessageW(frame_.Hwnd(), kMsgIconChanged, (WPARAM)entry, 0);
+}
+
+void PanelManager::WriteChangedPanels()
+{
+    ListPanelFiles();
+}
+
+bool PanelManager::FolderWithoutTree() const
+{
+    return frame_.Settings.options.FolderWithoutTree != 0;
+}
+
+bool PanelManager::MinimizeAfterRun() const
+{
+    return frame_.Settings.options.MinimizeAfterRun != 0;
+}
+
+void PanelManager::MinimizeApplication()
+{
+    frame_.MinimizeCommand();
+}
+
+HWND PanelManager::FontDialogOwner()
+{
+    return frame_.Hwnd();
+}
+
+ScreenRect& PanelManager::FontDialogRect()
+{
+    return frame_.Settings.DialogRect(DialogRectId::StandardFontDialog);
+}
+
+void PanelManager::StandardFontChanged()
+{
+    // A new standard font or scale shows on every panel and free button.
+    RedrawPanels(true);
 }
 
 void PanelManager::SetDialogs(PanelDialogs* dialogs)
@@ -139,12 +146,12 @@ void PanelManager::SetDialogs(PanelDialogs* dialogs)
 
 // --- PanelList ------------------------------------------------------------------
 
-CFff* PanelManager::PanelAt(int index) const
+PanelWindow* PanelManager::PanelAt(int index) const
 {
     return index >= 1 && index < (int)panels_.size() ? panels_[(size_t)index] : nullptr;
 }
 
-int PanelManager::IndexOf(const CFff* panel) const
+int PanelManager::IndexOf(const PanelWindow* panel) const
 {
     for (size_t i = 1; i < panels_.size(); ++i)
         if (panel && panels_[i] == panel)
@@ -152,9 +159,9 @@ int PanelManager::IndexOf(const CFff* panel) const
     return 0;
 }
 
-CFff* PanelManager::CurrentPanel() const
+PanelWindow* PanelManager::CurrentPanel() const
 {
-    CFff* last = panels_.size() > 1 ? panels_.back() : nullptr;
+    PanelWindow* last = panels_.size() > 1 ? panels_.back() : nullptr;
     return last && last->Visible() ? last : nullptr;
 }
 
@@ -194,7 +201,7 @@ std::vector<std::string> PanelManager::ExistingPanelFiles() const
     return files;
 }
 
-CFff* PanelManager::FindPanel(const std::string& fileName) const
+PanelWindow* PanelManager::FindPanel(const std::string& fileName) const
 {
     for (size_t i = 1; i < panels_.size(); ++i)
         if (EqualsNoCase(panels_[i]->FileName(), fileName))
@@ -202,7 +209,7 @@ CFff* PanelManager::FindPanel(const std::string& fileName) const
     return nullptr;
 }
 
-CFff* PanelManager::FindPanelByTitle(const std::string& title) const
+PanelWindow* PanelManager::FindPanelByTitle(const std::string& title) const
 {
     for (size_t i = 1; i < panels_.size(); ++i)
         if (EqualsNoCase(panels_[i]->Title(), title))
@@ -210,7 +217,7 @@ CFff* PanelManager::FindPanelByTitle(const std::string& title) const
     return nullptr;
 }
 
-CFff* PanelManager::PanelOfWindow(HWND window) const
+PanelWindow* PanelManager::PanelOfWindow(HWND window) const
 {
     if (!window)
         return nullptr;
@@ -220,7 +227,7 @@ CFff* PanelManager::PanelOfWindow(HWND window) const
     return nullptr;
 }
 
-void PanelManager::RemoveFromList(CFff* panel)
+void PanelManager::RemoveFromList(PanelWindow* panel)
 {
     int index = IndexOf(panel);
     if (index)
@@ -237,14 +244,14 @@ void PanelManager::RemoveFromList(CFff* panel)
 
 // --- opening and closing --------------------------------------------------------
 
-CFff* PanelManager::OpenPanel(const std::string& fileName, const std::string& titleHint, bool mayCreate,
+PanelWindow* PanelManager::OpenPanel(const std::string& fileName, const std::string& titleHint, bool mayCreate,
                               bool atMouse)
 {
     if (fileName.empty() || titleHint.empty() || !EndsWithIxx(fileName))
         return nullptr;
     WaitCursor wait;
     atMouse = atMouse && frame_.Settings.options.OpenAtMouse != 0;
-    if (CFff* panel = FindPanel(fileName)) {
+    if (PanelWindow* panel = FindPanel(fileName)) {
         if (!panel->OpenShow(fileName, titleHint, atMouse))
             return nullptr;
         if (frame_.Settings.options.SwitchPanels)
@@ -256,7 +263,7 @@ CFff* PanelManager::OpenPanel(const std::string& fileName, const std::string& ti
         return nullptr;
     }
     if (mayCreate || ProgramFolderHas(fileName)) {
-        CFff* panel = new CFff(*this);
+        PanelWindow* panel = new PanelWindow(*this);
         if (!panel->OpenShow(fileName, titleHint, atMouse)) {
             delete panel;
             return nullptr;
@@ -283,7 +290,7 @@ bool PanelManager::ShowPanel(const std::string& panelFile)
     std::string title = PanelTitleOf(panelFile);
     if (title.empty() || !EqualsNoCase(title + ".ixx", panelFile))
         title = PanelNameOf(panelFile);
-    CFff* panel = OpenPanel(panelFile, title, false, true);
+    PanelWindow* panel = OpenPanel(panelFile, title, false, true);
     if (!panel || !panel->Visible())
         return false;
     if (panel->Hwnd() != GetActiveWindow())
@@ -292,7 +299,7 @@ bool PanelManager::ShowPanel(const std::string& panelFile)
     return true;
 }
 
-bool PanelManager::BringToFront(CFff* panel)
+bool PanelManager::BringToFront(PanelWindow* panel)
 {
     int index = IndexOf(panel);
     if (!index || !panel->Visible())
@@ -311,9 +318,9 @@ bool PanelManager::BringToFront(CFff* panel)
 // served, and every earlier panel would stay drawn as the current one.
 void PanelManager::ShowActiveLooks()
 {
-    CFff* last = PanelCount() > 0 ? panels_.back() : nullptr;
+    PanelWindow* last = PanelCount() > 0 ? panels_.back() : nullptr;
     for (size_t i = 1; i < panels_.size(); ++i) {
-        CFff* panel = panels_[i];
+        PanelWindow* panel = panels_[i];
         const bool current = panel == last;
         if (panel->active == current)
             continue;
@@ -337,7 +344,7 @@ void PanelManager::ShowActiveLooks()
 void PanelManager::ActivateLastPanel()
 {
     for (int i = PanelCount(); i >= 1; --i) {
-        CFff* panel = panels_[(size_t)i];
+        PanelWindow* panel = panels_[(size_t)i];
         if (BringToFront(panel)) {
             if (GetActiveWindow() != panel->Hwnd())
                 SetActiveWindow(panel->Hwnd());
@@ -346,7 +353,7 @@ void PanelManager::ActivateLastPanel()
     }
 }
 
-void PanelManager::CloseOtherPanels(CFff* panel)
+void PanelManager::CloseOtherPanels(PanelWindow* panel)
 {
     if (!panel)
         panel = CurrentPanel();
@@ -359,7 +366,7 @@ void PanelManager::CloseOtherPanels(CFff* panel)
 
 void PanelManager::ClosePanel(void* given)
 {
-    CFff* target = nullptr;
+    PanelWindow* target = nullptr;
     if (given) {
         target = PanelOfWindow(static_cast<HWND>(given));
     } else if (clickPanel_ && clickPanel_->Visible()) {
@@ -373,7 +380,7 @@ void PanelManager::ClosePanel(void* given)
 
 void PanelManager::DestroyPanel()
 {
-    CFff* panel = popupPanel_;
+    PanelWindow* panel = popupPanel_;
     if (VisibleCount() < 2 || !panel || !panel->Visible() || !IndexOf(panel))
         return;
     if (!MessageBoxOwner::AskOkCancel("現在のパネルを破棄します    \n\nディスク上の ixx ﾌｧｲﾙも削除します    "
@@ -399,13 +406,13 @@ void PanelManager::PurgePanel(const std::string& title, const std::string& fileN
     }
     if (IsPanelFileName(fileName) && ProgramFolderHas(fileName))
         DeleteFileW(fw::Wide(ProgramFolderSlash + fileName).c_str());
-    CMenuIxxAry& table = AppMenuEntryTable();
+    MenuEntryTable& table = AppMenuEntryTable();
     table.UpdatePanelEntry(false, PanelNameOf(fileName), fileName);
     RemoveFromPanelHistory(frame_.Settings.PanelHistory, PanelNameOf(fileName));
     if (!title.empty() && !EqualsNoCase(title, PanelNameOf(fileName)))
         RemoveFromPanelHistory(frame_.Settings.PanelHistory, title);
     for (size_t i = 1; i < panels_.size(); ++i) {
-        CFff* panel = panels_[i];
+        PanelWindow* panel = panels_[i];
         int index = panel->FindTarget(fileName);
         if (index >= 2 && panel->Buttons().KindAt(index) == kPanelButton) {
             // The record whose click led here stays when its user kept it.
@@ -418,7 +425,7 @@ void PanelManager::PurgePanel(const std::string& title, const std::string& fileN
     dialogs_->RefreshPanelList();
 }
 
-void PanelManager::ClickStarted(CFff& panel, const CAppData* record)
+void PanelManager::ClickStarted(PanelWindow& panel, const ButtonRecord* record)
 {
     if (clickDepth_++ == 0) {
         clickPanel_ = &panel;
@@ -426,7 +433,7 @@ void PanelManager::ClickStarted(CFff& panel, const CAppData* record)
     }
 }
 
-void PanelManager::ClickEnded(CFff& panel, const CAppData* record, bool deleted)
+void PanelManager::ClickEnded(PanelWindow& panel, const ButtonRecord* record, bool deleted)
 {
     if (clickDepth_ > 0 && --clickDepth_ > 0)
         return;
@@ -455,7 +462,7 @@ void PanelManager::RedrawPanels(bool all)
         for (size_t i = 1; i < panels_.size(); ++i)
             if (panels_[i]->Hwnd())
                 InvalidateRect(panels_[i]->Hwnd(), nullptr, TRUE);
-    } else if (CFff* current = CurrentPanel()) {
+    } else if (PanelWindow* current = CurrentPanel()) {
         current->SetActiveLook(true);
     }
     FreeButtons.Notify(kNotifyRepaintAll, 0);
@@ -465,7 +472,7 @@ void PanelManager::RedrawPanels(bool all)
 
 void PanelManager::RedrawMenuButtons(const std::string& functionName)
 {
-    int entry = CMenuIxxAry::MenuFunctionIndex(functionName);
+    int entry = MenuEntryTable::MenuFunctionIndex(functionName);
     if (entry < 1)
         return;
     for (size_t i = 1; i < panels_.size(); ++i)
@@ -488,13 +495,14 @@ PanelFileEnv PanelManager::FileEnv() const
     env.NewPanelMenuButtons = frame_.Settings.NewPanelMenuButtons;
     env.DefaultPanelFile = frame_.DefaultPanelFile;
     env.tell = [](const std::string& text) { MessageBoxOwner::Inform(text); };
+    env.addDefaultPanelButtons = [](ButtonList& buttons) { StandardButtons(buttons, 20); };
     return env;
 }
 
 void PanelManager::ListPanelFiles()
 {
     for (size_t i = 1; i < panels_.size(); ++i) {
-        CFff* panel = panels_[i];
+        PanelWindow* panel = panels_[i];
         if (panel->changed || !ProgramFolderHas(panel->FileName()))
             panel->WriteFile();
     }
@@ -519,7 +527,7 @@ bool PanelManager::PanelFileUsable(const std::string& name) const
 
 std::string PanelManager::PanelTitleOf(const std::string& fileName) const
 {
-    if (CFff* panel = FindPanel(fileName))
+    if (PanelWindow* panel = FindPanel(fileName))
         return panel->Title();
     return AppMenuEntryTable().NameOfFile(fileName);
 }
@@ -538,13 +546,13 @@ bool PanelManager::SavePanels()
 bool PanelManager::SaveAndDestroyPanels()
 {
     bool ok = SavePanels();
-    std::vector<CFff*> panels(panels_.begin() + 1, panels_.end());
+    std::vector<PanelWindow*> panels(panels_.begin() + 1, panels_.end());
     panels_.assign(1, nullptr);
     popupPanel_ = nullptr;
     design_.panel = nullptr;
     clickPanel_ = nullptr;
     editor_.Context = PopupContext();
-    for (CFff* panel : panels) {
+    for (PanelWindow* panel : panels) {
         panel->Destroy();
         delete panel;
     }
@@ -566,7 +574,7 @@ void PanelManager::RunStartupFile(const std::string& fileName)
     LineList lines;
     if (ReadTextFile(ProgramFolderSlash + fileName, lines, 500) <= 3)
         return;
-    CAppDataAry startup;
+    ButtonList startup;
     startup.LoadSection("[ITEM]", lines, false);
     startup.RunAll(frame_.Hwnd());
 }
@@ -584,7 +592,7 @@ void PanelManager::CloseSmallPopup()
 void PanelManager::CloseDialogs()
 {
     dialogs_->CloseAll();
-    CloseFontNameSetDlg();
+    CloseStandardFontDialog();
 }
 
 void PanelManager::DestroyDialogsForShutdown()
@@ -604,7 +612,7 @@ void PanelManager::Idle()
 
 // --- activation -------------------------------------------------------------------
 
-void PanelManager::PanelActivated(CFff& panel)
+void PanelManager::PanelActivated(PanelWindow& panel)
 {
     if (ShuttingDown)
         return;
@@ -614,7 +622,7 @@ void PanelManager::PanelActivated(CFff& panel)
         PostMessageW(dialogs_->PanelListWindow(), kMsgPanelListActivated, 1, 0);
 }
 
-void PanelManager::PanelClosed(CFff& panel)
+void PanelManager::PanelClosed(PanelWindow& panel)
 {
     if (!ShuttingDown)
         ActivateLastPanel();
@@ -622,7 +630,7 @@ void PanelManager::PanelClosed(CFff& panel)
 
 void PanelManager::PanelsReordered()
 {
-    CFff* current = CurrentPanel();
+    PanelWindow* current = CurrentPanel();
     dialogs_->PanelsReordered(current);
     dialogs_->CloseSmallPopup();
     ShowActiveLooks();
@@ -638,7 +646,7 @@ bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     case kMsgColoursChanged:
         dialogs_->PanelsReordered(CurrentPanel());
         dialogs_->ColoursChanged(CurrentPanel());
-        CloseFontNameSetDlg();
+        CloseStandardFontDialog();
         *result = 0;
         return true;
     case kMsgIconChanged:
@@ -683,24 +691,24 @@ bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
 
 // --- the panel's menus --------------------------------------------------------------
 
-void PanelManager::MainMenuRequested(CFff& panel)
+void PanelManager::MainMenuRequested(PanelWindow& panel)
 {
     ShowMainMenu(&panel, std::string());
 }
 
-void PanelManager::DesignMenuRequested(CFff& panel)
+void PanelManager::DesignMenuRequested(PanelWindow& panel)
 {
     ShowDesignMenu(&panel);
 }
 
-void PanelManager::ButtonMenuRequested(CFff& panel, int index, POINT point, const RECT& cell)
+void PanelManager::ButtonMenuRequested(PanelWindow& panel, int index, POINT point, const RECT& cell)
 {
     editor_.ShowForPanel(panel, index, point, cell);
 }
 
-int PanelManager::ButtonDropped(CFff& panel, int index, const DropRecord& drop)
+int PanelManager::ButtonDropped(PanelWindow& panel, int index, const DropRecord& drop)
 {
-    const CAppData* button = panel.Buttons().ButtonAt(index);
+    const ButtonRecord* button = panel.Buttons().ButtonAt(index);
     return button ? editor_.DropRule(&panel, nullptr, *button) : 0;
 }
 

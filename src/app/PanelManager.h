@@ -6,16 +6,17 @@
 // FrameContent seam holds in the running program, and it is the frame the
 // launcher (LaunchFrame) and the panel windows (PanelOwner) talk to.
 #include "app/LauncherFrame.h"
-#include "buttons/CAppDataAry.h"
-#include "buttons/Launch.h"
-#include "panel/ButtonEditing.h"
-#include "panel/CFff.h"
+#include "dialogs/StandardFontDialog.h"
+#include "buttons/ButtonList.h"
+#include "launch/Launch.h"
+#include "app/ButtonEditing.h"
+#include "panel/PanelWindow.h"
 
 #include <string>
 #include <vector>
 
-class CAppData;
-class COutSw;
+class ButtonRecord;
+class FreeButtonWindow;
 
 // The windows of other layers that panel management opens, closes and
 // tells about changes: the modeless dialogs (panel list, button search,
@@ -29,15 +30,15 @@ public:
     virtual void OpenButtonSearch() {}
     virtual void OpenNewPanel() {}
     // The settings sheet, told which panel is current (null: none).
-    virtual void OpenSettings(CFff* current) {}
+    virtual void OpenSettings(PanelWindow* current) {}
     virtual bool PanelListOpen() const { return false; }
     virtual HWND PanelListWindow() const { return nullptr; }
     // The order of PanelList changed; current may be null.
-    virtual void PanelsReordered(CFff* current) {}
+    virtual void PanelsReordered(PanelWindow* current) {}
     // The colour page changed something: refresh the dialogs.
-    virtual void ColoursChanged(CFff* current) {}
+    virtual void ColoursChanged(PanelWindow* current) {}
     // The look of the current panel changed.
-    virtual void LookChanged(CFff* current) {}
+    virtual void LookChanged(PanelWindow* current) {}
     virtual void RefreshPanelList() {}
     virtual void CloseSmallPopup() {}
     // Sent the window-close message (minimise and shutdown).
@@ -45,7 +46,7 @@ public:
     virtual void DestroyForShutdown() {}
     virtual void Idle() {}
     // The settings sheet is on screen and its open page takes the button.
-    virtual bool SettingsAcceptButton(const CAppData& button) { return false; }
+    virtual bool SettingsAcceptButton(const ButtonRecord& button) { return false; }
     // The button detail dialog. Answers 0 closed, 1 save, 2 run, 3 delete;
     // on save, title, target, document and minimised are filled in.
     struct DetailResult {
@@ -54,56 +55,57 @@ public:
         bool minimised = false;
         bool iconChanged = false;
     };
-    virtual DetailResult ButtonDetails(HWND owner, const CAppData& button, const std::string& captionSuffix,
+    virtual DetailResult ButtonDetails(HWND owner, const ButtonRecord& button, const std::string& captionSuffix,
                                        bool editable)
     {
         return DetailResult();
     }
     // The free-button design dialog for a free button.
-    virtual void FreeButtonDesign(COutSw* freeButton) {}
+    virtual void FreeButtonDesign(FreeButtonWindow* freeButton) {}
     // A confirmed command of the button menu on a free button (the free
     // button carries out delete, cut, replace and the colours itself).
-    virtual void FreeButtonCommand(COutSw* freeButton, int command, CAppData& button, const CAppData& copied) {}
+    virtual void FreeButtonCommand(FreeButtonWindow* freeButton, int command, ButtonRecord& button, const ButtonRecord& copied) {}
 };
 
 // The design popup's context: the panel and its look when the menu opened.
 struct DesignPopupContext {
-    CFff* panel = nullptr;
+    PanelWindow* panel = nullptr;
     int form = 0, stretch = 10, type = 2, shape = 0, spacing = 0, buttonFrame = 0, cornerPercent = 50;
     int fontStep = 3;
 };
 
-class PanelManager : public FrameContent, public LaunchFrame, public PanelOwner {
+class PanelManager : public FrameContent,
+                     public LaunchingHost,
+                     public LaunchFrame,
+                     public PanelOwner,
+                     public StandardFontOwner {
 public:
-    explicit PanelManager(CLauncherFrame& frame);
+    explicit PanelManager(LauncherFrame& frame);
     ~PanelManager() override;
     PanelManager(const PanelManager&) = delete;
     PanelManager& operator=(const PanelManager&) = delete;
 
-    // The manager of the running program, or null.
-    static PanelManager* Instance();
-
-    CLauncherFrame& Frame() const { return frame_; }
+    LauncherFrame& Frame() const { return frame_; }
     void SetDialogs(PanelDialogs* dialogs);
     PanelDialogs& Dialogs() const { return *dialogs_; }
     ButtonEditor& Editor() { return editor_; }
 
     // PanelList: slot 0 unused, current panel last.
-    const std::vector<CFff*>& Panels() const { return panels_; }
+    const std::vector<PanelWindow*>& Panels() const { return panels_; }
     int PanelCount() const { return (int)panels_.size() - 1; }
-    CFff* PanelAt(int index) const;
-    int IndexOf(const CFff* panel) const;
+    PanelWindow* PanelAt(int index) const;
+    int IndexOf(const PanelWindow* panel) const;
     // The last panel if its window is visible, else null.
-    CFff* CurrentPanel() const;
+    PanelWindow* CurrentPanel() const;
     int OpenWindowCount() const;
     int VisibleCount() const;
 
-    CFff* OpenPanel(const std::string& fileName, const std::string& titleHint, bool mayCreate, bool atMouse);
-    CFff* FindPanel(const std::string& fileName) const;
-    CFff* FindPanelByTitle(const std::string& title) const;
-    bool BringToFront(CFff* panel);
+    PanelWindow* OpenPanel(const std::string& fileName, const std::string& titleHint, bool mayCreate, bool atMouse);
+    PanelWindow* FindPanel(const std::string& fileName) const;
+    PanelWindow* FindPanelByTitle(const std::string& title) const;
+    bool BringToFront(PanelWindow* panel);
     void ActivateLastPanel();
-    void CloseOtherPanels(CFff* panel);
+    void CloseOtherPanels(PanelWindow* panel);
     void DestroyPanel();
     void PurgePanel(const std::string& title, const std::string& fileName);
     void RedrawPanels(bool all);
@@ -117,11 +119,11 @@ public:
 
     // Popup menus. ShowPopupMenu answers whether a menu was shown.
     bool ShowPopupMenu(int menuId, HWND owner);
-    void ShowMainMenu(CFff* panel, const std::string& text);
-    void ShowDesignMenu(CFff* panel);
+    void ShowMainMenu(PanelWindow* panel, const std::string& text);
+    void ShowDesignMenu(PanelWindow* panel);
     // What the panel menu remembered for item 34000 + k (k from 1).
     const std::vector<std::string>& PanelMenuNames() const { return panelMenuNames_; }
-    CFff* PopupPanel() const { return popupPanel_; }
+    PanelWindow* PopupPanel() const { return popupPanel_; }
     const DesignPopupContext& DesignContext() const { return design_; }
     int PopupMenuId() const { return popupMenuId_; }
 
@@ -154,42 +156,56 @@ public:
     bool OnCommand(int id) override { return RunCommand(id); }
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
+    // ButtonHost (resolving and running come from LaunchingHost).
+    std::string OpenPanelCaption(const std::string& file) override;
+    std::string PanelButtonMark() override;
+    void IconChanged(int entry) override;
+    void WriteChangedPanels() override;
+
     // LaunchFrame.
     void RunMenuFunction(int index) override;
     bool ShowPanel(const std::string& panelFile) override;
+    bool FolderWithoutTree() const override;
+    bool MinimizeAfterRun() const override;
+    void MinimizeApplication() override;
+
+    // StandardFontOwner.
+    HWND FontDialogOwner() override;
+    ScreenRect& FontDialogRect() override;
+    void StandardFontChanged() override;
 
     // PanelOwner.
     HWND FrameWindow() const override { return frame_.Hwnd(); }
-    void PanelActivated(CFff& panel) override;
-    void PanelClosed(CFff& panel) override;
-    void MainMenuRequested(CFff& panel) override;
-    void DesignMenuRequested(CFff& panel) override;
-    void ButtonMenuRequested(CFff& panel, int index, POINT point, const RECT& cell) override;
-    int ButtonDropped(CFff& panel, int index, const DropRecord& drop) override;
-    CFff* PanelOfWindow(HWND window) const override;
-    void ClickStarted(CFff& panel, const CAppData* record) override;
-    void ClickEnded(CFff& panel, const CAppData* record, bool deleted) override;
+    void PanelActivated(PanelWindow& panel) override;
+    void PanelClosed(PanelWindow& panel) override;
+    void MainMenuRequested(PanelWindow& panel) override;
+    void DesignMenuRequested(PanelWindow& panel) override;
+    void ButtonMenuRequested(PanelWindow& panel, int index, POINT point, const RECT& cell) override;
+    int ButtonDropped(PanelWindow& panel, int index, const DropRecord& drop) override;
+    PanelWindow* PanelOfWindow(HWND window) const override;
+    void ClickStarted(PanelWindow& panel, const ButtonRecord* record) override;
+    void ClickEnded(PanelWindow& panel, const ButtonRecord* record, bool deleted) override;
     bool FrameRestoring() const override { return frame_.restoring; }
     PanelFileEnv FileEnv() const override;
     void WriteFailed() override { frame_.WriteFailed = true; }
     std::string* FileDialogFolder() override { return &frame_.Settings.FileDialogFolder; }
 
-    CAppDataAry FreeButtons;
+    ButtonList FreeButtons;
 
 private:
     friend class MenuDispatch;
     void PanelsReordered();
     void ShowActiveLooks();
-    void RemoveFromList(CFff* panel);
+    void RemoveFromList(PanelWindow* panel);
     void RunPendingPurges();
     void BuildPanelMenu(HMENU menu);
 
-    CLauncherFrame& frame_;
+    LauncherFrame& frame_;
     PanelDialogs defaultDialogs_;
     PanelDialogs* dialogs_ = &defaultDialogs_;
     ButtonEditor editor_;
-    std::vector<CFff*> panels_{nullptr};
-    CFff* popupPanel_ = nullptr;
+    std::vector<PanelWindow*> panels_{nullptr};
+    PanelWindow* popupPanel_ = nullptr;
     std::string popupText_;
     int popupMenuId_ = 0;
     POINT popupPoint_{0, 0};
@@ -197,8 +213,8 @@ private:
     std::vector<std::string> panelMenuNames_{std::string()};
     // The click being handled: purges wait until it is over, and the
     // clicked record is never deleted under it.
-    CFff* clickPanel_ = nullptr;
-    const CAppData* clickRecord_ = nullptr;
+    PanelWindow* clickPanel_ = nullptr;
+    const ButtonRecord* clickRecord_ = nullptr;
     int clickDepth_ = 0;
     struct Purge {
         std::string title, fileName;

@@ -10,19 +10,19 @@ constexpr size_t kMaxExtension = 10;
 
 } // namespace
 
-CAssociationTable AssociationTable;
+AssociationMap AssociationTable;
 
-CAssociationTable::CAssociationTable()
+AssociationMap::AssociationMap()
 {
     Reset();
 }
 
-void CAssociationTable::Reset()
+void AssociationMap::Reset()
 {
     ResetLines(lines_, 50);
 }
 
-bool CAssociationTable::Load(const LineList& lines)
+bool AssociationMap::Load(const LineList& lines)
 {
     Reset();
     int header = FindLine(lines, kHeader, 1, lines.Count(), false);
@@ -33,7 +33,7 @@ bool CAssociationTable::Load(const LineList& lines)
     return true;
 }
 
-bool CAssociationTable::Save(LineList& lines)
+bool AssociationMap::Save(LineList& lines)
 {
     lines.Add(kHeader);
     for (const std::string& line : lines_)
@@ -43,7 +43,7 @@ bool CAssociationTable::Save(LineList& lines)
     return true;
 }
 
-bool CAssociationTable::Load(const std::vector<std::string>& lines)
+bool AssociationMap::Load(const std::vector<std::string>& lines)
 {
     LineList list;
     for (size_t i = 1; i < lines.size(); ++i)
@@ -51,7 +51,7 @@ bool CAssociationTable::Load(const std::vector<std::string>& lines)
     return Load(list);
 }
 
-bool CAssociationTable::Save(std::vector<std::string>& lines)
+bool AssociationMap::Save(std::vector<std::string>& lines)
 {
     if (lines.empty())
         lines.emplace_back();
@@ -63,7 +63,7 @@ bool CAssociationTable::Save(std::vector<std::string>& lines)
     return true;
 }
 
-int CAssociationTable::FindExtension(const std::string& ext) const
+int AssociationMap::FindExtension(const std::string& ext) const
 {
     if (ext.empty())
         return 0;
@@ -73,7 +73,7 @@ int CAssociationTable::FindExtension(const std::string& ext) const
     return 0;
 }
 
-std::string CAssociationTable::Lookup(const std::string& ext) const
+std::string AssociationMap::Lookup(const std::string& ext) const
 {
     int i = FindExtension(ext);
     if (i == 0 || i + 1 > lines_.Count())
@@ -81,7 +81,7 @@ std::string CAssociationTable::Lookup(const std::string& ext) const
     return lines_[i + 1];
 }
 
-bool CAssociationTable::SetAssociation(const std::string& ext, const std::string& program)
+bool AssociationMap::SetAssociation(const std::string& ext, const std::string& program)
 {
     if (ext.empty() || ext.size() > kMaxExtension || !EndsWith(program, ".exe"))
         return false;
@@ -100,12 +100,12 @@ bool CAssociationTable::SetAssociation(const std::string& ext, const std::string
     return true;
 }
 
-void CAssociationTable::CopyOut(LineList& out) const
+void AssociationMap::CopyOut(LineList& out) const
 {
     out = lines_;
 }
 
-void CAssociationTable::CopyIn(const LineList& lines)
+void AssociationMap::CopyIn(const LineList& lines)
 {
     Reset();
     for (const std::string& line : lines)

@@ -12,9 +12,9 @@
 
 #include "util/LineList.h"
 
-class CAssociationTable {
+class AssociationMap {
 public:
-    CAssociationTable();
+    AssociationMap();
 
     // Empties the table and takes the "[EXTTABLE]" section of a settings
     // file's lines (header matched exactly, from line 1). A missing section
@@ -54,4 +54,4 @@ private:
 };
 
 // The one table of the application, from start-up to shutdown.
-extern CAssociationTable AssociationTable;
+extern AssociationMap AssociationTable;

@@ -2,7 +2,6 @@
 
 #include "framework/Text.h"
 #include "framework/Win.h"
-#include "render/RenderServices.h"
 #include "util/Icons.h"
 #include "util/Mbcs.h"
 
@@ -141,7 +140,7 @@ public:
     static void Destroy(HICON icon)
     {
         // The painter keeps pictures by handle; a later icon may get this one.
-        ForgetIconPicture(icon);
+        TellIconGoing(icon);
         DestroyIcon(icon);
     }
 

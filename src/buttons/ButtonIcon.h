@@ -33,3 +33,16 @@ IconHandle LoadStandardIcon(int resourceId);
 IconHandle CopyButtonIcon(IconHandle icon);
 // Gives back one reference; the icon goes with its last. Ignores none.
 void DestroyButtonIcon(IconHandle icon);
+
+// Whoever keeps pictures of icons by their handle (the painter) hears of a
+// loaded icon just before it is destroyed: a later icon may get the same
+// handle value and must never show the old picture.
+class IconWatcher {
+public:
+    virtual ~IconWatcher() = default;
+    virtual void IconGoing(IconHandle icon) = 0;
+};
+// Not owned; null: nobody is told.
+void SetIconWatcher(IconWatcher* watcher);
+// Tells the watcher (the icon owners of this layer call it).
+void TellIconGoing(IconHandle icon);

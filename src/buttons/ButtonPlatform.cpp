@@ -1,6 +1,6 @@
 #include "buttons/ButtonPlatform.h"
 
-#include "app/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "util/Mbcs.h"

@@ -1,6 +1,6 @@
 #include "fonts/FontSet.h"
 
-#include "fonts/FontSelectSet.h"
+#include "fonts/FontChoice.h"
 
 const char* const kFontSetHeader = "[FONTSET]";
 
@@ -42,7 +42,7 @@ long long ParseLong(const std::string& text)
 
 } // namespace
 
-int CFontSet::ChoiceOf(int slot) const
+int FontSet::ChoiceOf(int slot) const
 {
     for (int e : entries_)
         if (e / 100 == slot)
@@ -50,7 +50,7 @@ int CFontSet::ChoiceOf(int slot) const
     return -1;
 }
 
-int CFontSet::PointsOfChoice(int choice)
+int FontSet::PointsOfChoice(int choice)
 {
     if (choice < 0)
         choice = 0;
@@ -59,7 +59,7 @@ int CFontSet::PointsOfChoice(int choice)
     return kStandardPointSizes[choice + 1];
 }
 
-int CFontSet::ChoiceForPoints(int defaultPoints)
+int FontSet::ChoiceForPoints(int defaultPoints)
 {
     for (int c = 0; c < kFontSetChoiceCount; ++c)
         if (PointsOfChoice(c) >= defaultPoints)
@@ -67,13 +67,13 @@ int CFontSet::ChoiceForPoints(int defaultPoints)
     return kFontSetChoiceCount - 1;
 }
 
-int CFontSet::SlotSize(int slot, int defaultPoints) const
+int FontSet::SlotSize(int slot, int defaultPoints) const
 {
     const int choice = ChoiceOf(slot);
     return choice < 0 ? defaultPoints : PointsOfChoice(choice);
 }
 
-bool CFontSet::StoreChoice(int slot, int choice)
+bool FontSet::StoreChoice(int slot, int choice)
 {
     if (choice < 0 || choice >= kFontSetChoiceCount || slot <= 2 || slot >= kMaxSlot)
         return false;
@@ -88,7 +88,7 @@ bool CFontSet::StoreChoice(int slot, int choice)
     return true;
 }
 
-int CFontSet::Load(const std::string& header, const std::vector<std::string>& lines)
+int FontSet::Load(const std::string& header, const std::vector<std::string>& lines)
 {
     entries_.clear();
     const int last = int(lines.size()) - 1;
@@ -113,7 +113,7 @@ int CFontSet::Load(const std::string& header, const std::vector<std::string>& li
     return int(entries_.size());
 }
 
-void CFontSet::Save(const std::string& header, std::vector<std::string>& lines) const
+void FontSet::Save(const std::string& header, std::vector<std::string>& lines) const
 {
     lines.push_back(header);
     for (int e : entries_)
@@ -122,7 +122,7 @@ void CFontSet::Save(const std::string& header, std::vector<std::string>& lines) 
     lines.emplace_back();
 }
 
-int CFontSet::HeldLines() const
+int FontSet::HeldLines() const
 {
     int n = 0;
     for (int e : entries_)
@@ -131,8 +131,8 @@ int CFontSet::HeldLines() const
     return n;
 }
 
-CFontSet& AppFontSet()
+FontSet& AppFontSet()
 {
-    static CFontSet fonts;
+    static FontSet fonts;
     return fonts;
 }

@@ -20,7 +20,7 @@ constexpr int kFontSlotButtonSearch = 185;
 constexpr int kFontSlotHistoryMulti = 1389;
 constexpr int kFontSlotHistorySingle = 1390;
 
-class CFontSet {
+class FontSet {
 public:
     // The slot's stored choice, or -1.
     int ChoiceOf(int slot) const;
@@ -53,4 +53,4 @@ private:
     void* menuControl_ = nullptr;
 };
 
-CFontSet& AppFontSet();
+FontSet& AppFontSet();

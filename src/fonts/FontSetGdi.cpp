@@ -1,12 +1,12 @@
 #include "fonts/FontSet.h"
 
-#include "fonts/FontSelectSet.h"
+#include "fonts/FontChoice.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 
 #include <string>
 
-void CFontSet::ApplySlot(int slot, int defaultPoints, void* control)
+void FontSet::ApplySlot(int slot, int defaultPoints, void* control)
 {
     int choice = ChoiceOf(slot);
     if (choice < 0)
@@ -14,12 +14,12 @@ void CFontSet::ApplySlot(int slot, int defaultPoints, void* control)
     SetFont(slot, choice, control);
 }
 
-bool CFontSet::SetFont(int slot, int choice, void* control)
+bool FontSet::SetFont(int slot, int choice, void* control)
 {
     HWND wnd = static_cast<HWND>(control);
     if (choice < 0 || choice >= kFontSetChoiceCount || !wnd || !IsWindow(wnd))
         return false;
-    CFontSelectSet& fonts = AppFontSelectSet();
+    FontChoice& fonts = AppFontSelectSet();
     fonts.EnsureFonts();
     const int index = choice + 1;
     const int points = fonts.PointSize(index);
@@ -39,7 +39,7 @@ bool CFontSet::SetFont(int slot, int choice, void* control)
     return true;
 }
 
-void CFontSet::FontMenu(int slot, void* control, void* owner)
+void FontSet::FontMenu(int slot, void* control, void* owner)
 {
     HWND wnd = static_cast<HWND>(control);
     HWND ownerWnd = owner ? static_cast<HWND>(owner) : (wnd ? GetParent(wnd) : nullptr);
@@ -67,7 +67,7 @@ void CFontSet::FontMenu(int slot, void* control, void* owner)
         OnMenuCommand(command);
 }
 
-bool CFontSet::OnMenuCommand(unsigned command)
+bool FontSet::OnMenuCommand(unsigned command)
 {
     if (command < unsigned(kFontMenuFirstCommand) ||
         command >= unsigned(kFontMenuFirstCommand + kFontSetChoiceCount))

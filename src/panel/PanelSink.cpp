@@ -1,8 +1,8 @@
 #include "panel/PanelSink.h"
 
-#include "buttons/BulkRegistration.h"
-#include "buttons/CAppData.h"
-#include "buttons/CAppDataAry.h"
+#include "launch/BulkRegistration.h"
+#include "buttons/ButtonRecord.h"
+#include "buttons/ButtonList.h"
 
 #include <vector>
 
@@ -17,7 +17,7 @@ public:
     void CentrePointer() override { owner_.SinkCentrePointer(); }
     void Activate() override { owner_.SinkActivate(); }
     void* OwnerWindow() const override { return owner_.SinkWindow(); }
-    int DropIndex(const DropPoint& point) override { return owner_.SinkDropIndex(point.x, point.y); }
+    int DropIndex(const ButtonPoint& point) override { return owner_.SinkDropIndex(point.x, point.y); }
     bool GroupColours(int kind, unsigned long colours[5]) override
     {
         return owner_.SinkGroupColours(kind, colours);
@@ -28,9 +28,9 @@ private:
     PanelSinkOwner& owner_;
 };
 
-DropPoint ToPoint(const int* point)
+ButtonPoint ToPoint(const int* point)
 {
-    DropPoint p;
+    ButtonPoint p;
     if (point) {
         p.x = point[0];
         p.y = point[1];
@@ -49,14 +49,14 @@ bool PanelDropFiles(PanelSinkOwner& panel, void* dropHandle)
 bool PanelAddPath(PanelSinkOwner& panel, const int* point, const std::string& path)
 {
     Sink sink(panel);
-    DropPoint p = ToPoint(point);
+    ButtonPoint p = ToPoint(point);
     return AddOnePath(sink, point ? &p : nullptr, path);
 }
 
-bool PanelAddCopy(PanelSinkOwner& panel, const int* point, const CAppData& record)
+bool PanelAddCopy(PanelSinkOwner& panel, const int* point, const ButtonRecord& record)
 {
-    CAppDataAry list;
-    CAppData* copy = CAppData::CreateButton(&record);
+    ButtonList list;
+    ButtonRecord* copy = ButtonRecord::CreateButton(&record);
     if (!copy)
         return false;
     if (!list.Add(copy)) {
@@ -64,7 +64,7 @@ bool PanelAddCopy(PanelSinkOwner& panel, const int* point, const CAppData& recor
         return false;
     }
     Sink sink(panel);
-    DropPoint p = ToPoint(point);
+    ButtonPoint p = ToPoint(point);
     return AddButtons(sink, point ? &p : nullptr, nullptr, &list, true, false);
 }
 
@@ -86,10 +86,10 @@ bool PanelAddPaths(PanelSinkOwner& panel, const std::vector<std::string>& paths)
     return AddButtons(sink, nullptr, &paths, nullptr, true, false);
 }
 
-bool AddFreeButtonCopy(CAppDataAry& freeButtons, const CAppData& record)
+bool AddFreeButtonCopy(ButtonList& freeButtons, const ButtonRecord& record)
 {
-    CAppDataAry list;
-    CAppData* copy = CAppData::CreateButton(&record);
+    ButtonList list;
+    ButtonRecord* copy = ButtonRecord::CreateButton(&record);
     if (!copy)
         return false;
     if (!list.Add(copy)) {
@@ -100,7 +100,7 @@ bool AddFreeButtonCopy(CAppDataAry& freeButtons, const CAppData& record)
     return AddButtons(sink, nullptr, nullptr, &list, true, false);
 }
 
-bool AddFreeButtonPath(CAppDataAry& freeButtons, const std::string& path)
+bool AddFreeButtonPath(ButtonList& freeButtons, const std::string& path)
 {
     FreeButtonSink sink(&freeButtons);
     return AddOnePath(sink, nullptr, path);

@@ -1,21 +1,19 @@
 #pragma once
-// The bridge between a panel window and bulk registration. The registration
-// header and the panel body header each declare a DropPoint of their own, so
-// no source may include both: the panel window implements PanelSinkOwner and
-// reaches AddButtons only through the functions below, and this file's
-// source is the one that sees the registration header.
+// The panel window's side of bulk registration: the panel implements
+// PanelSinkOwner and reaches AddButtons through the functions below, which
+// adapt it to a registration sink.
 //
 // Portable header: windows travel as void*, points as two ints.
 #include <string>
 #include <vector>
 
-class CAppData;
-class CAppDataAry;
+class ButtonRecord;
+class ButtonList;
 
 class PanelSinkOwner {
 public:
     virtual ~PanelSinkOwner() = default;
-    virtual CAppDataAry* SinkButtons() = 0;
+    virtual ButtonList* SinkButtons() = 0;
     // The panel file name: a panel never takes a button that opens itself.
     virtual std::string SinkFileName() const = 0;
     virtual bool SinkShown() const = 0;
@@ -37,7 +35,7 @@ bool PanelDropFiles(PanelSinkOwner& panel, void* dropHandle);
 bool PanelAddPath(PanelSinkOwner& panel, const int* point, const std::string& path);
 // A copy of the record (a dragged or pasted button) at a client point;
 // duplicates reported, no summary.
-bool PanelAddCopy(PanelSinkOwner& panel, const int* point, const CAppData& record);
+bool PanelAddCopy(PanelSinkOwner& panel, const int* point, const ButtonRecord& record);
 // The multi-file dialog; *fileDialogFolder is where it starts and what it
 // becomes.
 bool PanelRegisterFiles(PanelSinkOwner& panel, std::string* fileDialogFolder);
@@ -47,6 +45,6 @@ bool PanelRegisterFolder(PanelSinkOwner& panel);
 bool PanelAddPaths(PanelSinkOwner& panel, const std::vector<std::string>& paths);
 
 // A copy of the record as a new free button centred on the mouse pointer.
-bool AddFreeButtonCopy(CAppDataAry& freeButtons, const CAppData& record);
+bool AddFreeButtonCopy(ButtonList& freeButtons, const ButtonRecord& record);
 // A free button for a path (a panel file name makes a panel button).
-bool AddFreeButtonPath(CAppDataAry& freeButtons, const std::string& path);
+bool AddFreeButtonPath(ButtonList& freeButtons, const std::string& path);

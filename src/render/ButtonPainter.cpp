@@ -2,7 +2,8 @@
 
 #include "render/ButtonPainter.h"
 
-#include "fonts/FontSelectSet.h"
+#include "buttons/ButtonIcon.h"
+#include "fonts/FontChoice.h"
 #include "framework/Gdi.h"
 #include "render/CellGrid.h"
 #include "render/Drawing.h"
@@ -164,8 +165,21 @@ private:
     HGDIOBJ original_ = nullptr;
 };
 
+// Icons that the button records give back are forgotten before they go.
+class PictureForgetter : public IconWatcher {
+public:
+    void IconGoing(IconHandle icon) override { ForgetIconPicture(icon); }
+};
+
 IconPictures& Pictures() {
     static IconPictures pictures;
+    // Never destroyed: icons may still be given back while the statics go.
+    static PictureForgetter* forgetter = [] {
+        PictureForgetter* f = new PictureForgetter;
+        SetIconWatcher(f);
+        return f;
+    }();
+    (void)forgetter;
     return pictures;
 }
 
@@ -207,7 +221,7 @@ CellColours ChooseColours(const CellGrid& part, const GridCell& cell, int mode, 
 class FontScope {
 public:
     FontScope(HDC dc, int rectHeight, int sizeStep, bool bold) : dc_(dc) {
-        CFontSelectSet& fonts = AppFontSelectSet();
+        FontChoice& fonts = AppFontSelectSet();
         if (!fonts.HasFonts()) fonts.EnsureFonts();
         ButtonFont f = fonts.FontForButton(rectHeight, sizeStep, bold);
         height = f.height;

@@ -1,7 +1,7 @@
 #include "render/CellGrid.h"
 
-#include "app/Globals.h"
-#include "render/PanelDesign.h"
+#include "util/Globals.h"
+#include "design/PanelDesign.h"
 #include "render/PartHost.h"
 #include "render/RenderServices.h"
 #include "util/Icons.h"

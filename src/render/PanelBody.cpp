@@ -2,14 +2,14 @@
 
 #include "render/PanelBody.h"
 
-#include "app/Globals.h"
-#include "app/PlacementMath.h"
-#include "buttons/CAppDataAry.h"
+#include "util/Globals.h"
+#include "services/PlacementMath.h"
+#include "buttons/ButtonList.h"
 #include "framework/Gdi.h"
 #include "framework/Text.h"
 #include "render/CornerHandle.h"
-#include "render/DesignList.h"
-#include "render/ColourSetList.h"
+#include "design/DesignList.h"
+#include "design/ColourSetList.h"
 #include "render/Drawing.h"
 #include "render/GridGaps.h"
 #include "render/PartHost.h"
@@ -182,7 +182,7 @@ void PanelBody::SetColourGroupsFromButtons() {
     if (!buttons) return;
     for (int kind = 0; kind <= 2; ++kind) {
         for (int i = 1; i < buttons->Size(); ++i) {
-            const CAppData* b = buttons->ButtonAt(i);
+            const ButtonRecord* b = buttons->ButtonAt(i);
             if (!b || b->kind != kind) continue;
             const ButtonColours c = b->GetColours();
             for (int k = 0; k < 5; ++k) colours[static_cast<size_t>(kind * 5 + k)] = c[static_cast<size_t>(k)];
@@ -262,7 +262,7 @@ void PanelBody::ApplyCellColours() {
     for (int i = 1; i <= count; ++i) Cell(i).present = i < layout.cellCount;
     if (!buttons) return;
     for (int i = 1; i < layout.cellCount && i <= count; ++i) {
-        CAppData* b = buttons->ButtonAt(i);
+        ButtonRecord* b = buttons->ButtonAt(i);
         if (!b) continue;
         if (b->kind == kMenuButton) b->SetColours(ButtonColours{g0[0], g0[1], g0[2], g0[3], g0[4]});
         const ButtonColours c = b->GetColours();
@@ -517,7 +517,7 @@ bool PanelBody::ButtonCountChanged(void* window, int newCount, int first) {
     return true;
 }
 
-bool PanelBody::InsertButtons(void* window, CAppDataAry& list, const DropPoint* point, int& last) {
+bool PanelBody::InsertButtons(void* window, ButtonList& list, const ButtonPoint* point, int& last) {
     if (!buttons || !Usable(window) || list.ButtonCount() < 1) return false;
     const int drop = point ? HitTest(point->x, point->y, false) : 0;
     while (list.ButtonCount() > 0 && buttons->Size() + list.ButtonCount() > kMaxCellCount)
@@ -532,11 +532,11 @@ bool PanelBody::InsertButtons(void* window, CAppDataAry& list, const DropPoint* 
     if (drop > 0) index = Clamp(Clamp(drop, lo, hi), 2, buttons->Size());
     const ColourGroup g = GetColourGroup(kind);
     ButtonColours col{g[0] & 0xFFFFFF, g[1] & 0xFFFFFF, g[2] & 0xFFFFFF, g[3] & 0xFFFFFF, g[4] & 0xFFFFFF};
-    if (const CAppData* at = buttons->ButtonAt(index))
+    if (const ButtonRecord* at = buttons->ButtonAt(index))
         if (at->kind == kind) col = at->GetColours();
     int inserted = 0;
     for (int j = n; j >= 1; --j) {
-        CAppData* record = list.Detach(j);
+        ButtonRecord* record = list.Detach(j);
         if (!record) continue;
         record->SetColours(col);
         if (buttons->InsertAt(index, record)) ++inserted;
@@ -555,7 +555,7 @@ bool PanelBody::DeleteButtons(void* window, int index, int& out) {
         first = 0;
         lastIndex = 0;
         for (int i = 1; i < buttons->Size(); ++i) {
-            const CAppData* b = buttons->ButtonAt(i);
+            const ButtonRecord* b = buttons->ButtonAt(i);
             if (!b || b->kind != kPanelButton) continue;
             if (!first) first = i;
             lastIndex = i;

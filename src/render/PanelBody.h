@@ -20,24 +20,20 @@
 //   activation   SetCornerHandleColours(active)
 // Operations on a window that is missing, minimised or maximised do nothing
 // and answer false. Windows are opaque handles (HWND) here.
+#include "buttons/ButtonList.h"
 #include "render/ButtonGroup.h"
-#include "render/PanelDesign.h"
+#include "design/PanelDesign.h"
 #include "render/PanelLayout.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class CAppDataAry;
 class CornerHandle;
 class PartHost;
 class TitleBar;
 
 constexpr unsigned kMsgPanelLookChanged = 0x482;   // to the frame
-
-struct DropPoint {
-    int x = 0, y = 0;   // client coordinates of the panel window
-};
 
 class PanelBody : public ButtonGroup {
 public:
@@ -45,7 +41,7 @@ public:
     ~PanelBody() override;
 
     // The panel's button array (not owned). Element 1 is the top-menu button.
-    void AttachButtons(CAppDataAry* array) { buttons = array; }
+    void AttachButtons(ButtonList* array) { buttons = array; }
 
     // Design text and record. ReadDesign fails, changing nothing, for a
     // line that is not a valid design; both record that the colour groups
@@ -94,7 +90,7 @@ public:
     // point's cell or at the end of their kind; the list is emptied (records
     // beyond the 179-button capacity are destroyed). last: the last index
     // inserted.
-    bool InsertButtons(void* window, CAppDataAry& list, const DropPoint* point, int& last);
+    bool InsertButtons(void* window, ButtonList& list, const ButtonPoint* point, int& last);
     // index < 1 removes every panel button; out: the index to make current.
     bool DeleteButtons(void* window, int index, int& out);
     // A sample panel laid out inside rect (the standard-design page).
@@ -118,7 +114,7 @@ public:
     CornerHandle* CornerHandlePart() const;
 
     PanelLayout layout;
-    CAppDataAry* buttons = nullptr;
+    ButtonList* buttons = nullptr;
     bool coloursSet = false;
     PixelRect windowRect{0, 0, 200, 300};
     ColourSet colours{};

@@ -1,6 +1,6 @@
 #include "render/PanelLayout.h"
 
-#include "app/Globals.h"
+#include "util/Globals.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "render/RenderServices.h"
 
-#include "app/DragService.h"
+#include "render/DragService.h"
 #include "framework/Gdi.h"
 #include "render/ButtonPainter.h"
 #include "render/CellGrid.h"

@@ -2,8 +2,8 @@
 
 #include "render/TitleBar.h"
 
-#include "app/Globals.h"
-#include "fonts/FontSelectSet.h"
+#include "util/Globals.h"
+#include "fonts/FontChoice.h"
 #include "framework/Gdi.h"
 #include "render/Drawing.h"
 #include "render/PartHost.h"
@@ -143,7 +143,7 @@ void TitleBar::DrawCells(void* dcv, bool erase, const PixelRect& clip, int cellW
         DrawFrameLines(dc, r, 0, frameW, 0, frame);
         FillRectColour(dc, r, frameW, face);
         if (i == 1) {
-            CFontSelectSet& fonts = AppFontSelectSet();
+            FontChoice& fonts = AppFontSelectSet();
             if (!fonts.HasFonts()) fonts.EnsureFonts();
             ButtonFont f = fonts.FontForButton(cell.rect.Height(), 3, true);
             fw::SelectGuard select(dc, static_cast<HFONT>(f.font));
@@ -159,7 +159,7 @@ void TitleBar::DrawCells(void* dcv, bool erase, const PixelRect& clip, int cellW
             MoveToEx(dc, rr - 1, t, nullptr);
             LineTo(dc, l - 1, bb);
         } else {
-            CFontSelectSet& fonts = AppFontSelectSet();
+            FontChoice& fonts = AppFontSelectSet();
             ButtonFont f = fonts.FontForButton(cell.rect.Height(), 1, false);
             fw::SelectGuard select(dc, static_cast<HFONT>(f.font));
             DrawTextShadowed(dc, cell.caption, r, 37, 0, po, text, 0xFFFFFF, f.height, false);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "util/FileIo.h"
 #include "util/LineList.h"
 #include "util/Mbcs.h"

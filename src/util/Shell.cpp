@@ -1,6 +1,6 @@
 #include "util/Shell.h"
 
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "util/Mbcs.h"
 #include "util/Path.h"
 

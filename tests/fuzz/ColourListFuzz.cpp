@@ -2,8 +2,8 @@
 // written again to the same lines.
 #include "FuzzSupport.h"
 
-#include "render/ColourSetList.h"
-#include "render/DesignList.h"
+#include "design/ColourSetList.h"
+#include "design/DesignList.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -1,9 +1,9 @@
 // The design line and the operations on its text.
 #include "FuzzSupport.h"
 
-#include "render/ColourSetList.h"
-#include "render/DesignList.h"
-#include "render/PanelDesign.h"
+#include "design/ColourSetList.h"
+#include "design/DesignList.h"
+#include "design/PanelDesign.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

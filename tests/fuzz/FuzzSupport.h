@@ -3,7 +3,7 @@
 // stands for drive C: (the program folder), so that nothing the readers look
 // up or write can reach any other file, and the clean-up of the stand-ins'
 // message records between inputs.
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "buttons/ButtonStandIns.h"
 #include "util/FileIo.h"
 

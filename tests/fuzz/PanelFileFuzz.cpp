@@ -2,9 +2,9 @@
 // to the same lines.
 #include "FuzzSupport.h"
 
-#include "buttons/CAppDataAry.h"
-#include "panel/PanelFile.h"
-#include "settings/KeptFile.h"
+#include "buttons/ButtonList.h"
+#include "files/PanelFile.h"
+#include "files/KeptFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -20,14 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PanelFileEnv env;
     env.NewPanelMenuButtons = size % 3 == 0 ? "11111111" : "11000000";
     env.titleOfFile = [](const std::string&) { return std::string(); };
-    env.addDefaultPanelButtons = [](CAppDataAry&) {};
+    env.addDefaultPanelButtons = [](ButtonList&) {};
     env.tell = [](const std::string&) {};
     const std::string name = size % 2 ? "00000000.ixx" : "表.ixx";
 
     PanelFile file(name);
     PanelFileData panel;
     panel.title = PanelNameOf(name);
-    CAppDataAry buttons;
+    ButtonList buttons;
     PanelReadStatus status;
     if (!file.ParseLines(lines, panel, buttons, env, &status))
         return 0;
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PanelFile again(name);
     PanelFileData back;
     back.title = panel.title;
-    CAppDataAry backButtons;
+    ButtonList backButtons;
     FUZZ_CHECK(again.ParseLines(first, back, backButtons, env, &status));
     FUZZ_CHECK(status == PanelReadStatus::Read);
     FUZZ_CHECK(backButtons.ButtonCount() == buttons.ButtonCount());

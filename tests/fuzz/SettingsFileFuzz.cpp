@@ -3,14 +3,14 @@
 #include "FuzzSupport.h"
 
 #include "buttons/AssociationTable.h"
-#include "buttons/CAppDataAry.h"
-#include "fonts/FontSelectSet.h"
+#include "buttons/ButtonList.h"
+#include "fonts/FontChoice.h"
 #include "fonts/FontSet.h"
-#include "panel/PanelFile.h"
-#include "render/ColourSetList.h"
-#include "render/DesignList.h"
-#include "settings/KeptFile.h"
-#include "settings/SettingsFile.h"
+#include "files/PanelFile.h"
+#include "design/ColourSetList.h"
+#include "design/DesignList.h"
+#include "files/KeptFile.h"
+#include "files/SettingsFile.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ ColourSetList& ColourSets()
 }
 
 struct Owners {
-    CAppDataAry freeButtons;
+    ButtonList freeButtons;
     DesignList& designs = Designs();
     ColourSetList& colourSets = ColourSets();
-    CAssociationTable associations;
-    CFontSelectSet fonts;
-    CFontSet fontSlots;
+    AssociationMap associations;
+    FontChoice fonts;
+    FontSet fontSlots;
     SettingsFile file;
     FrameSettings frame;
     Owners()

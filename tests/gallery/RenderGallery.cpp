@@ -6,11 +6,11 @@
 //   RenderGallery.exe OUTPUT-FOLDER
 #include "framework/Win.h"
 
-#include "app/Globals.h"
-#include "fonts/FontSelectSet.h"
+#include "util/Globals.h"
+#include "fonts/FontChoice.h"
 #include "framework/Text.h"
-#include "render/ColourSetList.h"
-#include "render/DesignList.h"
+#include "design/ColourSetList.h"
+#include "design/DesignList.h"
 #include "wine/RenderTestSupport.h"
 
 #include <cstdio>
@@ -61,7 +61,7 @@ struct GalleryPanel : rendertest::TestPanel {
         for (const auto& p : programs) AddButton(kFileButton, p[0], p[1]);
         // Buttons registered on a panel take the colours of their kind's group.
         for (int i = 1; i < buttons.Size(); ++i) {
-            CAppData* b = buttons.ButtonAt(i);
+            ButtonRecord* b = buttons.ButtonAt(i);
             const ColourGroup g = body.GetColourGroup(b->kind);
             b->SetColours(ButtonColours{g[0] & 0xFFFFFF, g[1] & 0xFFFFFF, g[2] & 0xFFFFFF, g[3] & 0xFFFFFF,
                                         g[4] & 0xFFFFFF});

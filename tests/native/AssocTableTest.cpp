@@ -28,7 +28,7 @@ TEST(AssocTable, LoadTakesTheSectionUpToItsEnd)
         {"missing section", Lines({"[OPTION]", "1,2,"}), 0},
     };
     for (const Case& c : cases) {
-        CAssociationTable table;
+        AssociationMap table;
         table.SetAssociation("old", "C:\\old.exe");
         EXPECT_TRUE(table.Load(c.file)) << c.name;
         EXPECT_EQ(c.expectedLines, table.Lines().Count()) << c.name;
@@ -38,7 +38,7 @@ TEST(AssocTable, LoadTakesTheSectionUpToItsEnd)
 
 TEST(AssocTable, LookupFindsExtensionsOnlyAndIgnoresCase)
 {
-    CAssociationTable table;
+    AssociationMap table;
     // A damaged section with a stray line: "log" stands where a program
     // would, and must not answer as an extension.
     table.Load(Lines({"[EXTTABLE]", "TXT", "C:\\表\\edit.exe", "log", "zzz", "C:\\z.exe", ""}));
@@ -51,7 +51,7 @@ TEST(AssocTable, LookupFindsExtensionsOnlyAndIgnoresCase)
 
 TEST(AssocTable, SetAssociationReplacesAndRefuses)
 {
-    CAssociationTable table;
+    AssociationMap table;
     EXPECT_TRUE(table.SetAssociation("txt", "C:\\a.exe"));
     EXPECT_TRUE(table.SetAssociation("jpg", "C:\\view.EXE"));
     EXPECT_TRUE(table.SetAssociation("TXT", "C:\\b.exe"));
@@ -79,7 +79,7 @@ TEST(AssocTable, SetAssociationReplacesAndRefuses)
 
 TEST(AssocTable, SaveWritesTheSectionAndEmptiesTheTable)
 {
-    CAssociationTable table;
+    AssociationMap table;
     table.SetAssociation("txt", "C:\\ソ\\a.exe");
     LineList out = Lines({"[OPTION]"});
     EXPECT_TRUE(table.Save(out));
@@ -90,7 +90,7 @@ TEST(AssocTable, SaveWritesTheSectionAndEmptiesTheTable)
     EXPECT_EQ("", out[5]);
     EXPECT_EQ(0, table.Lines().Count());
 
-    CAssociationTable back;
+    AssociationMap back;
     back.Load(out);
     EXPECT_EQ("C:\\ソ\\a.exe", back.Lookup("txt"));
 
@@ -104,7 +104,7 @@ TEST(AssocTable, SaveWritesTheSectionAndEmptiesTheTable)
 
 TEST(AssocTable, CopyOutAndInRoundTrip)
 {
-    CAssociationTable table;
+    AssociationMap table;
     table.SetAssociation("txt", "C:\\a.exe");
     LineList copy;
     copy.Add("junk");

@@ -4,7 +4,7 @@
 #include "ButtonTestSupport.h"
 #include "native/FixtureSupport.h"
 
-#include "buttons/CAppDataAry.h"
+#include "buttons/ButtonList.h"
 
 #include <vector>
 
@@ -12,21 +12,21 @@ namespace {
 
 class ButtonArray : public ButtonTest {};
 
-CAppData* File(const std::string& title, const std::string& target, const std::string& document = "")
+ButtonRecord* File(const std::string& title, const std::string& target, const std::string& document = "")
 {
-    CAppData* r = new CAppData(kFileButton);
+    ButtonRecord* r = new ButtonRecord(kFileButton);
     r->Set(false, false, kFileButton, title.c_str(), target.c_str(), document.c_str(), "", 0, 5);
     return r;
 }
 
-CAppData* Menu(const std::string& title)
+ButtonRecord* Menu(const std::string& title)
 {
-    CAppData* r = new CAppData(kMenuButton);
+    ButtonRecord* r = new ButtonRecord(kMenuButton);
     r->Set(false, false, kMenuButton, title.c_str(), "", nullptr, nullptr, 0, 5);
     return r;
 }
 
-std::vector<std::string> Titles(const CAppDataAry& list)
+std::vector<std::string> Titles(const ButtonList& list)
 {
     std::vector<std::string> titles;
     for (int i = 1; i < list.Size(); ++i)
@@ -38,25 +38,25 @@ std::vector<std::string> Titles(const CAppDataAry& list)
 struct Seen {
     std::vector<std::string> runs;
     std::vector<int> answers;   // answered by run in turn (then 42)
-    std::vector<COutSw*> repainted;
+    std::vector<FreeButtonWindow*> repainted;
     std::vector<int> shown;
     std::vector<int> left;
-    std::vector<COutSw*> created;
+    std::vector<FreeButtonWindow*> created;
     bool refuseWindowOf_b = false;
 };
 Seen* seen;
 
-COutSw* FakeWindow(int n)
+FreeButtonWindow* FakeWindow(int n)
 {
     static char windows[16];
-    return reinterpret_cast<COutSw*>(&windows[n]);
+    return reinterpret_cast<FreeButtonWindow*>(&windows[n]);
 }
 
 } // namespace
 
 TEST_F(ButtonArray, NewListHasOnlySlotZero)
 {
-    CAppDataAry list;
+    ButtonList list;
     EXPECT_EQ(1, list.Size());
     EXPECT_EQ(0, list.ButtonCount());
     EXPECT_EQ(nullptr, list.ButtonAt(0));
@@ -67,23 +67,23 @@ TEST_F(ButtonArray, NewListHasOnlySlotZero)
 
 TEST_F(ButtonArray, HoldsAtMost179ButtonsAndARefusedRecordStaysWithTheCaller)
 {
-    CAppDataAry list;
+    ButtonList list;
     for (int i = 1; i <= kButtonLimit; ++i)
         ASSERT_TRUE(list.Add(File("b" + std::to_string(i), "C:\\" + std::to_string(i) + ".exe"))) << i;
     EXPECT_EQ(180, list.Size());
     EXPECT_EQ(179, list.ButtonCount());
-    CAppData* extra = File("extra", "C:\\extra.exe");
+    ButtonRecord* extra = File("extra", "C:\\extra.exe");
     EXPECT_FALSE(list.Add(extra));
     EXPECT_FALSE(list.InsertAt(1, extra));
     EXPECT_FALSE(list.AppendCopy(extra));
     EXPECT_EQ("extra", extra->title);   // still ours to delete
     delete extra;
 
-    CAppDataAry other;
-    CAppData untitled(kFileButton);
+    ButtonList other;
+    ButtonRecord untitled(kFileButton);
     EXPECT_FALSE(other.Add(&untitled));
     EXPECT_FALSE(other.Add(nullptr));
-    CAppData* once = File("once", "C:\\once.exe");
+    ButtonRecord* once = File("once", "C:\\once.exe");
     ASSERT_TRUE(other.Add(once));
     EXPECT_FALSE(other.Add(once));   // never owned twice
     EXPECT_EQ(2, other.Size());
@@ -91,7 +91,7 @@ TEST_F(ButtonArray, HoldsAtMost179ButtonsAndARefusedRecordStaysWithTheCaller)
 
 TEST_F(ButtonArray, SlotOperations)
 {
-    CAppDataAry list;
+    ButtonList list;
     list.Add(Menu("メ ニ ュ ー"));
     list.Add(File("a", "C:\\a.exe"));
     list.Add(File("b", "C:\\b.exe"));
@@ -111,7 +111,7 @@ TEST_F(ButtonArray, SlotOperations)
     EXPECT_TRUE(list.DeleteRange(2, 3));
     EXPECT_EQ((std::vector<std::string>{"メ ニ ュ ー", "a"}), Titles(list));
 
-    CAppData source(kFileButton);
+    ButtonRecord source(kFileButton);
     source.Set(false, false, kFileButton, "copy", "C:\\copy.exe", "", "", 0, 5);
     ASSERT_TRUE(list.AppendCopy(&source));
     EXPECT_EQ(5, list.Size());
@@ -126,7 +126,7 @@ TEST_F(ButtonArray, SlotOperations)
     list.RemoveEmptySlots();
     EXPECT_EQ(4, list.ButtonCount());
 
-    CAppData* detached = list.Detach(2);
+    ButtonRecord* detached = list.Detach(2);
     ASSERT_NE(nullptr, detached);
     EXPECT_EQ("a", detached->title);
     delete detached;
@@ -138,10 +138,10 @@ TEST_F(ButtonArray, FindTargetIgnoresLetterCase)
 {
     PutPanelFile("P.ixx");
     ResetTable();
-    CAppDataAry list;
+    ButtonList list;
     list.Add(Menu("メ ニ ュ ー"));
     list.Add(File("n", "C:\\Windows\\NOTEPAD.EXE"));
-    CAppData* panel = new CAppData(kPanelButton);
+    ButtonRecord* panel = new ButtonRecord(kPanelButton);
     ASSERT_TRUE(panel->Set(false, false, kPanelButton, "P", "P.ixx", nullptr, nullptr, 0, 5));
     list.Add(panel);
     EXPECT_EQ(2, list.FindTarget("c:\\windows\\notepad.exe"));
@@ -164,7 +164,7 @@ TEST_F(ButtonArray, SectionsOfButtonLines)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CAppDataAry list;
+        ButtonList list;
         EXPECT_TRUE(list.LoadSection("[ITEM]", row.lines, false));
         EXPECT_EQ(row.titles, Titles(list));
     }
@@ -174,13 +174,13 @@ TEST_F(ButtonArray, SectionsRoundTripByteForByte)
 {
     PutPanelFile("ツール表.ixx");
     ResetTable();
-    CAppDataAry list;
+    ButtonList list;
     list.Add(Menu("メ ニ ュ ー"));
-    CAppData* panel = new CAppData(kPanelButton);
+    ButtonRecord* panel = new ButtonRecord(kPanelButton);
     ASSERT_TRUE(panel->Set(false, false, kPanelButton, "ツール表", "ツール表.ixx", nullptr, nullptr, 0, 5));
     list.Add(panel);
     list.Add(File("表計算", "C:\\表\\ソフト.exe", "C:\\表\\データ.csv"));
-    CAppData* minimised = File("m", "C:\\m.exe");
+    ButtonRecord* minimised = File("m", "C:\\m.exe");
     minimised->showCommand = kShowMinimised;
     minimised->freeLeft = 1000;
     list.Add(minimised);
@@ -189,7 +189,7 @@ TEST_F(ButtonArray, SectionsRoundTripByteForByte)
     first.Add("[WINDOW]");
     first.Add("");
     list.SaveSection("[ITEM]", first);
-    CAppDataAry back;
+    ButtonList back;
     ASSERT_TRUE(back.LoadSection("[ITEM]", first, true));
     EXPECT_EQ(Titles(list), Titles(back));
     LineList second;
@@ -217,14 +217,14 @@ TEST_F(ButtonArray, DominantColoursCountWithinTheKindsRange)
         SCOPED_TRACE(row.name);
         PutPanelFile("P.ixx");
         ResetTable();
-        CAppDataAry list;
+        ButtonList list;
         list.Add(Menu("メ ニ ュ ー"));
-        CAppData* panel = new CAppData(kPanelButton);
+        ButtonRecord* panel = new ButtonRecord(kPanelButton);
         panel->Set(false, false, kPanelButton, "P", "P.ixx", nullptr, nullptr, 0, 5);
         panel->SetColours({{11, 12, 13, 14, 15}});
         list.Add(panel);
         for (std::size_t i = 0; i < row.sets.size(); ++i) {
-            CAppData* f = File("f" + std::to_string(i), "C:\\" + std::to_string(i) + ".exe");
+            ButtonRecord* f = File("f" + std::to_string(i), "C:\\" + std::to_string(i) + ".exe");
             f->SetColours(row.sets[i] ? b : a);
             list.Add(f);
         }
@@ -234,19 +234,19 @@ TEST_F(ButtonArray, DominantColoursCountWithinTheKindsRange)
         ASSERT_TRUE(list.DominantColours(kPanelButton, got));
         EXPECT_EQ((ButtonColours{{11, 12, 13, 14, 15}}), got);
     }
-    CAppDataAry menusOnly;
+    ButtonList menusOnly;
     menusOnly.Add(Menu("メ ニ ュ ー"));
     ButtonColours none{};
     EXPECT_FALSE(menusOnly.DominantColours(kFileButton, none));
     EXPECT_EQ(2, menusOnly.FirstIndexOfKindFrom(kFileButton));
-    EXPECT_EQ(1, CAppDataAry().FirstIndexOfKindFrom(kMenuButton));
+    EXPECT_EQ(1, ButtonList().FirstIndexOfKindFrom(kMenuButton));
 }
 
 TEST_F(ButtonArray, RunAllStartsFileButtonsUntilTheUserInterrupts)
 {
     Seen s;
     seen = &s;
-    TheButtonHooks.run = [](void*, int, const std::string& title, const std::string&, const std::string&,
+    TestHooks.run = [](void*, int, const std::string& title, const std::string&, const std::string&,
                             int, bool tell, bool askDelete) {
         EXPECT_FALSE(tell);
         EXPECT_FALSE(askDelete);
@@ -257,7 +257,7 @@ TEST_F(ButtonArray, RunAllStartsFileButtonsUntilTheUserInterrupts)
         seen->answers.erase(seen->answers.begin());
         return a;
     };
-    CAppDataAry list;
+    ButtonList list;
     list.Add(Menu("メ ニ ュ ー"));
     list.Add(File("a", "C:\\a.exe"));
     list.Add(File("b", "C:\\b.exe"));
@@ -285,16 +285,16 @@ TEST_F(ButtonArray, RunAllStartsFileButtonsUntilTheUserInterrupts)
 
 TEST_F(ButtonArray, RemoveConflictsKeepsOneOfEachAndDropsWhatThePanelRefuses)
 {
-    CAppDataAry panel;
+    ButtonList panel;
     panel.Add(Menu("メ ニ ュ ー"));
     panel.Add(File("old", "C:\\old.exe"));
 
-    CAppDataAry fresh;
+    ButtonList fresh;
     fresh.Add(File("new", "C:\\new.exe"));
     fresh.Add(File("NEW again", "c:\\NEW.exe"));
     fresh.Add(File("old twice", "C:\\OLD.EXE"));
     fresh.Add(File("メ ニ ュ ー", "C:\\menu.exe"));
-    CAppData* noTarget = new CAppData(kFileButton);
+    ButtonRecord* noTarget = new ButtonRecord(kFileButton);
     noTarget->title = "no target";
     fresh.Add(noTarget);
     fresh.Add(File("self", "Self.ixx"));
@@ -307,7 +307,7 @@ TEST_F(ButtonArray, RemoveConflictsKeepsOneOfEachAndDropsWhatThePanelRefuses)
     ASSERT_EQ(1, StandInMessageCount());
     EXPECT_EQ(0u, StandInLastMessage().text.find("\"old twice\""));
 
-    CAppDataAry onlyDuplicates;
+    ButtonList onlyDuplicates;
     onlyDuplicates.Add(File("old", "C:\\old.exe"));
     EXPECT_FALSE(panel.RemoveConflicts(onlyDuplicates, "", false));
     EXPECT_EQ(1, onlyDuplicates.Size());
@@ -318,18 +318,18 @@ TEST_F(ButtonArray, FreeButtonsThroughTheirWindows)
 {
     Seen s;
     seen = &s;
-    TheButtonHooks.createFreeButton = [](CAppDataAry&, CAppData& record) -> COutSw* {
+    TestHooks.createFreeButton = [](ButtonList&, ButtonRecord& record) -> FreeButtonWindow* {
         if (record.title == "b")
             return nullptr;
-        COutSw* w = FakeWindow((int)seen->created.size());
+        FreeButtonWindow* w = FakeWindow((int)seen->created.size());
         seen->created.push_back(w);
         return w;
     };
-    TheButtonHooks.repaintFreeButton = [](COutSw* w) { seen->repainted.push_back(w); };
-    TheButtonHooks.showFreeButton = [](COutSw*, int command) { seen->shown.push_back(command); };
-    TheButtonHooks.freeButtonsLeft = [](int count) { seen->left.push_back(count); };
+    TestHooks.repaintFreeButton = [](FreeButtonWindow* w) { seen->repainted.push_back(w); };
+    TestHooks.showFreeButton = [](FreeButtonWindow*, int command) { seen->shown.push_back(command); };
+    TestHooks.freeButtonsLeft = [](int count) { seen->left.push_back(count); };
 
-    CAppDataAry free;
+    ButtonList free;
     free.Add(File("a", "C:\\a.exe"));
     free.Add(File("b", "C:\\b.exe"));
     free.Add(Menu("最小化"));
@@ -340,7 +340,7 @@ TEST_F(ButtonArray, FreeButtonsThroughTheirWindows)
     EXPECT_EQ(nullptr, free.FindByWindow(nullptr));
 
     free.Notify(kNotifyRepaintEntry, kEntryMinimise);
-    EXPECT_EQ((std::vector<COutSw*>{s.created[1]}), s.repainted);
+    EXPECT_EQ((std::vector<FreeButtonWindow*>{s.created[1]}), s.repainted);
     s.repainted.clear();
     free.Notify(kNotifyRepaintAll, 0);
     EXPECT_EQ(2u, s.repainted.size());
@@ -348,25 +348,25 @@ TEST_F(ButtonArray, FreeButtonsThroughTheirWindows)
     EXPECT_EQ((std::vector<int>{0, 0}), s.shown);
     s.repainted.clear();
     free.RepaintMenuFunction("最小化");
-    EXPECT_EQ((std::vector<COutSw*>{s.created[1]}), s.repainted);
+    EXPECT_EQ((std::vector<FreeButtonWindow*>{s.created[1]}), s.repainted);
 
     EXPECT_TRUE(free.SetColoursOfWindow(s.created[0], {{1, 2, 3, 4, 5}}));
     EXPECT_EQ(2ul, free.ButtonAt(1)->backColour);
     EXPECT_NE(2ul, free.ButtonAt(1)->freeBackColour);   // a shown free button keeps its own
     EXPECT_FALSE(free.SetColoursOfWindow(FakeWindow(9), {{1, 2, 3, 4, 5}}));
 
-    CAppData* first = free.ButtonAt(1);
+    ButtonRecord* first = free.ButtonAt(1);
     first->freeButtonWindow = nullptr;
     EXPECT_TRUE(free.Remove(first));
     EXPECT_EQ((std::vector<int>{1}), s.left);
-    CAppData stranger;
+    ButtonRecord stranger;
     EXPECT_FALSE(free.Remove(&stranger));
     free.ButtonAt(1)->freeButtonWindow = nullptr;
 }
 
 TEST_F(ButtonArray, WithoutFreeButtonWindowsTheRecordsStay)
 {
-    CAppDataAry free;
+    ButtonList free;
     free.Add(File("a", "C:\\a.exe"));
     free.ShowAll();
     EXPECT_EQ(1, free.ButtonCount());
@@ -374,10 +374,10 @@ TEST_F(ButtonArray, WithoutFreeButtonWindowsTheRecordsStay)
 
 TEST_F(ButtonArray, AdoptedButtonsAreCentredOnThePoint)
 {
-    CAppDataAry free, source;
-    CAppData* wide = File("wide", "C:\\w.exe");
-    wide->freeStyle2 = 1;
-    wide->freeStyle6 = 2;   // 150 x 1.5 by 40
+    ButtonList free, source;
+    ButtonRecord* wide = File("wide", "C:\\w.exe");
+    wide->freeSizeKind = 1;
+    wide->freeStretch = 2;   // 150 x 1.5 by 40
     source.Add(wide);
     source.Add(File("default", "C:\\d.exe"));   // 180 x 60
     ButtonPoint at{500, 500};
@@ -410,7 +410,7 @@ TEST_F(ButtonArray, PanelFileItemsReadAndWrittenAsOnDisk)
     PutPanelFile(lines.Line(3).substr(std::string("PanelTitle=").size()) + ".ixx");
     ResetTable();
 
-    CAppDataAry buttons;
+    ButtonList buttons;
     ASSERT_TRUE(buttons.LoadSection("[ITEM]", lines, false));
     EXPECT_EQ(5, buttons.ButtonCount());
     EXPECT_EQ(1, StandInMessageCount());   // the panel that is gone
@@ -420,7 +420,7 @@ TEST_F(ButtonArray, PanelFileItemsReadAndWrittenAsOnDisk)
               std::vector<std::string>(written.begin(), written.end()));
 
     // Written again after reading its own output: the same bytes.
-    CAppDataAry again;
+    ButtonList again;
     again.LoadSection("[ITEM]", written, false);
     LineList second;
     again.SaveSection("[ITEM]", second);

@@ -2,7 +2,7 @@
 // folder, emptied slots, icons per entry and the "[PANEL]" lines.
 #include "ButtonTestSupport.h"
 
-#include "buttons/CAppData.h"
+#include "buttons/ButtonRecord.h"
 
 #include <vector>
 
@@ -37,18 +37,18 @@ const char* const kFixedLines[] = {
 
 TEST_F(ButtonMenuTable, FixedEntriesComeFirstAndAreSavedAsLines)
 {
-    CMenuIxxAry& t = AppMenuEntryTable();
+    MenuEntryTable& t = AppMenuEntryTable();
     EXPECT_EQ(9, t.Size());
     std::vector<std::string> expected{"[PANEL]"};
     expected.insert(expected.end(), std::begin(kFixedLines), std::end(kFixedLines));
     expected.push_back("");
     EXPECT_EQ(expected, Saved());
-    EXPECT_EQ(1, CMenuIxxAry::MenuFunctionIndex("メ ニ ュ ー"));
-    EXPECT_EQ(8, CMenuIxxAry::MenuFunctionIndex("DEFICON"));
-    EXPECT_EQ(0, CMenuIxxAry::MenuFunctionIndex("other"));
-    EXPECT_EQ("ボタン検索", CMenuIxxAry::MenuFunctionName(5));
-    EXPECT_EQ("", CMenuIxxAry::MenuFunctionName(9));
-    EXPECT_TRUE(CMenuIxxAry::IsTopMenuName("メ ニ ュ ー"));
+    EXPECT_EQ(1, MenuEntryTable::MenuFunctionIndex("メ ニ ュ ー"));
+    EXPECT_EQ(8, MenuEntryTable::MenuFunctionIndex("DEFICON"));
+    EXPECT_EQ(0, MenuEntryTable::MenuFunctionIndex("other"));
+    EXPECT_EQ("ボタン検索", MenuEntryTable::MenuFunctionName(5));
+    EXPECT_EQ("", MenuEntryTable::MenuFunctionName(9));
+    EXPECT_TRUE(MenuEntryTable::IsTopMenuName("メ ニ ュ ー"));
     EXPECT_TRUE(t.IsReservedName("最小化", true));
     EXPECT_EQ("|", t.FileOfName("パネルリスト"));
     IconHandle icon = nullptr;
@@ -61,7 +61,7 @@ TEST_F(ButtonMenuTable, FixedEntriesComeFirstAndAreSavedAsLines)
 
 TEST_F(ButtonMenuTable, RegisterAddsOnlyPanelsWhoseFileExists)
 {
-    CMenuIxxAry& t = AppMenuEntryTable();
+    MenuEntryTable& t = AppMenuEntryTable();
     EXPECT_EQ(0, t.Register("Mail", "Mail.ixx", "", 0));
     EXPECT_EQ(0, t.Register("", "Mail.ixx", "", 0));
     PutPanelFile("Mail.ixx");
@@ -81,7 +81,7 @@ TEST_F(ButtonMenuTable, LookupsCutTheExtensionAndIgnoreLetterCase)
     PutPanelFile("メインパネル.ixx");
     PutPanelFile("Work.ixx", "ZentrovaのIniファイル  (Ver3.0)\r\n\r\nPanelTitle=WORK\r\n");
     ResetTable();
-    CMenuIxxAry& t = AppMenuEntryTable();
+    MenuEntryTable& t = AppMenuEntryTable();
     const int main = t.FindEntry("メインパネル");
     ASSERT_GE(main, 9);
     EXPECT_EQ(main, t.FindEntry("メインパネル.ixx"));
@@ -102,7 +102,7 @@ TEST_F(ButtonMenuTable, AnEmptiedSlotKeepsTheNumbersBehindIt)
     PutPanelFile("Work.ixx");
     PutPanelFile("zeta.ixx");
     ResetTable();
-    CMenuIxxAry& t = AppMenuEntryTable();
+    MenuEntryTable& t = AppMenuEntryTable();
     EXPECT_EQ((std::vector<std::string>{"Alpha", "Work", "zeta"}), t.PanelNames());
     const int work = t.FindEntry("Work");
     const int zeta = t.FindEntry("zeta");
@@ -110,7 +110,7 @@ TEST_F(ButtonMenuTable, AnEmptiedSlotKeepsTheNumbersBehindIt)
     int told = 0;
     static int* toldAt;
     toldAt = &told;
-    TheButtonHooks.panelEntriesChanged = [] { ++*toldAt; };
+    TestHooks.panelEntriesChanged = [] { ++*toldAt; };
 
     t.UpdatePanelEntry(false, "work", "Work.ixx");
     EXPECT_EQ(1, told);
@@ -142,7 +142,7 @@ TEST_F(ButtonMenuTable, RefreshFollowsTheProgramFolder)
     PutPanelFile("e.txt");
     std::filesystem::create_directories(root_ + "/zv/folder.ixx");
     ResetTable();
-    CMenuIxxAry& t = AppMenuEntryTable();
+    MenuEntryTable& t = AppMenuEntryTable();
     EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), t.PanelNames());
     const int b = t.FindEntry("b");
 
@@ -170,13 +170,13 @@ TEST_F(ButtonMenuTable, LoadTakesSevenFieldLinesOfPanelsThatExist)
         "Evil,..\\Main.ixx,,166,1,0,0,",
         "Main,Main.ixx,,1,1,0,0,",
     });
-    CMenuIxxAry& t = AppMenuEntryTable();
+    MenuEntryTable& t = AppMenuEntryTable();
     const int main = t.FindEntry("Main");
     ASSERT_EQ(9, main);
     EXPECT_EQ("C:\\icons\\m.ico", t.EntryAt(main)->entryIconFile);
     EXPECT_EQ(4, t.EntryAt(main)->entryIconIndex);
-    EXPECT_EQ(0, t.EntryAt(main)->entryFlag1);
-    EXPECT_EQ(1, t.EntryAt(main)->entryFlag3);
+    EXPECT_EQ(0, t.EntryAt(main)->keptFlags[0]);
+    EXPECT_EQ(1, t.EntryAt(main)->keptFlags[2]);
     EXPECT_EQ(0, t.FindEntry("Gone"));
     EXPECT_EQ(0, t.FindEntry("Six"));
     EXPECT_EQ(0, t.FindEntry("Eight"));
@@ -203,7 +203,7 @@ TEST_F(ButtonMenuTable, IconsPerEntry)
 {
     PutPanelFile("P.ixx");
     ResetTable();
-    CMenuIxxAry& t = AppMenuEntryTable();
+    MenuEntryTable& t = AppMenuEntryTable();
     const int p = t.FindEntry("P");
 
     // The standard icon of a panel is the default panel icon.
@@ -237,7 +237,7 @@ TEST_F(ButtonMenuTable, IconsPerEntry)
     ASSERT_TRUE(t.SetEntryIcon(p, "P", "P.ixx", "", 0));
     EXPECT_EQ(nullptr, t.EntryIcon(p));
 
-    CAppData button;
+    ButtonRecord button;
     button.menuEntry = kEntryButtonSearch;
     t.CopyIconToButton(button);
     EXPECT_EQ("", button.iconFile);

@@ -2,13 +2,13 @@
 // in Set, icons, colours, copies and the duplicate test.
 #include "ButtonTestSupport.h"
 
-#include "buttons/CAppData.h"
+#include "buttons/ButtonRecord.h"
 
 #include <memory>
 
 namespace {
 
-class ButtonRecord : public ButtonTest {};
+class ButtonRecordTest : public ButtonTest {};
 
 bool Lead(unsigned char c)
 {
@@ -50,9 +50,9 @@ int CountCommas(const std::string& line)
 
 } // namespace
 
-TEST_F(ButtonRecord, NotepadExampleIsWrittenByteForByteAndReadsBackToTheSameLine)
+TEST_F(ButtonRecordTest, NotepadExampleIsWrittenByteForByteAndReadsBackToTheSameLine)
 {
-    CAppData r(kFileButton);
+    ButtonRecord r(kFileButton);
     ASSERT_TRUE(r.Set(false, false, kFileButton, "メモ帳", "C:\\WINDOWS\\Notepad.exe", "", "", 0, 5));
     r.frameColour = 0;
     r.backColour = 12632256;
@@ -62,14 +62,14 @@ TEST_F(ButtonRecord, NotepadExampleIsWrittenByteForByteAndReadsBackToTheSameLine
     EXPECT_EQ(NotepadLine(), r.LineText());
     EXPECT_EQ(30, CountCommas(r.LineText()));
 
-    CAppData back;
+    ButtonRecord back;
     ASSERT_TRUE(back.ReadLineText(NotepadLine(), true));
     EXPECT_EQ(NotepadLine(), back.LineText());
     EXPECT_EQ(400, back.freeLeft);
     EXPECT_EQ(400, back.freeTop);
 }
 
-TEST_F(ButtonRecord, FreePositionsAreRelativeToTheWorkAreaCutToTheGridStep)
+TEST_F(ButtonRecordTest, FreePositionsAreRelativeToTheWorkAreaCutToTheGridStep)
 {
     struct Row {
         const char* name;
@@ -89,7 +89,7 @@ TEST_F(ButtonRecord, FreePositionsAreRelativeToTheWorkAreaCutToTheGridStep)
     }
 }
 
-TEST_F(ButtonRecord, FreePositionsReadFromALineAreClampedIntoTheWorkArea)
+TEST_F(ButtonRecordTest, FreePositionsReadFromALineAreClampedIntoTheWorkArea)
 {
     struct Row {
         const char* left;
@@ -103,20 +103,20 @@ TEST_F(ButtonRecord, FreePositionsReadFromALineAreClampedIntoTheWorkArea)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.left);
-        CAppData r;
+        ButtonRecord r;
         ASSERT_TRUE(r.ReadLineText(LineWith({{25, row.left}, {26, row.top}}), true));
         EXPECT_EQ(row.x, r.freeLeft);
         EXPECT_EQ(row.y, r.freeTop);
     }
 }
 
-TEST_F(ButtonRecord, AnUnmovedFreeButtonIsWrittenBackAsItWasRead)
+TEST_F(ButtonRecordTest, AnUnmovedFreeButtonIsWrittenBackAsItWasRead)
 {
-    CAppData r;
+    ButtonRecord r;
     ASSERT_TRUE(r.ReadLineText(LineWith({{25, "7812"}}), true));
     ASSERT_EQ(999, r.freeLeft);
     EXPECT_EQ("7812", Fields(r.LineText())[25]);
-    std::unique_ptr<CAppData> copy(CAppData::CreateButton(&r));
+    std::unique_ptr<ButtonRecord> copy(ButtonRecord::CreateButton(&r));
     EXPECT_EQ("7812", Fields(copy->LineText())[25]);
     r.freeLeft = 998;
     EXPECT_EQ("7797", Fields(r.LineText())[25]);
@@ -125,9 +125,9 @@ TEST_F(ButtonRecord, AnUnmovedFreeButtonIsWrittenBackAsItWasRead)
     EXPECT_EQ(FreeRelativeFromPixels(999, 1024), std::stoi(Fields(r.LineText())[25]));
 }
 
-TEST_F(ButtonRecord, FieldsAreClampedWhenRead)
+TEST_F(ButtonRecordTest, FieldsAreClampedWhenRead)
 {
-    CAppData r;
+    ButtonRecord r;
     ASSERT_TRUE(r.ReadLineText(LineWith({{0, "7"}, {4, "3"}, {13, "-5"}, {14, "99999999"},
                                          {19, "9"}, {20, "-3"}, {21, "0"}, {22, "7"}, {23, "7"},
                                          {24, "99"}, {27, "-1"}, {28, "123456789012345678901234"}}),
@@ -141,15 +141,15 @@ TEST_F(ButtonRecord, FieldsAreClampedWhenRead)
     EXPECT_EQ(0ul, d.backColour);
     EXPECT_EQ(0xFFFFFFul, d.textColour);
 
-    CAppData minimised;
+    ButtonRecord minimised;
     ASSERT_TRUE(minimised.ReadLineText(LineWith({{4, "6"}}), true));
     EXPECT_EQ(kShowMinimised, minimised.showCommand);
 }
 
-TEST_F(ButtonRecord, FreeColoursFollowTheButtonColoursUnlessKept)
+TEST_F(ButtonRecordTest, FreeColoursFollowTheButtonColoursUnlessKept)
 {
     const std::string line = LineWith({{27, "255"}, {28, "65535"}});
-    CAppData panelFileRecord, freeButtonRecord;
+    ButtonRecord panelFileRecord, freeButtonRecord;
     ASSERT_TRUE(panelFileRecord.ReadLineText(line, false));
     ASSERT_TRUE(freeButtonRecord.ReadLineText(line, true));
     EXPECT_EQ(12632256ul, panelFileRecord.freeBackColour);
@@ -157,48 +157,48 @@ TEST_F(ButtonRecord, FreeColoursFollowTheButtonColoursUnlessKept)
     EXPECT_EQ(255ul, freeButtonRecord.freeBackColour);
     EXPECT_EQ(65535ul, freeButtonRecord.freeTextColour);
 
-    std::unique_ptr<CAppData> copy(CAppData::CreateButton(&freeButtonRecord));
+    std::unique_ptr<ButtonRecord> copy(ButtonRecord::CreateButton(&freeButtonRecord));
     ASSERT_TRUE(copy);
     EXPECT_EQ(12632256ul, copy->freeBackColour);
     EXPECT_EQ(0ul, copy->freeTextColour);
 }
 
-TEST_F(ButtonRecord, LinesOfOtherLengths)
+TEST_F(ButtonRecordTest, LinesOfOtherLengths)
 {
     const std::string full = NotepadLine();
     // One field fewer: the end marker is missing.
     const std::string short29 = full.substr(0, full.rfind("<--DataEnd[30],"));
-    CAppData r29;
+    ButtonRecord r29;
     ASSERT_TRUE(r29.ReadLineText(LineWith({{25, "100"}}).substr(0, short29.size()), true));
     EXPECT_EQ("メモ帳", r29.title);
     EXPECT_EQ(400, r29.freeLeft);
-    EXPECT_EQ(2, r29.freeStyle1);
+    EXPECT_EQ(2, r29.freeOutline);
 
     // A comma in the title: every later field moves one place on.
-    CAppData r31;
+    ButtonRecord r31;
     ASSERT_TRUE(r31.ReadLineText(LineWith({{1, "メモ,帳"}, {25, "100"}}), true));
     EXPECT_EQ("メモ", r31.title);
     EXPECT_EQ("帳", r31.target);
     EXPECT_EQ("C:\\WINDOWS\\Notepad.exe", r31.document);
     EXPECT_EQ(400, r31.freeLeft);
 
-    CAppData r14;
+    ButtonRecord r14;
     r14.title = "kept";
     EXPECT_FALSE(r14.ReadLineText("2,a,b,c,5,0,,0,0,0,0,0,0,1,", true));
     EXPECT_EQ("kept", r14.title);
 
-    CAppData r16;
+    ButtonRecord r16;
     EXPECT_TRUE(r16.ReadLineText("2,a,b,c,5,0,,0,0,0,0,0,0,1,2,3,", true));
     EXPECT_EQ("", r16.title);
 
-    CAppData trailing;
+    ButtonRecord trailing;
     ASSERT_TRUE(trailing.ReadLineText(full + "anything behind the last comma", true));
     EXPECT_EQ(full, trailing.LineText());
 }
 
-TEST_F(ButtonRecord, LongLinesAreNeverCut)
+TEST_F(ButtonRecordTest, LongLinesAreNeverCut)
 {
-    CAppData r(kFileButton);
+    ButtonRecord r(kFileButton);
     const std::string title(700, 'T');
     const std::string target = "C:\\" + std::string(900, 'p') + "\\表示.exe";
     const std::string document = "C:\\" + std::string(900, 'd') + ".txt";
@@ -206,7 +206,7 @@ TEST_F(ButtonRecord, LongLinesAreNeverCut)
     const std::string line = r.LineText();
     EXPECT_GT(line.size(), 2500u);
     EXPECT_EQ(30, CountCommas(line));
-    CAppData back;
+    ButtonRecord back;
     ASSERT_TRUE(back.ReadLineText(line, true));
     EXPECT_EQ(title, back.title);
     EXPECT_EQ(target, back.target);
@@ -214,26 +214,26 @@ TEST_F(ButtonRecord, LongLinesAreNeverCut)
     EXPECT_EQ(line, back.LineText());
 }
 
-TEST_F(ButtonRecord, MenuButtonsTakeTheirTitleAsTarget)
+TEST_F(ButtonRecordTest, MenuButtonsTakeTheirTitleAsTarget)
 {
-    CAppData r;
+    ButtonRecord r;
     ASSERT_TRUE(r.ReadLineText(LineWith({{0, "0"}, {1, "最小化"}, {2, "something else"}}), true));
     EXPECT_EQ("最小化", r.title);
     EXPECT_EQ("最小化", r.target);
     EXPECT_EQ(kEntryMinimise, r.menuEntry);
     EXPECT_FALSE(r.IsTopMenuButton());
 
-    CAppData top;
+    ButtonRecord top;
     ASSERT_TRUE(top.ReadLineText(LineWith({{0, "0"}, {1, "メ ニ ュ ー"}}), true));
     EXPECT_TRUE(top.IsTopMenuButton());
 
-    CAppData unknown;
+    ButtonRecord unknown;
     EXPECT_FALSE(unknown.ReadLineText(LineWith({{0, "0"}, {1, "no such function"}}), true));
     EXPECT_EQ(1, StandInMessageCount());
     EXPECT_EQ("ボタンの登録／実行はできません", StandInLastMessage().caption);
 }
 
-TEST_F(ButtonRecord, PanelButtonsNeedAPanelFileByAPlainName)
+TEST_F(ButtonRecordTest, PanelButtonsNeedAPanelFileByAPlainName)
 {
     struct Row {
         const char* target;
@@ -260,7 +260,7 @@ TEST_F(ButtonRecord, PanelButtonsNeedAPanelFileByAPlainName)
         }
         ResetTable();
         StandInClearMessages();
-        CAppData r;
+        ButtonRecord r;
         EXPECT_EQ(row.reads, r.ReadLineText(LineWith({{0, "1"}, {1, "Mail"}, {2, row.target}}), true));
         if (row.reads) {
             EXPECT_EQ("Mail", r.title);
@@ -273,36 +273,36 @@ TEST_F(ButtonRecord, PanelButtonsNeedAPanelFileByAPlainName)
     }
 }
 
-TEST_F(ButtonRecord, PanelButtonTitleComesFromTheTableWhenTheGivenOneDoesNotMatch)
+TEST_F(ButtonRecordTest, PanelButtonTitleComesFromTheTableWhenTheGivenOneDoesNotMatch)
 {
     PutPanelFile("Work.ixx", "h\r\n\r\nPanelTitle=Work\r\n");
     ResetTable();
-    CAppData r(kPanelButton);
+    ButtonRecord r(kPanelButton);
     ASSERT_TRUE(r.Set(false, false, kPanelButton, "stale caption", "work.ixx", nullptr, nullptr, 0, 5));
     EXPECT_EQ("Work", r.title);
     EXPECT_EQ("work.ixx", r.target);
 
-    TheButtonHooks.openPanelCaption = [](const std::string& file) {
+    TestHooks.openPanelCaption = [](const std::string& file) {
         return std::string(file == "work.ixx" ? "WORK" : "");
     };
-    CAppData open(kPanelButton);
+    ButtonRecord open(kPanelButton);
     ASSERT_TRUE(open.Set(false, false, kPanelButton, "", "work.ixx", nullptr, nullptr, 0, 5));
     EXPECT_EQ("Work", open.title);   // the table spells the name
 }
 
-TEST_F(ButtonRecord, MissingProgramStillReadsWithoutIcon)
+TEST_F(ButtonRecordTest, MissingProgramStillReadsWithoutIcon)
 {
-    CAppData r;
+    ButtonRecord r;
     ASSERT_TRUE(r.ReadLineText(NotepadLine(), true));
     EXPECT_EQ(nullptr, r.Icon());
     EXPECT_EQ("", r.iconFile);
     EXPECT_EQ(0, StandInMessageCount());
 }
 
-TEST_F(ButtonRecord, IconFileEqualToTheTargetIsWrittenEmptyAndComesBack)
+TEST_F(ButtonRecordTest, IconFileEqualToTheTargetIsWrittenEmptyAndComesBack)
 {
     StandInAllowIconFile("C:\\WINDOWS\\Notepad.exe");
-    CAppData r(kFileButton);
+    ButtonRecord r(kFileButton);
     ASSERT_TRUE(r.Set(false, false, kFileButton, "メモ帳", "C:\\WINDOWS\\Notepad.exe", "",
                       "C:\\WINDOWS\\Notepad.exe", 0, 5));
     ASSERT_NE(nullptr, r.Icon());
@@ -310,7 +310,7 @@ TEST_F(ButtonRecord, IconFileEqualToTheTargetIsWrittenEmptyAndComesBack)
     EXPECT_EQ("", Fields(line)[6]);
     EXPECT_EQ("C:\\WINDOWS\\Notepad.exe", Fields(line)[2]);
 
-    CAppData back;
+    ButtonRecord back;
     ASSERT_TRUE(back.ReadLineText(line, true));
     EXPECT_NE(nullptr, back.Icon());
     EXPECT_EQ("C:\\WINDOWS\\Notepad.exe", back.iconFile);
@@ -322,10 +322,10 @@ TEST_F(ButtonRecord, IconFileEqualToTheTargetIsWrittenEmptyAndComesBack)
     EXPECT_EQ("c:\\windows\\notepad.exe", Fields(r.LineText())[6]);
 }
 
-TEST_F(ButtonRecord, AnIconThatCannotLoadNowIsNotForgotten)
+TEST_F(ButtonRecordTest, AnIconThatCannotLoadNowIsNotForgotten)
 {
     StandInAllowIconFile("D:\\icons\\a.ico");
-    CAppData r(kFileButton);
+    ButtonRecord r(kFileButton);
     ASSERT_TRUE(r.Set(false, false, kFileButton, "x", "C:\\x.exe", "", "D:\\icons\\a.ico", 2, 5));
     IconHandle before = r.Icon();
     ASSERT_NE(nullptr, before);
@@ -337,15 +337,15 @@ TEST_F(ButtonRecord, AnIconThatCannotLoadNowIsNotForgotten)
 
     // Read with its drive away: the stored source is written back.
     StandInForbidIconFiles();
-    CAppData back;
+    ButtonRecord back;
     ASSERT_TRUE(back.ReadLineText(r.LineText(), true));
     EXPECT_EQ(nullptr, back.Icon());
     EXPECT_EQ(r.LineText(), back.LineText());
 }
 
-TEST_F(ButtonRecord, CommasInPathsAreRefusedAndReplacedInTitles)
+TEST_F(ButtonRecordTest, CommasInPathsAreRefusedAndReplacedInTitles)
 {
-    CAppData r(kFileButton);
+    ButtonRecord r(kFileButton);
     EXPECT_FALSE(r.Set(false, false, kFileButton, "t", "C:\\a,b.exe", "", "", 0, 5));
     ASSERT_EQ(1, StandInMessageCount());
     EXPECT_EQ(ButtonFailureText("C:\\a,b.exe", false), StandInLastMessage().text);
@@ -357,7 +357,7 @@ TEST_F(ButtonRecord, CommasInPathsAreRefusedAndReplacedInTitles)
     EXPECT_EQ(30, CountCommas(r.LineText()));
 }
 
-TEST_F(ButtonRecord, FailureTextWithAndWithoutTheAssociationHint)
+TEST_F(ButtonRecordTest, FailureTextWithAndWithoutTheAssociationHint)
 {
     EXPECT_EQ("\"C:\\x.abc\"\n\nこのファイル／あるいはパネルは、実行できません。",
               ButtonFailureText("C:\\x.abc", false));
@@ -366,13 +366,13 @@ TEST_F(ButtonRecord, FailureTextWithAndWithoutTheAssociationHint)
               ButtonFailureText("", true));
 }
 
-TEST_F(ButtonRecord, ResolutionGoesThroughTheInstalledResolver)
+TEST_F(ButtonRecordTest, ResolutionGoesThroughTheInstalledResolver)
 {
-    CAppData none(kFileButton);
+    ButtonRecord none(kFileButton);
     EXPECT_FALSE(none.Set(true, false, kFileButton, "", "C:\\doc.abc", nullptr, nullptr, 0, 5));
     EXPECT_EQ(1, StandInMessageCount());
 
-    TheButtonHooks.resolveFileButton = [](const std::string&, const std::string& target, bool, bool,
+    TestHooks.resolveFileButton = [](const std::string&, const std::string& target, bool, bool,
                                           ResolvedFile* out) {
         out->title = "doc.abc";
         out->target = "実行ファイル不明";
@@ -380,15 +380,15 @@ TEST_F(ButtonRecord, ResolutionGoesThroughTheInstalledResolver)
         return true;
     };
     StandInClearMessages();
-    CAppData unknown(kFileButton);
+    ButtonRecord unknown(kFileButton);
     EXPECT_FALSE(unknown.Set(true, false, kFileButton, "", "C:\\doc.abc", nullptr, nullptr, 0, 5));
     ASSERT_EQ(1, StandInMessageCount());
     EXPECT_EQ(ButtonFailureText("C:\\doc.abc", true), StandInLastMessage().text);
 
     StandInAllowIconFile("C:\\doc.abc");
     StandInClearMessages();
-    std::unique_ptr<CAppData> made(
-        CAppData::CreateButton(true, false, kFileButton, "", "C:\\doc.abc", nullptr, nullptr, 0, 3));
+    std::unique_ptr<ButtonRecord> made(
+        ButtonRecord::CreateButton(true, false, kFileButton, "", "C:\\doc.abc", nullptr, nullptr, 0, 3));
     ASSERT_TRUE(made);
     EXPECT_EQ("doc.abc", made->title);
     EXPECT_EQ("C:\\doc.abc", made->document);
@@ -396,9 +396,9 @@ TEST_F(ButtonRecord, ResolutionGoesThroughTheInstalledResolver)
     EXPECT_EQ(0, StandInMessageCount());
 }
 
-TEST_F(ButtonRecord, DuplicateMessageIsBuiltAsTheUserSeesIt)
+TEST_F(ButtonRecordTest, DuplicateMessageIsBuiltAsTheUserSeesIt)
 {
-    CAppData existing(kFileButton), candidate(kFileButton);
+    ButtonRecord existing(kFileButton), candidate(kFileButton);
     ASSERT_TRUE(existing.Set(false, false, kFileButton, "旧", "c:\\A.EXE", "c:\\D.TXT", "", 0, 5));
     ASSERT_TRUE(candidate.Set(false, false, kFileButton, "新", "C:\\a.exe", "C:\\d.txt", "", 0, 5));
     EXPECT_TRUE(existing.IsDuplicateOf(candidate, true));
@@ -410,18 +410,18 @@ TEST_F(ButtonRecord, DuplicateMessageIsBuiltAsTheUserSeesIt)
               "\n既存のボタンと重複しています。\n",
               StandInLastMessage().text);
 
-    CAppData menu;
+    ButtonRecord menu;
     ASSERT_TRUE(menu.Set(false, false, kMenuButton, "最小化", "", nullptr, nullptr, 0, 5));
     EXPECT_EQ("\"最小化\"    \nメニューボタン　\"最小化\"    \n\n\"最小化\"    \nメニューボタン　\"最小化\"    \n"
               "\n既存のボタンと重複しています。\n",
               menu.DuplicateMessage(menu));
 }
 
-TEST_F(ButtonRecord, AcceptsRefusesWhatMayNotStandBesideIt)
+TEST_F(ButtonRecordTest, AcceptsRefusesWhatMayNotStandBesideIt)
 {
-    CAppData panelTop;
+    ButtonRecord panelTop;
     ASSERT_TRUE(panelTop.Set(false, false, kMenuButton, "メ ニ ュ ー", "", nullptr, nullptr, 0, 5));
-    CAppData file(kFileButton);
+    ButtonRecord file(kFileButton);
     ASSERT_TRUE(file.Set(false, false, kFileButton, "f", "C:\\f.exe", "", "", 0, 5));
     struct Row {
         const char* name;
@@ -438,25 +438,25 @@ TEST_F(ButtonRecord, AcceptsRefusesWhatMayNotStandBesideIt)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CAppData candidate(row.kind);
+        ButtonRecord candidate(row.kind);
         candidate.kind = row.kind;
         candidate.title = row.title;
         candidate.target = row.target;
         EXPECT_EQ(row.accepted, file.Accepts(&candidate, "Self.ixx", false));
     }
-    CAppData empty(kFileButton);
+    ButtonRecord empty(kFileButton);
     empty.title = "e";
     EXPECT_FALSE(panelTop.Accepts(&empty, "", false));
     EXPECT_FALSE(panelTop.Accepts(nullptr, "", false));
     EXPECT_EQ(0, StandInMessageCount());
 }
 
-TEST_F(ButtonRecord, CopiesDuplicateTheIconAndAShownFreeButtonKeepsItsPlace)
+TEST_F(ButtonRecordTest, CopiesDuplicateTheIconAndAShownFreeButtonKeepsItsPlace)
 {
     StandInAllowIconFile("C:\\a.exe");
     const int iconsBefore = StandInLiveIcons();
     {
-        CAppData source(kFileButton);
+        ButtonRecord source(kFileButton);
         ASSERT_TRUE(source.Set(false, false, kFileButton, "a", "C:\\a.exe", "", "", 0, 6));
         FreeButtonData other;
         other.style = {{0, 5, 3, 2, 0, 1}};
@@ -465,8 +465,8 @@ TEST_F(ButtonRecord, CopiesDuplicateTheIconAndAShownFreeButtonKeepsItsPlace)
         source.SetFreeData(other);
         source.SetColours({{1, 2, 3, 4, 5}});
 
-        CAppData shown(kFileButton);
-        COutSw* window = reinterpret_cast<COutSw*>(&shown);   // any address: no hooks run
+        ButtonRecord shown(kFileButton);
+        FreeButtonWindow* window = reinterpret_cast<FreeButtonWindow*>(&shown);   // any address: no hooks run
         shown.freeButtonWindow = window;
         FreeButtonData own;
         own.left = 700;
@@ -478,7 +478,7 @@ TEST_F(ButtonRecord, CopiesDuplicateTheIconAndAShownFreeButtonKeepsItsPlace)
         EXPECT_EQ(700, shown.freeLeft);
         EXPECT_EQ(300, shown.freeTop);
         EXPECT_EQ(0x123456ul, shown.freeBackColour);
-        EXPECT_EQ(2, shown.freeStyle1);
+        EXPECT_EQ(2, shown.freeOutline);
         EXPECT_EQ("a", shown.title);
         EXPECT_EQ(kShowMinimised, shown.showCommand);
         EXPECT_EQ(2ul, shown.backColour);
@@ -486,10 +486,10 @@ TEST_F(ButtonRecord, CopiesDuplicateTheIconAndAShownFreeButtonKeepsItsPlace)
         EXPECT_NE(source.Icon(), shown.Icon());
         shown.freeButtonWindow = nullptr;
 
-        CAppData plain;
+        ButtonRecord plain;
         ASSERT_TRUE(plain.CopyFrom(&source));
         EXPECT_EQ(10, plain.freeLeft);
-        EXPECT_EQ(5, plain.freeStyle2);
+        EXPECT_EQ(5, plain.freeSizeKind);
         EXPECT_EQ(2ul, plain.freeBackColour);
         EXPECT_EQ(3ul, plain.freeTextColour);
         EXPECT_FALSE(plain.CopyFrom(&plain));
@@ -503,13 +503,13 @@ TEST_F(ButtonRecord, CopiesDuplicateTheIconAndAShownFreeButtonKeepsItsPlace)
     EXPECT_EQ(iconsBefore, StandInLiveIcons());
 }
 
-TEST_F(ButtonRecord, ChangeIconOfAMenuButtonChangesItsEntry)
+TEST_F(ButtonRecordTest, ChangeIconOfAMenuButtonChangesItsEntry)
 {
     int told = 0;
     static int* toldAt;
     toldAt = &told;
-    TheButtonHooks.iconChanged = [](int entry) { *toldAt = entry; };
-    CAppData minimise;
+    TestHooks.iconChanged = [](int entry) { *toldAt = entry; };
+    ButtonRecord minimise;
     ASSERT_TRUE(minimise.Set(false, false, kMenuButton, "最小化", "", nullptr, nullptr, 0, 5));
 
     EXPECT_FALSE(minimise.ChangeIcon(nullptr, 0));
@@ -532,7 +532,7 @@ TEST_F(ButtonRecord, ChangeIconOfAMenuButtonChangesItsEntry)
     EXPECT_EQ(134, AppMenuEntryTable().EntryAt(kEntryMinimise)->entryIconIndex);
 }
 
-TEST_F(ButtonRecord, DefaultIconSources)
+TEST_F(ButtonRecordTest, DefaultIconSources)
 {
     PutFile("WINDOWS/system32/url.dll");
     PutFile("WINDOWS/shell32.dll");
@@ -548,7 +548,7 @@ TEST_F(ButtonRecord, DefaultIconSources)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.target);
-        CAppData r(kFileButton);
+        ButtonRecord r(kFileButton);
         r.target = row.target;
         std::string file;
         int index = -1;
@@ -560,7 +560,7 @@ TEST_F(ButtonRecord, DefaultIconSources)
     // A file button set back to its default icon loads it from the target.
     StandInAllowIconFile("C:\\a.exe");
     StandInAllowIconFile("C:\\other.ico");
-    CAppData r(kFileButton);
+    ButtonRecord r(kFileButton);
     ASSERT_TRUE(r.Set(false, false, kFileButton, "a", "C:\\a.exe", "", "C:\\other.ico", 4, 5));
     EXPECT_EQ("C:\\other.ico", r.iconFile);
     ASSERT_TRUE(r.ChangeIcon("deficon", 9));
@@ -568,12 +568,12 @@ TEST_F(ButtonRecord, DefaultIconSources)
     EXPECT_EQ(0, r.iconIndex);
 }
 
-TEST_F(ButtonRecord, CaptionAndIconByKind)
+TEST_F(ButtonRecordTest, CaptionAndIconByKind)
 {
     PutPanelFile("P.ixx");
     ResetTable();
     StandInAllowIconFile("C:\\a.exe");
-    CAppData panel(kPanelButton), file(kFileButton), menu;
+    ButtonRecord panel(kPanelButton), file(kFileButton), menu;
     ASSERT_TRUE(panel.Set(false, false, kPanelButton, "P", "P.ixx", nullptr, nullptr, 0, 5));
     ASSERT_TRUE(file.Set(false, false, kFileButton, "a", "C:\\a.exe", "", "", 0, 5));
     ASSERT_TRUE(menu.Set(false, false, kMenuButton, "ボタン検索", "", nullptr, nullptr, 0, 5));
@@ -583,7 +583,7 @@ TEST_F(ButtonRecord, CaptionAndIconByKind)
     panel.GetCaptionAndIcon(caption, icon);
     EXPECT_EQ("P", caption);
     EXPECT_EQ(AppMenuEntryTable().EntryIcon(panel.menuEntry), icon);
-    TheButtonHooks.panelButtonMark = [] { return std::string("◆"); };
+    TestHooks.panelButtonMark = [] { return std::string("◆"); };
     panel.GetCaptionAndIcon(caption, icon);
     EXPECT_EQ("◆P", caption);
     file.GetCaptionAndIcon(caption, icon);
@@ -595,11 +595,11 @@ TEST_F(ButtonRecord, CaptionAndIconByKind)
     EXPECT_NE(nullptr, icon);
 }
 
-TEST_F(ButtonRecord, IconsOfReadButtonsLoadWhenFirstNeeded)
+TEST_F(ButtonRecordTest, IconsOfReadButtonsLoadWhenFirstNeeded)
 {
     std::filesystem::create_directories(root_ + "/docs");
     auto lineOf = [](const char* document) {
-        std::unique_ptr<CAppData> b(CAppData::CreateButton(false, false, kFileButton, "a", "C:\\a.exe", document,
+        std::unique_ptr<ButtonRecord> b(ButtonRecord::CreateButton(false, false, kFileButton, "a", "C:\\a.exe", document,
                                                            nullptr, 0, kShowNormal));
         return b ? b->LineText() : std::string();
     };
@@ -610,12 +610,12 @@ TEST_F(ButtonRecord, IconsOfReadButtonsLoadWhenFirstNeeded)
     StandInAllowIconFile("C:\\docs");
     const int live = StandInLiveIcons();
 
-    CAppData p, d;
+    ButtonRecord p, d;
     ASSERT_TRUE(p.ReadLineText(program, true));
     ASSERT_TRUE(d.ReadLineText(folder, false));
     EXPECT_EQ(live, StandInLiveIcons());   // reading loads nothing
     EXPECT_EQ(program, p.LineText());      // nor does a line that cannot depend on it
-    CAppData t;                            // a document that is no folder: from the target
+    ButtonRecord t;                            // a document that is no folder: from the target
     ASSERT_TRUE(t.ReadLineText(text, true));
     EXPECT_EQ(text, t.LineText());
     EXPECT_EQ(live, StandInLiveIcons());
@@ -634,7 +634,7 @@ TEST_F(ButtonRecord, IconsOfReadButtonsLoadWhenFirstNeeded)
     EXPECT_EQ("C:\\docs", d.iconFile);
 
     // A copy takes the icon; a failed LoadIcon keeps the one owed.
-    CAppData read, copy, kept;
+    ButtonRecord read, copy, kept;
     ASSERT_TRUE(read.ReadLineText(program, false));
     ASSERT_TRUE(copy.CopyFrom(&read));
     EXPECT_NE(nullptr, copy.Icon());

@@ -1,20 +1,85 @@
 #pragma once
 // A scratch program folder for the button tests: drive C: is a temporary
 // host folder, the program folder is C:\zv in it, the work area is
-// 1280 x 1024, the menu entry table holds only its fixed entries, no hooks
-// are installed and no message has been shown.
-#include "app/Globals.h"
-#include "buttons/ButtonHooks.h"
+// 1280 x 1024, the menu entry table holds only its fixed entries, the
+// button host answers as none were installed (until a test sets one of
+// TestHooks' functions) and no message has been shown.
+#include "util/Globals.h"
+#include "buttons/ButtonHost.h"
 #include "buttons/ButtonStandIns.h"
-#include "buttons/CMenuIxxAry.h"
+#include "buttons/MenuEntryTable.h"
 #include "util/FileIo.h"
 #include "util/LineList.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+
+// A button host whose answers a test sets one at a time; a function left
+// empty gives the default answer.
+struct TestButtonHost : ButtonHost {
+    std::function<bool(const std::string&, const std::string&, bool, bool, ResolvedFile*)> resolveFileButton;
+    std::function<int(void*, int, const std::string&, const std::string&, const std::string&, int, bool, bool)> run;
+    std::function<std::string(const std::string&)> openPanelCaption;
+    std::function<std::string()> panelButtonMark;
+    std::function<void(int)> iconChanged;
+    std::function<void()> panelEntriesChanged;
+    std::function<FreeButtonWindow*(ButtonList&, ButtonRecord&)> createFreeButton;
+    std::function<void(FreeButtonWindow*)> repaintFreeButton;
+    std::function<void(FreeButtonWindow*, int)> showFreeButton;
+    std::function<void(int)> freeButtonsLeft;
+
+    bool ResolvesFiles() const override { return bool(resolveFileButton); }
+    bool ResolveFileButton(const std::string& title, const std::string& target, bool iconFileGiven, bool ask,
+                           ResolvedFile* out) override
+    {
+        return resolveFileButton && resolveFileButton(title, target, iconFileGiven, ask, out);
+    }
+    int Run(void* owner, int kind, const std::string& title, const std::string& target, const std::string& document,
+            int showCommand, bool tell, bool askDelete) override
+    {
+        return run ? run(owner, kind, title, target, document, showCommand, tell, askDelete) : 0;
+    }
+    std::string OpenPanelCaption(const std::string& file) override
+    {
+        return openPanelCaption ? openPanelCaption(file) : std::string();
+    }
+    std::string PanelButtonMark() override { return panelButtonMark ? panelButtonMark() : std::string(); }
+    void IconChanged(int entry) override
+    {
+        if (iconChanged)
+            iconChanged(entry);
+    }
+    void PanelEntriesChanged() override
+    {
+        if (panelEntriesChanged)
+            panelEntriesChanged();
+    }
+    bool MakesFreeButtons() const override { return bool(createFreeButton); }
+    FreeButtonWindow* CreateFreeButton(ButtonList& owner, ButtonRecord& record) override
+    {
+        return createFreeButton ? createFreeButton(owner, record) : nullptr;
+    }
+    void RepaintFreeButton(FreeButtonWindow* window) override
+    {
+        if (repaintFreeButton)
+            repaintFreeButton(window);
+    }
+    void ShowFreeButton(FreeButtonWindow* window, int showCommand) override
+    {
+        if (showFreeButton)
+            showFreeButton(window, showCommand);
+    }
+    void FreeButtonsLeft(int count) override
+    {
+        if (freeButtonsLeft)
+            freeButtonsLeft(count);
+    }
+};
+inline TestButtonHost TestHooks;
 
 class ButtonTest : public ::testing::Test {
 protected:
@@ -34,7 +99,8 @@ protected:
         SystemFolder = "C:\\WINDOWS\\system32";
         SystemFolderSlash = "C:\\WINDOWS\\system32\\";
         SetUsableScreenArea(ScreenRect{0, 0, 1280, 1024});
-        TheButtonHooks = ButtonHooks();
+        TestHooks = TestButtonHost();
+        SetButtonHost(&TestHooks);
         StandInForbidIconFiles();
         StandInClearMessages();
         StandInInputPendingAfter(0);
@@ -43,7 +109,8 @@ protected:
 
     void TearDown() override
     {
-        TheButtonHooks = ButtonHooks();
+        SetButtonHost(nullptr);
+        TestHooks = TestButtonHost();
         ResetTable();
         StandInForbidIconFiles();
         fileio::MapDrivesTo("");

@@ -1,5 +1,5 @@
-#include "render/ColourSetList.h"
-#include "render/DesignList.h"
+#include "design/ColourSetList.h"
+#include "design/DesignList.h"
 
 #include <gtest/gtest.h>
 

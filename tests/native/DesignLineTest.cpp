@@ -1,4 +1,4 @@
-#include "render/PanelDesign.h"
+#include "design/PanelDesign.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "fonts/FontFaceList.h"
-#include "fonts/FontSelectSet.h"
+#include "fonts/FontChoice.h"
 #include "fonts/FontSet.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TEST(FontSettings, ScaleSnapsToALevel)
     for (const Row& r : rows)
         EXPECT_EQ(r.step, FontScaleStepFor(r.value)) << r.value;
 
-    CFontSelectSet fonts;
+    FontChoice fonts;
     fonts.SetScaleStep(9);
     EXPECT_EQ(6, fonts.ScaleStep());
     fonts.SetScaleStep(-1);
@@ -96,7 +96,7 @@ TEST(FontSettings, SettingsLineRead)
         {"control byte", FontLine("a\tb", "10000"), true, "メイリオ", 3},
     };
     for (const Row& r : rows) {
-        CFontSelectSet fonts;
+        FontChoice fonts;
         EXPECT_EQ(r.taken, fonts.ReadSettingsLine(r.line)) << r.name;
         EXPECT_EQ(r.face, fonts.FaceName()) << r.name;
         EXPECT_EQ(r.step, fonts.ScaleStep()) << r.name;
@@ -106,14 +106,14 @@ TEST(FontSettings, SettingsLineRead)
 TEST(FontSettings, EveryScaleStepSurvivesTheSettingsLine)
 {
     for (int step = 0; step < kFontScaleStepCount; ++step) {
-        CFontSelectSet fonts;
+        FontChoice fonts;
         fonts.SetScaleStep(step);
-        CFontSelectSet back;
+        FontChoice back;
         ASSERT_TRUE(back.ReadSettingsLine(fonts.SettingsLine()));
         EXPECT_EQ(step, back.ScaleStep());
         EXPECT_EQ(fonts.SettingsLine(), back.SettingsLine());
     }
-    CFontSelectSet fonts;
+    FontChoice fonts;
     EXPECT_EQ(FontLine("メイリオ", "10000"), fonts.SettingsLine());
     fonts.SetScaleStep(1);
     EXPECT_EQ(FontLine("メイリオ", "7743"), fonts.SettingsLine());
@@ -121,7 +121,7 @@ TEST(FontSettings, EveryScaleStepSurvivesTheSettingsLine)
 
 TEST(FontSettings, FontsForButtons)
 {
-    CFontSelectSet fonts;
+    FontChoice fonts;
     EXPECT_EQ(nullptr, fonts.FontForButton(40, 3, false).font);
     EXPECT_EQ(10, fonts.PointSize(6));
     fonts.EnsureFonts();
@@ -148,7 +148,7 @@ TEST(FontSettings, ControlSlotsSection)
     const std::vector<std::string> lines = {
         "", "[FontSet]", "150202", "201", "15105", "-15101", "138901", "x", "999999999", "[HISFINDSW]", "139002", "",
     };
-    CFontSet set;
+    FontSet set;
     EXPECT_EQ(3, set.Load(kFontSetHeader, lines));
     EXPECT_EQ(2, set.ChoiceOf(1502));
     EXPECT_EQ(-1, set.ChoiceOf(2));
@@ -162,7 +162,7 @@ TEST(FontSettings, ControlSlotsSection)
     std::vector<std::string> saved{std::string()};
     set.Save(kFontSetHeader, saved);
     EXPECT_EQ((std::vector<std::string>{"", "[FONTSET]", "150202", "15102", "138901", ""}), saved);
-    CFontSet again;
+    FontSet again;
     EXPECT_EQ(3, again.Load(kFontSetHeader, saved));
     EXPECT_EQ(3, again.HeldLines());
 
@@ -179,7 +179,7 @@ TEST(FontSettings, DefaultChoiceIsTheFirstAtLeastAsLarge)
         int points, choice;
     } rows[] = {{9, 0}, {10, 0}, {11, 1}, {12, 1}, {13, 2}, {14, 2}, {36, 2}};
     for (const Row& r : rows)
-        EXPECT_EQ(r.choice, CFontSet::ChoiceForPoints(r.points)) << r.points;
+        EXPECT_EQ(r.choice, FontSet::ChoiceForPoints(r.points)) << r.points;
 }
 
 TEST(FontSettings, TypefacesOffered)

@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "util/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // table, the undetermined program, refusals and their messages. The native
 // build has no shell, so every document takes this road; drive-letter paths
 // live in a host folder.
-#include "app/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 #include "buttons/AssociationTable.h"
-#include "buttons/Resolve.h"
+#include "launch/Resolve.h"
 #include "util/FileIo.h"
 
 #include <gtest/gtest.h>

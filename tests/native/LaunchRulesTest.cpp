@@ -1,5 +1,5 @@
-#include "buttons/LaunchArguments.h"
-#include "buttons/ResolveRules.h"
+#include "launch/LaunchArguments.h"
+#include "launch/ResolveRules.h"
 
 #include <gtest/gtest.h>
 

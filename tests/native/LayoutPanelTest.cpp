@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "render/PanelLayout.h"
 
 #include <gtest/gtest.h>

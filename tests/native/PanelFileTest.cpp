@@ -1,12 +1,12 @@
 // The panel file: its layout read and written against each other, default
 // content for new panels, and files that must not be lost.
-#include "panel/PanelFile.h"
+#include "files/PanelFile.h"
 
-#include "app/Globals.h"
-#include "buttons/CAppData.h"
-#include "buttons/CAppDataAry.h"
+#include "util/Globals.h"
+#include "buttons/ButtonRecord.h"
+#include "buttons/ButtonList.h"
 #include "buttons/ButtonStandIns.h"
-#include "buttons/CMenuIxxAry.h"
+#include "buttons/MenuEntryTable.h"
 #include "util/FileIo.h"
 
 #include "native/ScratchDrive.h"
@@ -37,7 +37,7 @@ std::string Bytes(const std::vector<std::string>& lines)
 std::string ButtonLine(int kind, const std::string& title, const std::string& target,
                        const std::string& document = std::string())
 {
-    std::unique_ptr<CAppData> b(CAppData::CreateButton(false, false, kind, title.c_str(), target.c_str(),
+    std::unique_ptr<ButtonRecord> b(ButtonRecord::CreateButton(false, false, kind, title.c_str(), target.c_str(),
                                                        document.c_str(), nullptr, 0, kShowNormal));
     EXPECT_TRUE(b) << title;
     return b ? b->LineText() : std::string();
@@ -83,9 +83,9 @@ struct Fixture {
         env.screenHeight = 994;
         env.titleOfFile = [](const std::string&) { return std::string(); };
         env.standardDesign = [] { return kDesign; };
-        env.addDefaultPanelButtons = [this](CAppDataAry& buttons) {
+        env.addDefaultPanelButtons = [this](ButtonList& buttons) {
             ++defaultButtonsAsked;
-            buttons.Add(CAppData::CreateButton(false, false, kFileButton, "Windows", "C:\\WINDOWS\\explorer.exe",
+            buttons.Add(ButtonRecord::CreateButton(false, false, kFileButton, "Windows", "C:\\WINDOWS\\explorer.exe",
                                                "", nullptr, 0, kShowNormal));
         };
         env.tell = [this](const std::string& text) { told.push_back(text); };
@@ -149,7 +149,7 @@ TEST(PanelFile, TitleKeepsTheFilesLetterCaseOnlyWhenItMatches)
         PanelFile file("mywork.ixx");
         PanelFileData data;
         data.title = "mywork";
-        CAppDataAry buttons;
+        ButtonList buttons;
         ASSERT_TRUE(file.ParseLines(row.lines, data, buttons, f.env));
         EXPECT_EQ(row.title, data.title);
     }
@@ -174,7 +174,7 @@ TEST(PanelFile, FileWithoutButtonsGetsDefaultContent)
         f.env.NewPanelMenuButtons = row.flags;
         PanelFile file(row.file);
         PanelFileData data;
-        CAppDataAry buttons;
+        ButtonList buttons;
         PanelReadStatus status;
         ASSERT_TRUE(file.Read(data, buttons, f.env, &status));
         EXPECT_EQ(PanelReadStatus::Created, status);
@@ -209,7 +209,7 @@ TEST(PanelFile, KeysAreClampedAndOnlyLookedForInTheFirstLines)
         Fixture f;
         PanelFile file("p.ixx");
         PanelFileData data;
-        CAppDataAry buttons;
+        ButtonList buttons;
         ASSERT_TRUE(file.ParseLines(PanelLines("p", {f.Top(), f.Notepad(), f.Notepad() + ""}, row.current, row.bold,
                                                row.step),
                                     data, buttons, f.env));
@@ -224,7 +224,7 @@ TEST(PanelFile, KeysAreClampedAndOnlyLookedForInTheFirstLines)
     lines.insert(lines.begin() + 4, 12, "x");
     PanelFile file("p.ixx");
     PanelFileData data;
-    CAppDataAry buttons;
+    ButtonList buttons;
     ASSERT_TRUE(file.ParseLines(lines, data, buttons, f.env));
     EXPECT_FALSE(data.bold);
     EXPECT_EQ(kFontStepNormal, data.fontStep);
@@ -249,7 +249,7 @@ TEST(PanelFile, FilesThatCannotBeOpenedAreNeverWritten)
         f.drive.Put("p.ixx", row.bytes);
         PanelFile file("p.ixx");
         PanelFileData data;
-        CAppDataAry buttons;
+        ButtonList buttons;
         PanelReadStatus status;
         EXPECT_FALSE(file.Read(data, buttons, f.env, &status));
         EXPECT_EQ(row.status, status);
@@ -266,7 +266,7 @@ TEST(PanelFile, MissingAndUnreadableAreToldApart)
     Fixture f;
     PanelFile missing("gone.ixx");
     PanelFileData data;
-    CAppDataAry buttons;
+    ButtonList buttons;
     PanelReadStatus status;
     ASSERT_TRUE(missing.Read(data, buttons, f.env, &status));
     EXPECT_EQ(PanelReadStatus::Created, status);
@@ -305,10 +305,10 @@ TEST(PanelFile, WrittenPanelReadsBackToTheSameStateAndBytes)
     data.fontStep = 4;
     ASSERT_TRUE(ParseDesign(kDesign, 1024, 738, data.design));
     data.design.left = 333;   // a position that the relative form rounds
-    CAppDataAry buttons;
-    buttons.Add(CAppData::CreateButton(false, false, kMenuButton, kTop.c_str(), kTop.c_str(), nullptr, nullptr, 0, 5));
-    buttons.Add(CAppData::CreateButton(false, false, kPanelButton, "表計算", "表計算.ixx", nullptr, nullptr, 0, 5));
-    buttons.Add(CAppData::CreateButton(false, false, kFileButton, "ソース表", "C:\\ソフト\\表.exe",
+    ButtonList buttons;
+    buttons.Add(ButtonRecord::CreateButton(false, false, kMenuButton, kTop.c_str(), kTop.c_str(), nullptr, nullptr, 0, 5));
+    buttons.Add(ButtonRecord::CreateButton(false, false, kPanelButton, "表計算", "表計算.ixx", nullptr, nullptr, 0, 5));
+    buttons.Add(ButtonRecord::CreateButton(false, false, kFileButton, "ソース表", "C:\\ソフト\\表.exe",
                                        "D:\\表\\予定表.txt", nullptr, 0, 6));
     ASSERT_EQ(3, buttons.ButtonCount());
     buttons.ButtonAt(3)->freeLeft = 1000;
@@ -321,7 +321,7 @@ TEST(PanelFile, WrittenPanelReadsBackToTheSameStateAndBytes)
     PanelFile reader("ソフト表.ixx");
     PanelFileData back;
     back.title = "ソフト表";
-    CAppDataAry backButtons;
+    ButtonList backButtons;
     PanelReadStatus status;
     ASSERT_TRUE(reader.Read(back, backButtons, f.env, &status));
     EXPECT_EQ(PanelReadStatus::Read, status);
@@ -378,7 +378,7 @@ TEST(PanelFile, PartlyReadableFileIsKeptBesideTheNewOne)
         f.drive.Put("p.ixx", row.bytes);
         PanelFile file("p.ixx");
         PanelFileData data;
-        CAppDataAry buttons;
+        ButtonList buttons;
         ASSERT_TRUE(file.Read(data, buttons, f.env));
         EXPECT_EQ(row.buttons, buttons.ButtonCount());
         ASSERT_EQ(1u, f.told.size());
@@ -388,7 +388,7 @@ TEST(PanelFile, PartlyReadableFileIsKeptBesideTheNewOne)
         EXPECT_EQ(row.bytes, f.drive.Get("p.ixx.bak"));
         // What the program wrote reads without another copy.
         PanelFile again("p.ixx");
-        CAppDataAry more;
+        ButtonList more;
         ASSERT_TRUE(again.Read(data, more, f.env));
         EXPECT_EQ(1u, f.told.size());
         EXPECT_FALSE(f.drive.Has("p.ixx.bak2"));
@@ -402,7 +402,7 @@ TEST(PanelFile, FailedDiskWriteIsReportedAndLeavesTheFile)
     f.drive.Put("p.ixx", before);
     PanelFile file("p.ixx");
     PanelFileData data;
-    CAppDataAry buttons;
+    ButtonList buttons;
     ASSERT_TRUE(file.Read(data, buttons, f.env));
     data.bold = true;
     fileio::FailWritesAfter(50);
@@ -428,7 +428,7 @@ TEST(PanelFile, LinesTakenInPartAreWrittenBackAsTheyWere)
     f.drive.Put("p.ixx", before);
     PanelFile file("p.ixx");
     PanelFileData data;
-    CAppDataAry buttons;
+    ButtonList buttons;
     ASSERT_TRUE(file.Read(data, buttons, f.env));
     EXPECT_EQ(3, buttons.ButtonCount());
     EXPECT_EQ("メモ帳", buttons.ButtonAt(2)->title);
@@ -452,7 +452,7 @@ TEST(PanelFile, FolderDocumentButtonsWriteBackAsReadBeforeAndAfterShowing)
     for (bool shown : {false, true}) {
         PanelFile file("p.ixx");
         PanelFileData data;
-        CAppDataAry buttons;
+        ButtonList buttons;
         ASSERT_TRUE(file.Read(data, buttons, f.env));
         if (shown) {
             ASSERT_NE(nullptr, buttons.ButtonAt(2)->Icon());
@@ -489,7 +489,7 @@ TEST(PanelFile, LinesKeptFromTheFileBelongToTheLastReadAndToTheirRecord)
         Bytes(PanelLines("p", {f.Top(), differing(ButtonLine(kFileButton, "c", "C:\\c.exe"), "5,6"), f.Notepad()}));
     // Mostly lines as the records write them, one that is not.
     auto asWritten = [](const std::string& line) {
-        CAppData record;
+        ButtonRecord record;
         EXPECT_TRUE(record.ReadLineText(line, false));
         return record.LineText();
     };
@@ -500,7 +500,7 @@ TEST(PanelFile, LinesKeptFromTheFileBelongToTheLastReadAndToTheirRecord)
     const std::string mostlySame = Bytes(PanelLines("p", lines));
     PanelFile file("p.ixx");
     PanelFileData data;
-    CAppDataAry buttons;
+    ButtonList buttons;
     for (const std::string* bytes : {&mostlySame, &first, &second, &mostlySame, &first}) {
         f.drive.Put("p.ixx", *bytes);
         ASSERT_TRUE(file.Read(data, buttons, f.env));
@@ -509,7 +509,7 @@ TEST(PanelFile, LinesKeptFromTheFileBelongToTheLastReadAndToTheirRecord)
     }
     // A change inside the part that differed from the file counts, also one
     // that keeps the text's length.
-    CAppData& notepad = *buttons.ButtonAt(2);
+    ButtonRecord& notepad = *buttons.ButtonAt(2);
     notepad.freeBackColour ^= 1;
     ASSERT_TRUE(file.Write(data, buttons, f.env));
     std::string written = f.drive.Get("p.ixx");

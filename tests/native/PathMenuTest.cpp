@@ -1,5 +1,5 @@
-#include "app/MessageBoxes.h"
-#include "app/PathMenu.h"
+#include "services/MessageBoxes.h"
+#include "services/PathMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/PlacementMath.h"
+#include "services/PlacementMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "render/ButtonGroup.h"
 #include "render/CellGrid.h"
 #include "render/PartHost.h"

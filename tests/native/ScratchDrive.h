@@ -1,7 +1,7 @@
 #pragma once
 // A temporary host folder that stands for drive C: (and the program folder)
 // while a test runs, for the tests of the file readers and writers.
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "native/FixtureSupport.h"
 #include "util/FileIo.h"
 

@@ -1,9 +1,9 @@
 // The settings file: the frame's sections, sections kept for owners this
 // build lacks, round trips, and the files that must never be lost.
-#include "settings/SettingsFile.h"
-#include "settings/KeptFile.h"
+#include "files/SettingsFile.h"
+#include "files/KeptFile.h"
 
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "util/FileIo.h"
 #include "util/LineList.h"
 
@@ -103,7 +103,7 @@ TEST(SettingsFile, OptionLineTakesPositionsByItsLength)
     struct Row {
         const char* name;
         std::string line;
-        int minimize, items, sort, openAtMouse, threeWay, startMinimized, smallNumber, kept0;
+        int minimize, items, sort, openAtMouse, keptChoice, startMinimized, keptNumber, kept0;
     } rows[] = {
         {"23 values set all", v23, 1, 30, 1, 1, 2, 1, 12, 7},
         {"22 values stop at 10", "1,1,1,0,0,1,30,1,1,2,0,0,0,1,0,1,1,12,7,6,5,4,", 1, 30, 1, 1, 2, 0, 9, 0},
@@ -127,9 +127,9 @@ TEST(SettingsFile, OptionLineTakesPositionsByItsLength)
         EXPECT_EQ(row.items, f.frame.options.PanelMenuItems);
         EXPECT_EQ(row.sort, f.frame.options.SortInputHistory);
         EXPECT_EQ(row.openAtMouse, f.frame.options.OpenAtMouse);
-        EXPECT_EQ(row.threeWay, f.frame.options.threeWay);
+        EXPECT_EQ(row.keptChoice, f.frame.options.keptChoice);
         EXPECT_EQ(row.startMinimized, f.frame.options.StartMinimized);
-        EXPECT_EQ(row.smallNumber, f.frame.options.smallNumber);
+        EXPECT_EQ(row.keptNumber, f.frame.options.keptNumber);
         EXPECT_EQ(row.kept0, f.frame.options.kept[0]);
     }
 }
@@ -322,9 +322,9 @@ TEST(SettingsFile, WrittenFileReadsBackToTheSameStateAndBytes)
     FrameSettings& s = a.frame;
     s.options.SwitchPanels = 1;
     s.options.PanelMenuItems = 30;
-    s.options.threeWay = 2;
+    s.options.keptChoice = 2;
     s.options.StartMinimized = 1;
-    s.options.smallNumber = 12;
+    s.options.keptNumber = 12;
     s.options.kept[4] = -7;
     s.PanelButtonMark = "★";
     s.NewPanelMenuButtons = "10110000";
@@ -332,7 +332,7 @@ TEST(SettingsFile, WrittenFileReadsBackToTheSameStateAndBytes)
     s.FileDialogFolder = "D:\\ソ";
     s.CurrentOutlineColour = 0x123456;
     s.DialogRect(DialogRectId::CFindSw) = {10, 20, 410, 320};
-    s.DialogRect(DialogRectId::CFontNameSetDlg) = {0, 0, 700, 500};
+    s.DialogRect(DialogRectId::StandardFontDialog) = {0, 0, 700, 500};
     CaptionColor = 0x00FF00;
     SettingsWriteInput in;
     in.startList = {"メインパネル.ixx", "表.ixx"};
@@ -352,9 +352,9 @@ TEST(SettingsFile, WrittenFileReadsBackToTheSameStateAndBytes)
     EXPECT_EQ(in.startList, r.startList);
     EXPECT_EQ(1, b.frame.options.SwitchPanels);
     EXPECT_EQ(30, b.frame.options.PanelMenuItems);
-    EXPECT_EQ(2, b.frame.options.threeWay);
+    EXPECT_EQ(2, b.frame.options.keptChoice);
     EXPECT_EQ(1, b.frame.options.StartMinimized);
-    EXPECT_EQ(12, b.frame.options.smallNumber);
+    EXPECT_EQ(12, b.frame.options.keptNumber);
     EXPECT_EQ(-7, b.frame.options.kept[4]);
     EXPECT_EQ("★", b.frame.PanelButtonMark);
     EXPECT_EQ("10110000", b.frame.NewPanelMenuButtons);
@@ -362,7 +362,7 @@ TEST(SettingsFile, WrittenFileReadsBackToTheSameStateAndBytes)
     EXPECT_EQ("D:\\ソ", b.frame.FileDialogFolder);
     EXPECT_EQ(0x123456u, b.frame.CurrentOutlineColour);
     EXPECT_EQ(410, b.frame.DialogRect(DialogRectId::CFindSw).right);
-    EXPECT_EQ(700, b.frame.DialogRect(DialogRectId::CFontNameSetDlg).right);
+    EXPECT_EQ(700, b.frame.DialogRect(DialogRectId::StandardFontDialog).right);
     EXPECT_EQ(0x00FF00u, CaptionColor);
     EXPECT_EQ((std::vector<std::string>{"", "表", "メインパネル"}), b.frame.PanelHistory);
     EXPECT_EQ(designs.held, designs2.held);

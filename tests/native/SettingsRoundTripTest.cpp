@@ -5,18 +5,18 @@
 // double-byte title and paths) and odd.ixx (wrong field counts, values out
 // of range, a line of several kilobytes), sparse.INI (missing and empty
 // sections, wrong value counts, values out of range, an entry of 4000 bytes).
-#include "settings/SettingsFile.h"
+#include "files/SettingsFile.h"
 
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "buttons/AssociationTable.h"
-#include "buttons/CAppDataAry.h"
-#include "buttons/CMenuIxxAry.h"
-#include "fonts/FontSelectSet.h"
+#include "buttons/ButtonList.h"
+#include "buttons/MenuEntryTable.h"
+#include "fonts/FontChoice.h"
 #include "fonts/FontSet.h"
-#include "panel/PanelFile.h"
-#include "render/ColourSetList.h"
-#include "render/DesignList.h"
-#include "settings/KeptFile.h"
+#include "files/PanelFile.h"
+#include "design/ColourSetList.h"
+#include "design/DesignList.h"
+#include "files/KeptFile.h"
 #include "util/FileIo.h"
 
 #include "native/FixtureSupport.h"
@@ -39,12 +39,12 @@ public:
 
 // Fresh objects behind every owner, as at a start of the program.
 struct Owners {
-    CAppDataAry freeButtons;
+    ButtonList freeButtons;
     DesignList designs;
     ColourSetList colourSets;
-    CAssociationTable associations;
-    CFontSelectSet fonts;
-    CFontSet fontSlots;
+    AssociationMap associations;
+    FontChoice fonts;
+    FontSet fontSlots;
     SettingsFile file;
     FrameSettings frame;
     std::vector<std::string> told;
@@ -108,7 +108,7 @@ TEST(SettingsRoundTrip, UserFileWithEveryOwnerComesBackByteForByte)
         EXPECT_EQ((std::vector<std::string>{kSheet, kMain}), r.startList);
         EXPECT_EQ(1, o.frame.options.RunStartup);
         EXPECT_EQ(24, o.frame.options.PanelMenuItems);
-        EXPECT_EQ(12, o.frame.options.smallNumber);
+        EXPECT_EQ(12, o.frame.options.keptNumber);
         EXPECT_EQ(-1, o.frame.options.kept[4]);
         EXPECT_EQ("11010000", o.frame.NewPanelMenuButtons);
         EXPECT_EQ("C:\\Program Files\\表ソフト", o.frame.ExeDialogFolder);
@@ -185,12 +185,12 @@ TEST(SettingsRoundTrip, PanelFilesFromUsersComeBackByteForByte)
         std::vector<std::string> told;
         PanelFileEnv env;
         env.tell = [&](const std::string& text) { told.push_back(text); };
-        env.addDefaultPanelButtons = [](CAppDataAry&) {};
+        env.addDefaultPanelButtons = [](ButtonList&) {};
 
         PanelFile file(row.file);
         PanelFileData data;
         data.title = PanelNameOf(row.file);
-        CAppDataAry buttons;
+        ButtonList buttons;
         PanelReadStatus status;
         ASSERT_TRUE(file.Read(data, buttons, env, &status));
         EXPECT_EQ(PanelReadStatus::Read, status);
@@ -205,7 +205,7 @@ TEST(SettingsRoundTrip, PanelFilesFromUsersComeBackByteForByte)
         PanelFile again(row.file);
         PanelFileData back;
         back.title = data.title;
-        CAppDataAry backButtons;
+        ButtonList backButtons;
         ASSERT_TRUE(again.Read(back, backButtons, env));
         EXPECT_EQ(data.title, back.title);
         EXPECT_EQ(data.currentButton, back.currentButton);
@@ -228,13 +228,13 @@ TEST(SettingsRoundTrip, OddPanelValuesAreClampedOnTheWayIn)
     env.tell = [](const std::string&) {};
     PanelFile file("odd.ixx");
     PanelFileData data;
-    CAppDataAry buttons;
+    ButtonList buttons;
     ASSERT_TRUE(file.Read(data, buttons, env));
     EXPECT_EQ("odd", data.title);
     EXPECT_GE(data.design.left, 0);
     EXPECT_LE(data.design.right - data.design.left, ScreenArea.width);
     EXPECT_EQ(100, data.design.rows);
-    CAppData* odd = buttons.ButtonAt(2);
+    ButtonRecord* odd = buttons.ButtonAt(2);
     ASSERT_TRUE(odd);
     EXPECT_EQ(kFileButton, odd->kind);
     EXPECT_EQ(kShowNormal, odd->showCommand);
@@ -398,8 +398,8 @@ TEST(SettingsRoundTrip, SparseFileSettlesAfterOneWrite)
         EXPECT_EQ("C:\\WINDOWS", o.frame.ExeDialogFolder);
         EXPECT_EQ(48, o.frame.options.PanelMenuItems);
         EXPECT_EQ(0, o.frame.options.SortInputHistory);
-        EXPECT_EQ(2, o.frame.options.threeWay);
-        EXPECT_EQ(9, o.frame.options.smallNumber);
+        EXPECT_EQ(2, o.frame.options.keptChoice);
+        EXPECT_EQ(9, o.frame.options.keptNumber);
         EXPECT_EQ("表", o.frame.PanelButtonMark);
         EXPECT_EQ("11100000", o.frame.NewPanelMenuButtons);
         EXPECT_EQ(0x606060u, o.frame.FreeOutlineColour);

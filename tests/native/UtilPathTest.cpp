@@ -10,7 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "util/Globals.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // rule, the hooks later layers plug into, the close request; and the usable
 // screen area rule.
 #include "app/LauncherFrame.h"
-#include "app/MessageBoxes.h"
-#include "app/ScreenArea.h"
+#include "services/MessageBoxes.h"
+#include "services/ScreenArea.h"
 #include "framework/Text.h"
 
 #include "WinFileSupport.h"
@@ -162,7 +162,7 @@ protected:
         return r;
     }
 
-    CLauncherFrame frame_;
+    LauncherFrame frame_;
     RecordingContent content_;
     std::string settingsFile_;
 };

@@ -1,11 +1,11 @@
 // Bulk registration into a real button array: dropped files (also as a real
 // WM_DROPFILES message), the capacity of 179 buttons, duplicates, the
 // standard buttons and the folder collection.
-#include "app/Globals.h"
-#include "app/MessageBoxes.h"
+#include "util/Globals.h"
+#include "services/MessageBoxes.h"
 #include "buttons/AssociationTable.h"
-#include "buttons/BulkRegistration.h"
-#include "buttons/CAppDataAry.h"
+#include "launch/BulkRegistration.h"
+#include "buttons/ButtonList.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "util/Mbcs.h"
@@ -31,8 +31,8 @@ const ButtonColours kGroupColours{{1, 2, 3, 4, 5}};
 // A panel whose cells are numbered by x: a drop at (n, 0) is over button n.
 class TestPanel : public PanelArraySink {
 public:
-    explicit TestPanel(CAppDataAry* list) : PanelArraySink(list, "テスト.ixx") {}
-    int DropIndex(const DropPoint& point) override { return point.x; }
+    explicit TestPanel(ButtonList* list) : PanelArraySink(list, "テスト.ixx") {}
+    int DropIndex(const ButtonPoint& point) override { return point.x; }
     bool GroupColours(int, unsigned long colours[5]) override
     {
         std::copy(kGroupColours.begin(), kGroupColours.end(), colours);
@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DocumentFolderTest::SetUp());
-        CAppData* top = CAppData::CreateButton(true, false, kMenuButton, kTopMenuTitle, kTopMenuTitle,
+        ButtonRecord* top = ButtonRecord::CreateButton(true, false, kMenuButton, kTopMenuTitle, kTopMenuTitle,
                                                nullptr, nullptr, 0, kShowNormal);
         ASSERT_TRUE(top);
         ASSERT_TRUE(list.Add(top));
@@ -75,7 +75,7 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             std::string target = "C:\\fill\\p" + std::to_string(i) + ".exe";
-            CAppData* b = CAppData::CreateButton(false, false, kFileButton, "f", target.c_str(), nullptr,
+            ButtonRecord* b = ButtonRecord::CreateButton(false, false, kFileButton, "f", target.c_str(), nullptr,
                                                  nullptr, 0, kShowNormal);
             ASSERT_TRUE(b);
             ASSERT_TRUE(list.Add(b));
@@ -89,12 +89,12 @@ protected:
         return out;
     }
 
-    CAppDataAry list;
+    ButtonList list;
 };
 
-DropPoint At(int x)
+ButtonPoint At(int x)
 {
-    DropPoint p;
+    ButtonPoint p;
     p.x = x;
     return p;
 }
@@ -266,8 +266,8 @@ TEST_F(Bulk, DuplicatesAreDroppedWithTheirMessages)
 
     // A panel never takes a button that opens itself, nor a second top menu.
     boxes.clear();
-    CAppDataAry records;
-    records.Add(CAppData::CreateButton(true, false, kMenuButton, kTopMenuTitle, kTopMenuTitle, nullptr,
+    ButtonList records;
+    records.Add(ButtonRecord::CreateButton(true, false, kMenuButton, kTopMenuTitle, kTopMenuTitle, nullptr,
                                        nullptr, 0, kShowNormal));
     EXPECT_FALSE(AddButtons(panel, nullptr, nullptr, &records, true, false));
     EXPECT_EQ(1, records.Size());
@@ -278,10 +278,10 @@ TEST_F(Bulk, RecordsAreMovedIntoTheirKindsGroup)
 {
     Fill(2);
     TestPanel panel(&list);
-    CAppDataAry records;
-    records.Add(CAppData::CreateButton(false, false, kFileButton, "copy", "C:\\copy\\x.exe", nullptr, nullptr,
+    ButtonList records;
+    records.Add(ButtonRecord::CreateButton(false, false, kFileButton, "copy", "C:\\copy\\x.exe", nullptr, nullptr,
                                        0, kShowNormal));
-    DropPoint at = At(2);
+    ButtonPoint at = At(2);
     EXPECT_TRUE(AddButtons(panel, &at, nullptr, &records, true, false));
     EXPECT_EQ(1, records.Size()) << "the given list is emptied";
     EXPECT_EQ("copy", list.ButtonAt(2)->title);
@@ -297,7 +297,7 @@ TEST_F(Bulk, RecordsAreMovedIntoTheirKindsGroup)
 // order or left out, and the user, who asked for none of them, sees no box.
 TEST_F(Bulk, StandardButtons)
 {
-    CAppDataAry fresh;
+    ButtonList fresh;
     int added = StandardButtons(fresh, 20);
     ASSERT_GE(added, 2);
     EXPECT_EQ(added, fresh.ButtonCount());
@@ -321,7 +321,7 @@ TEST_F(Bulk, StandardButtons)
     EXPECT_TRUE(boxes.empty()) << boxes[0].text;
     EXPECT_EQ(fresh.ButtonCount() + 1, next);
 
-    CAppDataAry few;
+    ButtonList few;
     boxes.clear();
     EXPECT_EQ(2, StandardButtons(few, 0)) << "no programs when none are asked for";
 }

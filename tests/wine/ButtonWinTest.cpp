@@ -2,12 +2,12 @@
 // in records and menu entries, and the information box.
 #include "framework/Win.h"
 
-#include "app/Globals.h"
-#include "app/MessageBoxes.h"
+#include "util/Globals.h"
+#include "services/MessageBoxes.h"
 #include "buttons/ButtonIcon.h"
 #include "buttons/ButtonPlatform.h"
-#include "buttons/CAppData.h"
-#include "buttons/CMenuIxxAry.h"
+#include "buttons/ButtonRecord.h"
+#include "buttons/MenuEntryTable.h"
 #include "framework/Text.h"
 #include "res/resource.h"
 #include "util/LineList.h"
@@ -79,12 +79,12 @@ TEST(ButtonWin, ListFolderFilesTakesLongNamesEndingInTheExtensionSorted)
 TEST(ButtonWin, FileButtonsCarryARealIconOfTheirOwn)
 {
     const std::string notepad = Notepad();
-    CAppData record(kFileButton);
+    ButtonRecord record(kFileButton);
     ASSERT_TRUE(record.Set(false, false, kFileButton, "メモ帳", notepad.c_str(), "", "", 0, 5));
     ASSERT_NE(nullptr, record.Icon());
     EXPECT_EQ(notepad, record.iconFile);
 
-    CAppData copy;
+    ButtonRecord copy;
     ASSERT_TRUE(copy.CopyFrom(&record));
     ASSERT_NE(nullptr, copy.Icon());
     EXPECT_EQ(record.Icon(), copy.Icon());   // one shared icon per source
@@ -119,7 +119,7 @@ TEST(ButtonWin, InformationBoxGoesThroughTheApplicationsBoxes)
         caption = c;
         return true;
     });
-    CAppData a(kFileButton), b(kFileButton);
+    ButtonRecord a(kFileButton), b(kFileButton);
     a.Set(false, false, kFileButton, "a", "C:\\a.exe", "", "", 0, 5);
     b.Set(false, false, kFileButton, "b", "c:\\A.EXE", "", "", 0, 5);
     EXPECT_TRUE(a.IsDuplicateOf(b, true));

@@ -2,8 +2,8 @@
 // the queue, so the tests post the pointer's path before starting a loop.
 #include "framework/Win.h"
 
-#include "app/DragService.h"
-#include "app/Globals.h"
+#include "render/DragService.h"
+#include "util/Globals.h"
 #include "wine/RenderTestSupport.h"
 
 #include <gtest/gtest.h>

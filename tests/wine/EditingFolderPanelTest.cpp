@@ -1,11 +1,11 @@
 // A panel made from a folder's content (the desktop copy of the new-panel
 // dialog): the panel named after the folder, every visible entry a button,
 // refused names and folders, the panel saved and registered.
-#include "app/Globals.h"
-#include "app/MessageBoxes.h"
+#include "util/Globals.h"
+#include "services/MessageBoxes.h"
 #include "buttons/AssociationTable.h"
-#include "buttons/BulkRegistration.h"
-#include "buttons/CAppDataAry.h"
+#include "launch/BulkRegistration.h"
+#include "buttons/ButtonList.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "util/Path.h"
@@ -28,7 +28,7 @@ class Host : public FolderPanelHost {
 public:
     Host()
     {
-        CAppData* top = CAppData::CreateButton(true, false, kMenuButton, kTopMenuTitle, kTopMenuTitle, nullptr,
+        ButtonRecord* top = ButtonRecord::CreateButton(true, false, kMenuButton, kTopMenuTitle, kTopMenuTitle, nullptr,
                                                nullptr, 0, kShowNormal);
         if (top)
             list.Add(top);
@@ -54,7 +54,7 @@ public:
         return out;
     }
 
-    CAppDataAry list;
+    ButtonList list;
     std::unique_ptr<PanelArraySink> panel;
     bool made = false;
     int saves = 0;

@@ -4,7 +4,7 @@
 #include "app/LauncherFrame.h"
 #include "app/PanelManager.h"
 #include "framework/Menu.h"
-#include "panel/ButtonEditing.h"
+#include "app/ButtonEditing.h"
 #include "res/MenuIds.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "buttons/CAppData.h"
+#include "buttons/ButtonRecord.h"
 
 namespace {
 
-std::unique_ptr<CAppData> Button(int kind, const char* title, const char* target, const char* document = nullptr)
+std::unique_ptr<ButtonRecord> Button(int kind, const char* title, const char* target, const char* document = nullptr)
 {
-    return std::unique_ptr<CAppData>(
-        CAppData::CreateButton(false, false, kind, title, target, document, nullptr, 0, kShowNormal));
+    return std::unique_ptr<ButtonRecord>(
+        ButtonRecord::CreateButton(false, false, kind, title, target, document, nullptr, 0, kShowNormal));
 }
 
 // Item ids from the top; 0 for a separator, -1 for a submenu.
@@ -44,7 +44,7 @@ class ButtonMenu : public ::testing::Test {
 protected:
     // The menu as pruned for button b with the copied button (none when
     // null) and the caller's three permissions.
-    std::vector<int> Pruned(CAppData& b, const CAppData* copied, bool mayCut = true, bool mayPaste = true,
+    std::vector<int> Pruned(ButtonRecord& b, const ButtonRecord* copied, bool mayCut = true, bool mayPaste = true,
                             bool mayReplace = true)
     {
         ButtonEditor& editor = manager.Editor();
@@ -65,7 +65,7 @@ protected:
         return ids;
     }
 
-    CLauncherFrame frame;
+    LauncherFrame frame;
     PanelManager manager{frame};
 };
 

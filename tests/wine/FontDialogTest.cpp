@@ -1,9 +1,9 @@
 #include "FrameworkTestSupport.h"
 
-#include "app/Placement.h"
-#include "fonts/CFontNameSetDlg.h"
+#include "services/Placement.h"
+#include "dialogs/StandardFontDialog.h"
 #include "fonts/FontFaceList.h"
-#include "fonts/FontSelectSet.h"
+#include "fonts/FontChoice.h"
 #include "framework/ComboBox.h"
 #include "framework/ListBox.h"
 #include "framework/Text.h"
@@ -65,36 +65,36 @@ void ChooseScale(HWND dialog, int index)
 // The dialog the opener makes, over the application's font set, with its
 // rectangle kept here and the hooks counted. The font set is put back
 // afterwards.
-class FontDialog : public ::testing::Test {
+class FontDialog : public ::testing::Test, public StandardFontOwner {
 protected:
+    HWND FontDialogOwner() override { return nullptr; }
+    ScreenRect& FontDialogRect() override { return rect; }
+    void StandardFontChanged() override { ++redraws; }
+    void TellSettingsSheetFont() override { ++sheetNotices; }
+    void RefreshFontLists() override { ++listRefreshes; }
+
     void SetUp() override
     {
         savedFace_ = AppFontSelectSet().FaceName();
         savedStep_ = AppFontSelectSet().ScaleStep();
-        SetFontNameSetDlgRectStore(&rect);
-        StandardFontHooks h;
-        h.redrawButtons = [this] { ++redraws; };
-        h.notifySettingsSheet = [this] { ++sheetNotices; };
-        h.refreshLists = [this] { ++listRefreshes; };
-        SetStandardFontHooks(h);
+        SetStandardFontOwner(this);
         for (const std::string& name : FontFaceNames())
             if (IsUsableFontFace(name))
                 usableFaces.push_back(name);
     }
     void TearDown() override
     {
-        CloseFontNameSetDlg();
-        SetStandardFontHooks(StandardFontHooks());
-        SetFontNameSetDlgRectStore(nullptr);
+        CloseStandardFontDialog();
+        SetStandardFontOwner(nullptr);
         AppFontSelectSet().CreateFonts(savedFace_);
         AppFontSelectSet().SetScaleStep(savedStep_);
     }
 
     HWND Open()
     {
-        EXPECT_TRUE(OpenFontNameSetDlg(nullptr));
+        EXPECT_TRUE(OpenStandardFontDialog(nullptr));
         testwin::Pump(20);
-        return FontNameSetDlgWindow();
+        return StandardFontDialogWindow();
     }
 
     ScreenRect rect;
@@ -207,8 +207,8 @@ TEST_F(FontDialog, OpeningAgainBringsBackTheOneDialog)
                                  nullptr, nullptr, nullptr);
     SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
-    EXPECT_TRUE(OpenFontNameSetDlg(nullptr));
-    EXPECT_EQ(first, FontNameSetDlgWindow());
+    EXPECT_TRUE(OpenStandardFontDialog(nullptr));
+    EXPECT_EQ(first, StandardFontDialogWindow());
     int dialogs = 0;
     EnumThreadWindows(
         GetCurrentThreadId(),
@@ -225,8 +225,8 @@ TEST_F(FontDialog, OpeningAgainBringsBackTheOneDialog)
 
     ShowWindow(first, SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(first));
-    EXPECT_TRUE(OpenFontNameSetDlg(nullptr));
-    EXPECT_EQ(first, FontNameSetDlgWindow());
+    EXPECT_TRUE(OpenStandardFontDialog(nullptr));
+    EXPECT_EQ(first, StandardFontDialogWindow());
     EXPECT_FALSE(IsIconic(first));
     EXPECT_TRUE(IsWindowVisible(first));
     DestroyWindow(other);
@@ -247,7 +247,7 @@ TEST_F(FontDialog, ClosingKeepsItsPlaceForTheNextOpening)
 
     HFONT sampleFont = (HFONT)SendDlgItemMessageW(dialog, IDC_FONT_SAMPLE, WM_GETFONT, 0, 0);
     SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
-    EXPECT_EQ(nullptr, FontNameSetDlgWindow());
+    EXPECT_EQ(nullptr, StandardFontDialogWindow());
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_EQ(0u, GetObjectType(sampleFont)) << "the sample font is released";
     EXPECT_EQ(120, rect.left);
@@ -267,8 +267,8 @@ TEST_F(FontDialog, ClosingKeepsItsPlaceForTheNextOpening)
 
     // The frame's close request closes it at once, with its place kept.
     SetWindowPos(dialog, nullptr, 60, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    CloseFontNameSetDlg();
-    EXPECT_EQ(nullptr, FontNameSetDlgWindow());
+    CloseStandardFontDialog();
+    EXPECT_EQ(nullptr, StandardFontDialogWindow());
     EXPECT_EQ(60, rect.left);
     EXPECT_EQ(70, rect.top);
 
@@ -278,7 +278,7 @@ TEST_F(FontDialog, ClosingKeepsItsPlaceForTheNextOpening)
     SetWindowPos(dialog, nullptr, 80, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     SendMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     testwin::Pump(20);
-    EXPECT_EQ(nullptr, FontNameSetDlgWindow());
+    EXPECT_EQ(nullptr, StandardFontDialogWindow());
     EXPECT_EQ(80, rect.left);
     EXPECT_EQ(40, rect.top);
 }

@@ -1,5 +1,5 @@
 #include "fonts/FontFaceList.h"
-#include "fonts/FontSelectSet.h"
+#include "fonts/FontChoice.h"
 #include "fonts/FontSet.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
@@ -67,7 +67,7 @@ protected:
 
 TEST(FontGdi, SevenSizesNormalAndBold)
 {
-    CFontSelectSet fonts;
+    FontChoice fonts;
     ASSERT_TRUE(fonts.CreateFonts("ＭＳ ゴシック"));
     int previousHeight = 0;
     for (int i = 0; i < kFontSizeCount; ++i) {
@@ -90,7 +90,7 @@ TEST(FontGdi, SevenSizesNormalAndBold)
 
 TEST(FontGdi, UnusableFaceKeepsTheFontsInUse)
 {
-    CFontSelectSet fonts;
+    FontChoice fonts;
     fonts.EnsureFonts();
     void* before = fonts.NormalFont(3);
     ASSERT_NE(nullptr, before);
@@ -106,7 +106,7 @@ TEST(FontGdi, UnusableFaceKeepsTheFontsInUse)
 
 TEST(FontGdi, RecreatingReleasesTheOldFonts)
 {
-    CFontSelectSet fonts;
+    FontChoice fonts;
     ASSERT_TRUE(fonts.CreateFonts("ＭＳ ゴシック"));
     HFONT old = static_cast<HFONT>(fonts.NormalFont(0));
     ASSERT_TRUE(fonts.CreateFonts("ＭＳ 明朝"));
@@ -118,7 +118,7 @@ TEST(FontGdi, RecreatingReleasesTheOldFonts)
 
 TEST_F(FontSetWindows, SetFontGivesTheListTheStandardFontOfItsChoice)
 {
-    CFontSet set;
+    FontSet set;
     EXPECT_TRUE(set.SetFont(1389, 2, list));
     EXPECT_EQ(1, log.asked);
     EXPECT_EQ(WPARAM(1389), log.slot);
@@ -138,7 +138,7 @@ TEST_F(FontSetWindows, SetFontGivesTheListTheStandardFontOfItsChoice)
 
 TEST_F(FontSetWindows, ApplySlotTakesTheDefaultWhenNothingIsStored)
 {
-    CFontSet set;
+    FontSet set;
     set.ApplySlot(151, 9, list);
     EXPECT_EQ(LPARAM(10), log.points);
     EXPECT_EQ(0, set.ChoiceOf(151));

@@ -4,7 +4,7 @@
 #include "framework/Win.h"
 
 #include "buttons/ButtonIcon.h"
-#include "buttons/CAppData.h"
+#include "buttons/ButtonRecord.h"
 #include "framework/Text.h"
 
 #include <gtest/gtest.h>
@@ -119,10 +119,10 @@ bool StillAnIcon(IconHandle icon)
     return true;
 }
 
-std::unique_ptr<CAppData> FileButton(const std::string& target, const std::string& iconFile = "",
+std::unique_ptr<ButtonRecord> FileButton(const std::string& target, const std::string& iconFile = "",
                                      int iconIndex = 0)
 {
-    auto record = std::make_unique<CAppData>(kFileButton);
+    auto record = std::make_unique<ButtonRecord>(kFileButton);
     EXPECT_TRUE(record->Set(false, false, kFileButton, "b", target.c_str(), "", iconFile.c_str(),
                             iconIndex, 5));
     return record;
@@ -137,15 +137,15 @@ TEST(IconStore, ButtonsOfOneSourceShareOneIconUntilTheLastLetsGo)
     for (char& c : otherCase)
         if (c >= 'a' && c <= 'z')
             c = (char)(c - 'a' + 'A');
-    std::unique_ptr<CAppData> first = FileButton(notepad);
-    std::unique_ptr<CAppData> second = FileButton(otherCase);
+    std::unique_ptr<ButtonRecord> first = FileButton(notepad);
+    std::unique_ptr<ButtonRecord> second = FileButton(otherCase);
     IconHandle icon = first->Icon();
     ASSERT_NE(nullptr, icon);
     EXPECT_EQ(icon, second->Icon());
     EXPECT_EQ(2, ButtonIconHolders(icon));
 
     // A copy holds the same icon and outlives the record it came from.
-    auto copy = std::make_unique<CAppData>();
+    auto copy = std::make_unique<ButtonRecord>();
     ASSERT_TRUE(copy->CopyFrom(first.get()));
     EXPECT_EQ(icon, copy->Icon());
     EXPECT_EQ(3, ButtonIconHolders(icon));
@@ -162,7 +162,7 @@ TEST(IconStore, ButtonsOfOneSourceShareOneIconUntilTheLastLetsGo)
     EXPECT_FALSE(StillAnIcon(icon));
 
     // Loaded again later, the source gives a working icon.
-    std::unique_ptr<CAppData> again = FileButton(notepad);
+    std::unique_ptr<ButtonRecord> again = FileButton(notepad);
     ASSERT_NE(nullptr, again->Icon());
     EXPECT_EQ(1, ButtonIconHolders(again->Icon()));
     EXPECT_NE(0xFFFFFFFFu, DrawnColour(again->Icon()));
@@ -181,9 +181,9 @@ TEST(IconStore, AnIconFileChangedWhileRunningShowsItsNewIcon)
     PutBytes(ico, IcoFile(0xFF0000, 1));
     const std::string notepad = WindowsFile("notepad.exe");
 
-    std::unique_ptr<CAppData> keeps = FileButton(notepad);
+    std::unique_ptr<ButtonRecord> keeps = FileButton(notepad);
     ASSERT_TRUE(keeps->ChangeIcon(ico.c_str(), 0));
-    std::unique_ptr<CAppData> picks = FileButton(notepad, ico, 0);
+    std::unique_ptr<ButtonRecord> picks = FileButton(notepad, ico, 0);
     IconHandle red = picks->Icon();
     EXPECT_EQ(red, keeps->Icon());
     EXPECT_EQ(0xFF0000u, DrawnColour(red));
@@ -193,7 +193,7 @@ TEST(IconStore, AnIconFileChangedWhileRunningShowsItsNewIcon)
     // look); the button that has the old one keeps showing it.
     PutBytes(ico, IcoFile(0x0000FF, 2));
     Sleep(600);
-    std::unique_ptr<CAppData> later = FileButton(notepad, ico, 0);
+    std::unique_ptr<ButtonRecord> later = FileButton(notepad, ico, 0);
     EXPECT_NE(red, later->Icon());
     EXPECT_EQ(0x0000FFu, DrawnColour(later->Icon()));
     EXPECT_EQ(red, keeps->Icon());
@@ -223,7 +223,7 @@ TEST(IconStore, AnIconFileChangedWhileRunningShowsItsNewIcon)
     // A file that gave no icon is asked again once it holds one.
     PutBytes(ico, {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'c', 'o', 'n'});
     Sleep(600);
-    std::unique_ptr<CAppData> none = FileButton(notepad);
+    std::unique_ptr<ButtonRecord> none = FileButton(notepad);
     EXPECT_FALSE(none->LoadIcon(ico, 0));
     EXPECT_FALSE(none->LoadIcon(ico, 0));
     PutBytes(ico, IcoFile(0x00FFFF, 1));

@@ -2,12 +2,12 @@
 // program (recordargs) records how it was started, documents with spaces and
 // double-byte names live in a scratch folder, shortcuts are made with the
 // shell's own IShellLinkW.
-#include "app/Globals.h"
-#include "app/MessageBoxes.h"
+#include "util/Globals.h"
+#include "services/MessageBoxes.h"
 #include "buttons/AssociationTable.h"
-#include "buttons/CAppData.h"
-#include "buttons/Launch.h"
-#include "buttons/Resolve.h"
+#include "buttons/ButtonRecord.h"
+#include "launch/Launch.h"
+#include "launch/Resolve.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "util/Mbcs.h"
@@ -58,7 +58,7 @@ void SetUpGlobals()
         SystemFolder = fw::Narrow(buffer);
         SystemFolderSlash = WithTrailingBackslash(SystemFolder);
     }
-    InstallLaunchHooks();
+    InstallLaunchingHost();
 }
 
 // A fresh folder whose path holds a space and a double-byte character with
@@ -210,14 +210,14 @@ protected:
 
     // The recorder has no icon of its own, and a button without an icon is
     // refused: the buttons bring one from shell32.dll.
-    std::unique_ptr<CAppData> Register(const std::string& target, const char* title = "")
+    std::unique_ptr<ButtonRecord> Register(const std::string& target, const char* title = "")
     {
         std::string icon = SystemFolder + "\\shell32.dll";
-        return std::unique_ptr<CAppData>(CAppData::CreateButton(
+        return std::unique_ptr<ButtonRecord>(ButtonRecord::CreateButton(
             true, true, kFileButton, title, target.c_str(), nullptr, icon.c_str(), 3, kShowNormal));
     }
 
-    int Run(const CAppData& b, bool tell = false, bool askDelete = false)
+    int Run(const ButtonRecord& b, bool tell = false, bool askDelete = false)
     {
         return RunButton(nullptr, b.kind, b.title, b.target, b.document, b.showCommand, tell, askDelete);
     }

@@ -4,7 +4,7 @@
 // scratch folder whose path holds a space and a double-byte character, and
 // the recorder program copied where a test needs a program. Defined in
 // LaunchTest.cpp.
-#include "app/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 #include "buttons/AssociationTable.h"
 #include "util/LineList.h"
 #include "util/Path.h"

@@ -96,7 +96,7 @@ std::vector<int> Ids(fw::MenuRef menu)
 
 TEST(MainPopupPruning, WithoutAPanelOnlyTheApplicationCommandsStay)
 {
-    CLauncherFrame frame;
+    LauncherFrame frame;
     PanelManager manager(frame);
     fw::Menu menu;
     ASSERT_TRUE(menu.Load(IDM_MAINPOPUP));

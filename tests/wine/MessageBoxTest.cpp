@@ -1,8 +1,8 @@
 #include "FrameworkTestSupport.h"
 
-#include "app/Globals.h"
-#include "app/MessageBoxes.h"
-#include "app/PathMenu.h"
+#include "util/Globals.h"
+#include "services/MessageBoxes.h"
+#include "services/PathMenu.h"
 #include "framework/Text.h"
 #include "framework/Window.h"
 

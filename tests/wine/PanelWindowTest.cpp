@@ -5,10 +5,10 @@
 // panel saw.
 #include "framework/Win.h"
 
-#include "app/Globals.h"
-#include "app/Placement.h"
+#include "util/Globals.h"
+#include "services/Placement.h"
 #include "framework/Text.h"
-#include "panel/CFff.h"
+#include "panel/PanelWindow.h"
 
 #include "wine/RenderTestSupport.h"
 #include "wine/TempFolderSupport.h"
@@ -26,13 +26,13 @@ class TestOwner : public PanelOwner {
 public:
     explicit TestOwner(HWND frame) : frame_(frame) {}
     HWND FrameWindow() const override { return frame_; }
-    void ClickStarted(CFff&, const CAppData* record) override { clicked.push_back(record); }
-    std::vector<const CAppData*> clicked;
+    void ClickStarted(PanelWindow&, const ButtonRecord* record) override { clicked.push_back(record); }
+    std::vector<const ButtonRecord*> clicked;
     PanelFileEnv FileEnv() const override
     {
         PanelFileEnv env;
         env.tell = [](const std::string&) {};
-        env.addDefaultPanelButtons = [](CAppDataAry&) {};
+        env.addDefaultPanelButtons = [](ButtonList&) {};
         return env;
     }
 
@@ -147,7 +147,7 @@ TEST_F(PanelWindowInProcess, OpensInsideTheAreaWhateverTheFileSays)
                 Area(0, 0, 1024, 738);
             ASSERT_TRUE(folder_.Put("p.ixx", PanelText(Design(c.place, c.look), c.buttons)));
             TestOwner owner(frame_);
-            CFff panel(owner);
+            PanelWindow panel(owner);
             ASSERT_TRUE(panel.OpenShow("p.ixx", "", false));
             Pump();
             ASSERT_TRUE(panel.Hwnd());
@@ -155,7 +155,7 @@ TEST_F(PanelWindowInProcess, OpensInsideTheAreaWhateverTheFileSays)
             ExpectInsideArea(panel.Hwnd(), what);
             // What it writes opens the same way again.
             ASSERT_TRUE(panel.WriteFile());
-            CFff again(owner);
+            PanelWindow again(owner);
             ASSERT_TRUE(again.OpenShow("p.ixx", "", false));
             Pump();
             ExpectInsideArea(again.Hwnd(), what + ", written and read again");
@@ -170,7 +170,7 @@ TEST_F(PanelWindowInProcess, ShrunkScreenRefitsAtTheNextPaint)
     Area(0, 0, 1024, 738);
     ASSERT_TRUE(folder_.Put("p.ixx", PanelText(Design("5000,5000,200,300,", "2,1,12,40,5,400,0,0,0,0,0,10,2,"), 11)));
     TestOwner owner(frame_);
-    CFff panel(owner);
+    PanelWindow panel(owner);
     ASSERT_TRUE(panel.OpenShow("p.ixx", "", false));
     Pump();
     RECT before{};
@@ -191,7 +191,7 @@ TEST_F(PanelWindowInProcess, DeleteActsOnAReleaseWhosePressItSaw)
     Area(0, 0, 1024, 738);
     ASSERT_TRUE(folder_.Put("p.ixx", PanelText(Design("1000,1000,200,300,", "0,1,4,30,5,400,0,0,0,1,0,10,2,"), 2)));
     TestOwner owner(frame_);
-    CFff panel(owner);
+    PanelWindow panel(owner);
     ASSERT_TRUE(panel.OpenShow("p.ixx", "", false));
     Pump();
     HWND hwnd = panel.Hwnd();
@@ -240,7 +240,7 @@ TEST_F(PanelWindowInProcess, ButtonWithoutADragImageStaysClickable)
                                  "[19]OutSwData-->,2,2,2,1,1,0,0,0,65280,0,<--DataEnd[30],\r\n");
     ASSERT_TRUE(folder_.Put("p.ixx", text));
     TestOwner owner(frame_);
-    CFff panel(owner);
+    PanelWindow panel(owner);
     ASSERT_TRUE(panel.OpenShow("p.ixx", "", false));
     Pump();
     ASSERT_EQ(2, panel.ButtonCount());
@@ -281,7 +281,7 @@ TEST_F(PanelWindowInProcess, RepaintLeavesNoPixelUnpainted)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(folder_.Put("p.ixx", PanelText(Design("100,100,200,300,", c.look), c.buttons)));
         TestOwner owner(frame_);
-        CFff panel(owner);
+        PanelWindow panel(owner);
         ASSERT_TRUE(panel.OpenShow("p.ixx", "", false));
         Pump();
         HWND hwnd = panel.Hwnd();

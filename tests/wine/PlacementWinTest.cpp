@@ -1,6 +1,6 @@
 #include "FrameworkTestSupport.h"
 
-#include "app/Placement.h"
+#include "services/Placement.h"
 #include "framework/ListBox.h"
 #include "framework/Window.h"
 #include "util/LineList.h"

@@ -3,7 +3,7 @@
 // memory dc, clicks at cell edges, absurd stored sizes, added buttons.
 #include "framework/Win.h"
 
-#include "app/Globals.h"
+#include "util/Globals.h"
 #include "render/Drawing.h"
 #include "wine/RenderTestSupport.h"
 
@@ -144,11 +144,11 @@ TEST_F(RenderPanel, InsertedButtonsKeepTheirKindGroupAndTheTopMenuFirst) {
     TestPanel p(Design(5), 3, RECT{100, 100, 300, 400});
     ASSERT_TRUE(p.partsOk);
     ASSERT_EQ(5, p.buttons.Size());
-    CAppDataAry list;
-    list.Add(CAppData::CreateButton(false, false, kFileButton, "追加", "C:\\windows\\notepad.exe", "C:\\a.txt",
+    ButtonList list;
+    list.Add(ButtonRecord::CreateButton(false, false, kFileButton, "追加", "C:\\windows\\notepad.exe", "C:\\a.txt",
                                     nullptr, 0, kShowNormal));
     const PixelRect menu = p.body.CellRect(1);
-    DropPoint onMenu{(menu.left + menu.right) / 2, (menu.top + menu.bottom) / 2};
+    ButtonPoint onMenu{(menu.left + menu.right) / 2, (menu.top + menu.bottom) / 2};
     int last = 0;
     ASSERT_TRUE(p.body.InsertButtons(p.hwnd, list, &onMenu, last));
     EXPECT_EQ(2, last) << "never before the top-menu button";
@@ -158,7 +158,7 @@ TEST_F(RenderPanel, InsertedButtonsKeepTheirKindGroupAndTheTopMenuFirst) {
     EXPECT_TRUE(p.body.Cell(5).present);
     EXPECT_EQ(0, list.ButtonCount());
 
-    list.Add(CAppData::CreateButton(false, false, kFileButton, "末尾", "C:\\windows\\regedit.exe", nullptr, nullptr, 0,
+    list.Add(ButtonRecord::CreateButton(false, false, kFileButton, "末尾", "C:\\windows\\regedit.exe", nullptr, nullptr, 0,
                                     kShowNormal));
     ASSERT_TRUE(p.body.InsertButtons(p.hwnd, list, nullptr, last));
     EXPECT_EQ(6, last) << "without a drop point: after the last of its kind";

@@ -85,8 +85,8 @@ inline std::string Hex(COLORREF c) {
 
 }  // namespace rendertest
 
-#include "buttons/CAppData.h"
-#include "buttons/CAppDataAry.h"
+#include "buttons/ButtonRecord.h"
+#include "buttons/ButtonList.h"
 #include "render/CornerHandle.h"
 #include "render/Drawing.h"
 #include "render/PanelBody.h"
@@ -104,7 +104,7 @@ public:
     TitleBar title;
     PanelBody body;
     CornerHandle handle;
-    CAppDataAry buttons;
+    ButtonList buttons;
     bool partsOk = false;
 
     // A panel with the top-menu button and fileButtons file buttons
@@ -143,7 +143,7 @@ public:
     TestPanel& operator=(const TestPanel&) = delete;
 
     void AddButton(int kind, const char* caption, const char* target) {
-        CAppData* b = CAppData::CreateButton(false, false, kind, caption, target, nullptr, nullptr, 0, kShowNormal);
+        ButtonRecord* b = ButtonRecord::CreateButton(false, false, kind, caption, target, nullptr, nullptr, 0, kShowNormal);
         if (b && !buttons.Add(b)) delete b;
     }
 

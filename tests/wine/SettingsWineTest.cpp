@@ -1,14 +1,14 @@
 // The settings file and panel files on a real file system: double-byte
 // folder names through the wide API, files another program holds locked,
 // and the copies kept of files the program could not take as they are.
-#include "settings/SettingsFile.h"
+#include "files/SettingsFile.h"
 
-#include "app/Globals.h"
-#include "buttons/CAppData.h"
-#include "buttons/CAppDataAry.h"
+#include "util/Globals.h"
+#include "buttons/ButtonRecord.h"
+#include "buttons/ButtonList.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
-#include "panel/PanelFile.h"
+#include "files/PanelFile.h"
 
 #include "wine/TempFolderSupport.h"
 
@@ -135,10 +135,10 @@ TEST(SettingsWine, LockedPanelFileFailsToOpenAndIsNotWritten)
     PanelFileEnv env;
     env.folder = folder.Slash();
     env.tell = [&](const std::string& text) { told.push_back(text); };
-    env.addDefaultPanelButtons = [](CAppDataAry&) {};
+    env.addDefaultPanelButtons = [](ButtonList&) {};
     PanelFile file("表計算.ixx");
     PanelFileData data;
-    CAppDataAry buttons;
+    ButtonList buttons;
     PanelReadStatus status;
     {
         Lock lock(folder.Path("表計算.ixx"));

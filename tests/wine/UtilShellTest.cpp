@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "util/Globals.h"
 
 namespace {
 

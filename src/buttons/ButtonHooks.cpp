@@ -1,3 +1,0 @@
-#include "buttons/ButtonHooks.h"
-
-ButtonHooks TheButtonHooks;

@@ -1,0 +1,91 @@
+#include "fonts/FontChoice.h"
+
+#include "framework/Text.h"
+#include "framework/Win.h"
+
+#include <cwchar>
+
+namespace {
+
+int CharacterHeight(HDC dc, HFONT font, int fallback)
+{
+    if (!dc || !font)
+        return fallback;
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW tm;
+    const bool ok = GetTextMetricsW(dc, &tm) != 0;
+    SelectObject(dc, old);
+    return ok ? int(tm.tmHeight) : fallback;
+}
+
+} // namespace
+
+bool FontChoice::CreateSystemFonts(const std::string& face)
+{
+    const std::wstring wideFace = fw::Wide(face);
+    if (wideFace.empty() || wideFace.size() >= LF_FACESIZE)
+        return false;
+
+    HDC dc = GetDC(nullptr);
+    const int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
+    HFONT normal[kFontSizeCount] = {};
+    HFONT bold[kFontSizeCount] = {};
+    int normalHeight[kFontSizeCount] = {};
+    int boldHeight[kFontSizeCount] = {};
+    for (int i = 0; i < kFontSizeCount; ++i) {
+        LOGFONTW lf = {};
+        lf.lfHeight = -MulDiv(kStandardPointSizes[i], dpi, 72);
+        lf.lfWeight = FW_NORMAL;
+        // Captions are Japanese: a face that is missing maps to a Japanese one.
+        lf.lfCharSet = SHIFTJIS_CHARSET;
+        lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+        lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+        lf.lfQuality = DEFAULT_QUALITY;
+        lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+        wcsncpy(lf.lfFaceName, wideFace.c_str(), LF_FACESIZE - 1);
+        normal[i] = CreateFontIndirectW(&lf);
+
+        LOGFONTW boldLf;
+        if (!normal[i] || GetObjectW(normal[i], sizeof boldLf, &boldLf) != int(sizeof boldLf))
+            boldLf = lf;
+        boldLf.lfWeight = FW_BOLD;
+        bold[i] = CreateFontIndirectW(&boldLf);
+
+        const int fallback = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
+        normalHeight[i] = CharacterHeight(dc, normal[i], fallback);
+        boldHeight[i] = CharacterHeight(dc, bold[i], fallback);
+    }
+    if (dc)
+        ReleaseDC(nullptr, dc);
+
+    if (!normal[0]) {
+        // Keep the fonts in use rather than leave the panels with none.
+        for (int i = 0; i < kFontSizeCount; ++i) {
+            if (normal[i])
+                DeleteObject(normal[i]);
+            if (bold[i])
+                DeleteObject(bold[i]);
+        }
+        return false;
+    }
+    ReleaseSystemFonts();
+    for (int i = 0; i < kFontSizeCount; ++i) {
+        normal_[i] = normal[i];
+        bold_[i] = bold[i];
+        normalHeight_[i] = normalHeight[i];
+        boldHeight_[i] = boldHeight[i];
+    }
+    return true;
+}
+
+void FontChoice::ReleaseSystemFonts()
+{
+    for (int i = 0; i < kFontSizeCount; ++i) {
+        if (normal_[i])
+            DeleteObject(static_cast<HFONT>(normal_[i]));
+        if (bold_[i])
+            DeleteObject(static_cast<HFONT>(bold_[i]));
+        normal_[i] = bold_[i] = nullptr;
+        normalHeight_[i] = boldHeight_[i] = 0;
+    }
+}

@@ -1,0 +1,170 @@
+#include "launch/Resolve.h"
+
+#include "util/Globals.h"
+#include "services/MessageBoxes.h"
+#include "buttons/AssociationTable.h"
+#include "buttons/ButtonRecord.h"
+#include "launch/ResolveRules.h"
+#include "util/Mbcs.h"
+#include "util/Path.h"
+#include "util/Shell.h"
+
+const char kUnknownProgram[] = "実行ファイル不明";
+
+namespace {
+
+const char kFailureCaption[] = "ボタンの登録／実行はできません";
+
+bool ExistsAsFileOrFolder(const std::string& path)
+{
+    return FileExists(path) || IsFolder(path, false, false, true);
+}
+
+// The button line has no escaping, so a title keeps no comma.
+std::string WithoutCommas(std::string title)
+{
+    for (std::size_t i = 0; i < title.size(); i = NextChar(title, i))
+        if (title[i] == ',')
+            title[i] = '_';
+    return title;
+}
+
+} // namespace
+
+void ShowButtonFailure(const std::string& name, bool associationHint)
+{
+    MessageBoxOwner::Inform(ButtonFailureText(name, associationHint), kFailureCaption);
+}
+
+bool IsExcludedProgram(const std::string& path)
+{
+    if (!resolve::IsExcludedProgramName(path))
+        return false;
+    ShowButtonFailure(path, false);
+    return true;
+}
+
+bool IsExcludedDocument(const std::string& path)
+{
+    if (!resolve::IsExcludedDocumentPath(path))
+        return false;
+    ShowButtonFailure(LowerAscii(path), false);
+    return true;
+}
+
+bool FileButtonTargetPresent(const std::string& target, const std::string& document)
+{
+    const std::string& file = document.size() >= 3 ? document : target;
+    if (file.size() < 3)
+        return false;
+    // FileExists cannot find a drive root; the plain folder test can.
+    return FileExists(file) || IsFolder(file);
+}
+
+namespace {
+
+bool Resolve(const std::string& givenTitle, const std::string& given, bool iconFileGiven,
+             ResolvedFile* out)
+{
+    std::string w;
+    std::string shortcutTitle;
+    bool fromShortcut = false;
+
+    if (EndsWith(given, ".lnk")) {
+        w = ResolveShortcut(given);
+        if (w.size() < 3)
+            return false;
+        shortcutTitle = ShortcutTitle(given);
+        // A shortcut made on another machine may name another drive letter:
+        // try the Windows drive once.
+        if (!ExistsAsFileOrFolder(w)) {
+            if (WindowsFolder.empty() || IsLeadByte((unsigned char)w[0]))
+                return false;
+            w[0] = WindowsFolder[0];
+            if (!ExistsAsFileOrFolder(w))
+                return false;
+        }
+        if (EndsWith(shortcutTitle, ".exe"))
+            shortcutTitle = StripExtension(shortcutTitle);
+        fromShortcut = true;
+    } else {
+        w = given;
+    }
+
+    if (w.size() < 2 || w.size() > (size_t)kMaxPathBytes || ContainsChar(w, '*') ||
+        ContainsChar(w, '?'))
+        return false;
+
+    std::string target, document;
+    bool useDefaultIcon = false;
+    if (EndsWith(w, ".url")) {
+        // The shell opens the Internet shortcut itself when the button runs.
+        target = LongPath(w);
+        useDefaultIcon = !iconFileGiven;
+    }
+    if (target.empty())
+        target = ProgramForDocument(w);
+
+    if (!target.empty()) {
+        if (EndsWith(target, "Zentrova.exe"))
+            return false;
+        if (IsExcludedProgram(target))
+            return false;
+        std::string d = LongPath(w);
+        // Without the long form the document is unknown: never let the
+        // button fall back to starting the bare program.
+        if (d.empty())
+            return false;
+        if (!SamePath(target, d))
+            document = d;
+        if (!document.empty() && IsExcludedDocument(document))
+            return false;
+    } else if (IsAbsolutePath(w) && ContainsChar(w, '.')) {
+        if (IsExcludedDocument(w))
+            return false;
+        std::string e = ExtensionOf(w);
+        if (e.empty() || e == "exe")
+            return false;
+        document = LongPath(w);
+        if (document.empty())
+            return false;
+        target = AssociationTable.Lookup(e);
+        if (target.empty())
+            target = kUnknownProgram;
+    }
+    if (target.empty())
+        return false;
+    if (resolve::HasComma(target) || resolve::HasComma(document))
+        return false;
+
+    std::string title;
+    if (fromShortcut)
+        title = shortcutTitle;
+    else if (!givenTitle.empty())
+        title = givenTitle;
+    else if (!document.empty())
+        title = FileNamePart(document);
+    else
+        title = StripExtension(FileNamePart(target));
+
+    out->title = WithoutCommas(title);
+    out->target = target;
+    out->document = document;
+    out->useDefaultIcon = useDefaultIcon;
+    return true;
+}
+
+} // namespace
+
+bool ResolveFileButton(const std::string& title, const std::string& target, bool iconFileGiven,
+                       bool ask, ResolvedFile* out)
+{
+    (void)ask;
+    ResolvedFile resolved;
+    if (out && Resolve(title, target, iconFileGiven, &resolved)) {
+        *out = resolved;
+        return true;
+    }
+    ShowButtonFailure(target, false);
+    return false;
+}

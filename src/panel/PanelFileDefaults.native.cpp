@@ -1,3 +1,0 @@
-#include "panel/PanelFileDefaults.h"
-
-void AddStandardPanelButtons(CAppDataAry&) {}
