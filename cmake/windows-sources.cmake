@@ -4,6 +4,7 @@
 # sanitizers. tools/check-sources.py fails when this list and the includes
 # disagree, so no file leaves the native build unnoticed.
 set(ZV_WINDOWS_ONLY_SOURCES
+  src/app/ButtonDetails.cpp
   src/app/ButtonEditing.cpp
   src/app/LauncherApp.cpp
   src/app/LauncherFrame.cpp
@@ -12,6 +13,7 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/buttons/ButtonIcon.cpp
   src/buttons/ButtonPlatform.cpp
   src/buttons/MenuEntryTableList.cpp
+  src/dialogs/ButtonDetailDialog.cpp
   src/dialogs/StandardFontDialog.cpp
   src/fonts/FontChoiceGdi.cpp
   src/fonts/FontFaceListGdi.cpp

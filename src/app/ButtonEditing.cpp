@@ -236,7 +236,8 @@ bool ButtonEditor::OnPanel(int id)
     switch (id) {
     case IDM_BUTTON_DETAILS: {
         const bool editable = !Context.callerWindow;
-        PanelDialogs::DetailResult r = dialogs.ButtonDetails(frame, *b, "    (現在のボタン)", editable);
+        PanelDialogs::DetailResult r = dialogs.ButtonDetails(frame, *b, "    (現在のボタン)", editable,
+                                                                manager_.Frame().Settings.ExeDialogFolder);
         // The panel (or the record) may have gone while the dialog was open
         // (its removal clears the context): the record is then neither
         // written to nor run.
@@ -283,7 +284,8 @@ bool ButtonEditor::OnPanel(int id)
         return false;
     case IDM_COPIED_DETAILS:
         if (CopiedUsable())
-            dialogs.ButtonDetails(frame, CopiedButton, "    (コピー済みのボタン)", false);
+            dialogs.ButtonDetails(frame, CopiedButton, "    (コピー済みのボタン)", false,
+                                  manager_.Frame().Settings.ExeDialogFolder);
         return false;
     case IDM_COPIED_FREE:
         if (!CopiedUsable() || !CreateFreeButton(CopiedButton))

@@ -49,6 +49,7 @@ public:
     virtual bool SettingsAcceptButton(const ButtonRecord& button) { return false; }
     // The button detail dialog. Answers 0 closed, 1 save, 2 run, 3 delete;
     // on save, title, target, document and minimised are filled in.
+    // exeFolder is where its program chooser starts, and what it becomes.
     struct DetailResult {
         int action = 0;
         std::string title, target, document;
@@ -56,10 +57,7 @@ public:
         bool iconChanged = false;
     };
     virtual DetailResult ButtonDetails(HWND owner, const ButtonRecord& button, const std::string& captionSuffix,
-                                       bool editable)
-    {
-        return DetailResult();
-    }
+                                       bool editable, std::string& exeFolder);
     // The free-button design dialog for a free button.
     virtual void FreeButtonDesign(FreeButtonWindow* freeButton) {}
     // A confirmed command of the button menu on a free button (the free
