@@ -18,6 +18,14 @@ if(NOT MSVC)
   target_link_options(Zentrova PRIVATE -municode)
 endif()
 set_target_properties(Zentrova PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# The help pages sit beside the program, where the help command looks for
+# them. Listing them as link dependencies relinks the program when only a page
+# changed, so the copy after the build never lags behind the sources.
+file(GLOB ZV_HELP_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/res/HelpHtml/*)
+set_property(TARGET Zentrova APPEND PROPERTY LINK_DEPENDS ${ZV_HELP_PAGES})
+add_custom_command(TARGET Zentrova POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/src/res/HelpHtml ${CMAKE_BINARY_DIR}/HelpHtml
+  VERBATIM)
 
 # GoogleTest from the sources Debian ships, built with this toolchain.
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)

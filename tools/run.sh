@@ -16,6 +16,11 @@ fi
 run=$ZV_BUILD/run
 mkdir -p "$run"
 cp -f "$exe" "$run/Zentrova.exe"
+# The help command opens HelpHtml\ZentrovaHelp.html beside the program.
+if [ -d "$ZV_BUILD/HelpHtml" ]; then
+  rm -rf "$run/HelpHtml"
+  cp -R "$ZV_BUILD/HelpHtml" "$run/HelpHtml"
+fi
 zv_prefix run
 zv_display || exit 1
 
