@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <string>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +91,13 @@ inline int ParseInt(std::string_view text)
     return (int)v;
 }
 
+// The line is taken whole by a record: it ends with its last separator and
+// has no field past the thirtieth (a comma is never the trail byte of a
+// double-byte character, so a plain count is right).
+inline bool TakenWhole(std::string_view line)
+{
+    return !line.empty() && line.back() == ',' && std::count(line.begin(), line.end(), ',') <= 30;
+}
 
 } // namespace buttonlines
 

@@ -504,7 +504,6 @@ void ButtonRecord::LoadPendingIcon(PendingIcon pending)
             iconIndex = 0;
         }
     }
-    iconFileAsSettled_ = iconFile;
 }
 
 bool ButtonRecord::LineTextAwaitsIcon() const
@@ -532,17 +531,6 @@ void ButtonRecord::ChooseIconSource() const
         pendingIcon_ = PendingIcon::FromTarget;
     else
         SettleIcon();
-}
-
-std::string ButtonRecord::IconFieldAsRead(std::string_view targetAsRead) const
-{
-    ChooseIconSource();
-    std::string_view file = iconFile;   // what a load that does not change the field leaves
-    if (pendingIcon_ == PendingIcon::None || LineTextAwaitsIcon()) {
-        SettleIcon();
-        file = iconFileAsSettled_;
-    }
-    return file == targetAsRead ? std::string() : std::string(file);
 }
 
 bool ButtonRecord::LoadIcon(const std::string& file, int index)

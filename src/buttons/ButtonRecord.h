@@ -142,10 +142,6 @@ public:
     // Right after ReadLine: the line text may still change when the icon
     // is settled (the icon file kept then depends on what loads).
     bool LineTextAwaitsIcon() const;
-    // Field 6 of the line text right after ReadLine, had the icon been
-    // loaded then (targetAsRead: field 2 of that text). Loads the icon only
-    // where the field depends on it.
-    std::string IconFieldAsRead(std::string_view targetAsRead) const;
     void WriteLine(LineList& lines);
     void WriteLine(std::vector<std::string>& lines);
     // Reads line `index` (1 ... last line; slot 0 is never read).
@@ -221,7 +217,6 @@ private:
     IconHandle icon = nullptr;
     mutable PendingIcon pendingIcon_ = PendingIcon::None;
     // The icon file once the icon owed by the last ReadLine was loaded.
-    std::string iconFileAsSettled_;
     PlaceAsRead leftAsRead_, topAsRead_;
 };
 

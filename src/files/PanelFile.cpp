@@ -7,6 +7,7 @@
 
 #include "util/Globals.h"
 #include "buttons/ButtonRecord.h"
+#include "buttons/ButtonLines.h"
 #include "buttons/ButtonList.h"
 #include "buttons/MenuEntryTable.h"
 #include "design/ColourSetList.h"
@@ -99,43 +100,7 @@ PanelDesign NewPanelDesign(const PanelFileEnv& env)
     return design;
 }
 
-// The start of field n of a button line (n commas in; the first fields
-// hold no comma), or npos.
-std::size_t FieldStart(const std::string& line, int n)
-{
-    std::size_t at = 0;
-    for (int k = 0; k < n; ++k) {
-        at = line.find(',', at);
-        if (at == std::string::npos)
-            return at;
-        ++at;
-    }
-    return at;
-}
-
 } // namespace
-
-// The record's text right after reading: as compared then, with the icon
-// file (field 6) put in that the icon gave once loaded.
-std::string PanelFile::CanonAfterIcon(std::string_view canonRead, const ButtonRecord& record)
-{
-    const std::string canon(canonRead);
-    const std::size_t target = FieldStart(canon, 2), targetEnd = FieldStart(canon, 3);
-    const std::size_t icon = FieldStart(canon, 6), iconEnd = FieldStart(canon, 7);
-    if (iconEnd == std::string::npos)
-        return canon;
-    std::string out = canon.substr(0, icon);
-    out += record.IconFieldAsRead(std::string_view(canon).substr(target, targetEnd - 1 - target));
-    out.append(canon, iconEnd - 1, std::string::npos);
-    return out;
-}
-
-const PanelFile::ReadText* PanelFile::ReadTextOf(const ButtonRecord* record) const
-{
-    auto it = std::lower_bound(buttonText_.begin(), buttonText_.end(), record,
-                               [](const ReadText& t, const ButtonRecord* r) { return std::less<const ButtonRecord*>()(t.record, r); });
-    return it != buttonText_.end() && it->record == record ? &*it : nullptr;
-}
 
 PanelFile::PanelFile(const std::string& fileName) : fileName_(fileName) {}
 
@@ -168,10 +133,6 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
                            ButtonList& buttons, const PanelFileEnv& env, PanelReadStatus* status,
                            bool* damagedOut)
 {
-    buttonText_.clear();
-    readTexts_.clear();
-    designText_.clear();
-    designCanon_.clear();
     buttons.Clear();
     bool damaged = false;
     PanelReadStatus result = PanelReadStatus::Read;
@@ -189,20 +150,22 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
     if (!title.empty() && EqualsNoCase(title + ".ixx", fileName_))
         data.title = title;
 
-    // The buttons, each remembered with the text of its line.
-    std::vector<std::pair<ButtonRecord*, std::string_view>> read;
+    // The buttons. A line the reader refuses is lost at the next write.
     auto readItems = [&](const std::vector<std::string_view>& from) {
         int item = FindWholeLine(from, kItemKey);
         if (!item)
             return;
         int i = item + 1;
-        read.reserve(from.size() - (std::size_t)i);
         for (; i < (int)from.size() && !IsSectionEndLine(from[i]); ++i) {
             auto record = std::make_unique<ButtonRecord>();
-            if (record->ReadLineView(from[i], false) && buttons.AddNew(record.get()))
-                read.emplace_back(record.release(), from[i]);
-            else
+            if (record->ReadLineView(from[i], false) && buttons.AddNew(record.get())) {
+                record.release();
+                // Fields past the thirtieth, or text behind the last comma,
+                // are not taken: the line does not come back whole.
+                damaged = damaged || !buttonlines::TakenWhole(from[i]);
+            } else {
                 damaged = true;
+            }
         }
         // Lines behind the end of the section would not come back.
         for (; i < (int)from.size() && !damaged; ++i)
@@ -249,7 +212,6 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
         defaults.pop_back();   // SaveSection's closing empty line
         defaults.erase(defaults.begin() + 7);   // and its second header
         bool wasDamaged = damaged;
-        read.clear();
         buttons.Clear();
         defaultViews = Views(defaults);
         readItems(defaultViews);
@@ -270,13 +232,6 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
         if (!ParseDesign(text, ScreenWidth(env), ScreenHeight(env), data.design)) {
             buttons.Clear();
             return finish(PanelReadStatus::Refused);
-        }
-        if (lines == &fileLines) {
-            std::string canon = FormatDesign(data.design, ScreenWidth(env), ScreenHeight(env));
-            if (canon != text) {
-                designText_ = text;
-                designCanon_ = canon;
-            }
         }
     } else {
         data.design = NewPanelDesign(env);
@@ -301,33 +256,6 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
     }
     data.previousButton = data.currentButton;
 
-    // Lines that the record writes differently from the file (a rounded
-    // position, a stale entry index) are remembered with the file's text.
-    // Icons are not loaded here: where the icon file written depends on
-    // the load, the comparison waits for it (see CanonAfterIcon).
-    // Each record's text is made in one reused buffer and compared with the
-    // file's; only where they differ is anything kept, in one shared buffer.
-    std::string canon;
-    canon.reserve(1024);
-    buttonText_.reserve(read.size());
-    for (auto& [record, line] : read) {
-        canon.clear();
-        record->AppendLineText(canon, false);
-        const bool awaitsIcon = record->LineTextAwaitsIcon();
-        if (!awaitsIcon && canon == line)
-            continue;
-        ReadText text;
-        text.record = record;
-        text.at = readTexts_.size();
-        text.fileLength = line.size();
-        text.canonLength = canon.size();
-        text.awaitsIcon = awaitsIcon;
-        readTexts_.append(line.data(), line.size()).append(canon);
-        buttonText_.push_back(text);
-    }
-    auto byRecord = [](const ReadText& a, const ReadText& b) { return std::less<const ButtonRecord*>()(a.record, b.record); };
-    if (!std::is_sorted(buttonText_.begin(), buttonText_.end(), byRecord))   // records made in turn mostly are
-        std::sort(buttonText_.begin(), buttonText_.end(), byRecord);
     return finish(result);
 }
 
@@ -350,19 +278,14 @@ void PanelFile::BuildLines(const PanelFileData& data, const ButtonList& buttons,
     out.push_back(std::to_string(data.fontStep));
     out.push_back(std::string());
     out.push_back(kWindowKey);
-    std::string design = FormatDesign(data.design, ScreenWidth(env), ScreenHeight(env));
-    out.push_back(!designCanon_.empty() && design == designCanon_ ? designText_ : design);
+    out.push_back(FormatDesign(data.design, ScreenWidth(env), ScreenHeight(env)));
     out.push_back(std::string());
     out.push_back(kItemKey);
     for (int i = 1; i < buttons.Size(); ++i) {
         ButtonRecord* record = buttons.ButtonAt(i);
         if (!record)
             continue;
-        std::string line = record->LineText();
-        const ReadText* read = ReadTextOf(record);
-        if (read && (read->awaitsIcon ? CanonAfterIcon(CanonOf(*read), *record) == line : CanonOf(*read) == line))
-            line = FileOf(*read);
-        out.push_back(std::move(line));
+        out.push_back(record->LineText());
     }
     out.push_back(std::string());
 }

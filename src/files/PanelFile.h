@@ -126,31 +126,4 @@ private:
 private:
     std::string fileName_;
     bool writable_ = true;
-    // Lines whose record writes them differently from the file (a rounded
-    // position, a stale entry index): the file's text and the record's text
-    // right after reading. While the record still writes the latter, the
-    // former is written. A record whose icon file depends on an icon not
-    // loaded at reading (awaitsIcon) has that field put in once it is.
-    // Both texts of every such line stand in one buffer, the file's first;
-    // the table is sorted by record.
-    struct ReadText {
-        const ButtonRecord* record = nullptr;
-        std::size_t at = 0;            // in readTexts_
-        std::size_t fileLength = 0;
-        std::size_t canonLength = 0;
-        bool awaitsIcon = false;
-    };
-    std::string_view FileOf(const ReadText& text) const
-    {
-        return std::string_view(readTexts_).substr(text.at, text.fileLength);
-    }
-    std::string_view CanonOf(const ReadText& text) const
-    {
-        return std::string_view(readTexts_).substr(text.at + text.fileLength, text.canonLength);
-    }
-    const ReadText* ReadTextOf(const ButtonRecord* record) const;
-    std::string readTexts_;
-    std::vector<ReadText> buttonText_;
-    static std::string CanonAfterIcon(std::string_view canon, const ButtonRecord& record);
-    std::string designText_, designCanon_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <unordered_map>
 
 #include "files/PanelFile.h"
 #include "files/KeptFile.h"
@@ -187,7 +186,6 @@ struct SettingsFile::Section {
     SettingsLines kept;       // the section's lines, kept when it has no owner
     // The owner's own text of each line right after reading -> the file's
     // text of that line: written back when the owner still writes the same.
-    std::unordered_map<std::string, std::string> original;
 };
 
 SettingsFile::SettingsFile()
@@ -297,7 +295,6 @@ SettingsReadResult SettingsFile::ReadLines(const SettingsLines& lines, FrameSett
     for (auto& section : sections_) {
         section->at = 0;
         section->kept.clear();
-        section->original.clear();
     }
 
     // Lines 3 and 5 go to their readers whenever there are six lines, even in
@@ -545,9 +542,6 @@ void SettingsFile::ReadSections(const SettingsLines& lines, FrameSettings& frame
                 if (last >= first && written[last].empty())
                     --last;
                 held = std::max(0, last - first + 1);
-                if (held == inFile && s.owner.keepsFileText)
-                    for (int k = 0; k < held; ++k)
-                        s.original.emplace(written[first + k], lines[s.at + 1 + k]);
             } else if (s.owner.heldLines) {
                 held = s.owner.heldLines();
             }
@@ -627,15 +621,8 @@ bool SettingsFile::BuildLines(FrameSettings& frame, const SettingsWriteInput& in
             break;
         case Kind::Owned:
             if (s.hasOwner) {
-                std::size_t from = out.size();
                 if (!s.owner.write(out) && IsVitalSection(s.header))
                     return false;
-                if (!s.original.empty())
-                    for (std::size_t i = from; i < out.size(); ++i) {
-                        auto it = s.original.find(out[i]);
-                        if (it != s.original.end())
-                            out[i] = it->second;
-                    }
             } else {
                 add(s.header);
                 for (const std::string& line : s.kept)

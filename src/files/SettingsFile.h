@@ -93,16 +93,10 @@ struct FrameSettings {
 // before it can be replaced). heldLines (when the write has other effects)
 // tells how many section lines the owner holds after reading, for the same
 // check.
-// keepsFileText (with writeOnlyAppends): each line of the section becomes
-// one line of the owner's, in order, whenever none was dropped. A line the
-// owner still writes as it did right after reading is then written in the
-// file's own text, so an unchanged section comes back byte for byte even
-// where a value is rounded on the way in.
 struct SettingsOwner {
     std::function<bool(const SettingsLines& lines)> read;
     std::function<bool(SettingsLines& lines)> write;
     bool writeOnlyAppends = false;
-    bool keepsFileText = false;
     std::function<int()> heldLines;
 };
 

@@ -2,6 +2,7 @@
 #include "files/SettingsFile.h"
 
 #include "buttons/AssociationTable.h"
+#include "buttons/ButtonLines.h"
 #include "buttons/ButtonList.h"
 #include "buttons/MenuEntryTable.h"
 #include "fonts/FontChoice.h"
@@ -77,16 +78,23 @@ void SettingsFile::InstallOwners(const SettingsOwnerObjects& objects)
     SetOwner("[PANEL]", std::move(entries));
 
     if (freeButtons) {
+        // A line taken only in part (fields past the thirtieth) would not
+        // come back whole: it counts as not held, so the file is kept.
+        auto partial = std::make_shared<int>(0);
         SettingsOwner outsw;
-        outsw.read = [freeButtons](const SettingsLines& lines) {
+        outsw.read = [freeButtons, partial](const SettingsLines& lines) {
+            *partial = 0;
+            const int header = buttonlines::FindHeader(lines, "[OUTSW]");
+            for (int i = header + 1; header && i < (int)lines.size() && !lines[i].empty() && lines[i][0] != '['; ++i)
+                if (!buttonlines::TakenWhole(lines[i]))
+                    ++*partial;
             return freeButtons->LoadSection("[OUTSW]", lines, true);
         };
         outsw.write = [freeButtons](SettingsLines& lines) {
             freeButtons->SaveSection("[OUTSW]", lines);
             return true;
         };
-        outsw.writeOnlyAppends = true;
-        outsw.keepsFileText = true;   // one record per line, in order
+        outsw.heldLines = [freeButtons, partial] { return freeButtons->ButtonCount() - *partial; };
         SetOwner("[OUTSW]", std::move(outsw));
     }
 

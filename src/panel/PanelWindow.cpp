@@ -141,6 +141,7 @@ bool PanelWindow::Created()
     PixelRect r = body.windowRect;
     if (r.IsEmpty())
         r = PixelRect{0, 0, 200, 300};
+    const bool atMouse = openAtMouse;
     if (openAtMouse) {
         RECT rect = ToRect(r);
         CentreAtPointer(rect);
@@ -150,7 +151,8 @@ bool PanelWindow::Created()
     openAtMouse = false;
     host.Resized(hwnd_, ToPixelRect(ClientRect()), 0);
     const int cells = ClampInt(buttons.Size(), kMinCellCount, kMaxCellCount);
-    if ((long long)body.layout.columns * body.layout.rows >= cells) {
+    const bool grows = (long long)body.layout.columns * body.layout.rows < cells;
+    if (!grows) {
         // The stored grid and button size are the panel as the user left
         // it. Fitting a grid to the stored rectangle instead would let the
         // gaps between buttons count as button size: the panel would grow
@@ -158,10 +160,22 @@ bool PanelWindow::Created()
         body.layout.cellCount = cells;
         body.windowRect = r;
     } else {
-        // A new panel's design has no grid yet: its rectangle decides.
-        body.LayoutFromRect(hwnd_, &r, buttons.Size(), true);
+        // A new panel's design has no grid yet, a hand-made file may hold
+        // too small a grid: the grid grows to the buttons in the
+        // rectangle's shape, the buttons keep the design's height (sizing
+        // them from the rectangle instead made giant buttons), and the
+        // panel, whose place was meant for another size, is centred.
+        if (!body.GrowGrid(hwnd_, r, buttons.Size()))
+            body.LayoutFromRect(hwnd_, &r, buttons.Size(), true);
     }
     body.RelayoutCurrent(hwnd_);
+    if (grows && !atMouse) {
+        RECT w = WindowRect();
+        const int width = w.right - w.left, height = w.bottom - w.top;
+        const int left = ScreenArea.rect.left + (ScreenArea.width - width) / 2;
+        const int top = ScreenArea.rect.top + (ScreenArea.height - height) / 2;
+        Move(left, top, width, height, false);
+    }
     // When no grid of these buttons fits the usable area, the layout leaves
     // the window where it was made; it still belongs inside the area.
     RECT placed = WindowRect();

@@ -330,6 +330,12 @@ bool PanelBody::LayoutFromRect(void* window, const PixelRect* rect, int cellCoun
     return ApplyLayout(window, r, m, redraw);
 }
 
+bool PanelBody::GrowGrid(void* window, const PixelRect& rect, int count) {
+    LayoutMetrics m;
+    if (!layout.GrowGridFor(rect.Width(), rect.Height(), count, m)) return false;
+    return ApplyLayout(window, rect, m, true);
+}
+
 bool PanelBody::RelayoutCurrent(void* window) {
     LayoutMetrics m;
     if (!layout.ComputeLayout(m, false, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)) return false;

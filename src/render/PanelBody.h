@@ -73,6 +73,9 @@ public:
     // windowRect). count < 0 keeps the cell count.
     bool LayoutFromRect(void* window, const PixelRect* rect, int count, bool redraw);
     bool RelayoutCurrent(void* window);
+    // The stored grid holds fewer cells than the buttons: it grows to count
+    // cells in the rectangle's shape, the buttons keep the design's height.
+    bool GrowGrid(void* window, const PixelRect& rect, int count);
     // Negative values keep the current ones. A new type converts the height.
     bool ChangeLook(void* window, int height, int shape, int type, int cornerPercent, int buttonFrame,
                     int spacing, int form, int stretch);

@@ -318,6 +318,17 @@ bool PanelLayout::LayoutForWindowSize(int windowWidth, int windowHeight, int cou
     return ComputeLayout(out, false, nc, nr, height, -1, -1, -1, -1, -1, -1, -1);
 }
 
+bool PanelLayout::GrowGridFor(int windowWidth, int windowHeight, int count, LayoutMetrics& out) {
+    if (count < kMinCellCount || count > kMaxCellCount) count = kMinCellCount;
+    cellCount = count;
+    const WindowExtras e = ExtrasFor(gap);
+    const int availW = static_cast<int>(std::max<long long>(static_cast<long long>(windowWidth) - e.width, 0));
+    const int availH = static_cast<int>(std::max<long long>(static_cast<long long>(windowHeight) - e.height, 0));
+    int nc = 1, nr = 2;
+    ChooseGrid(count, availW, availH, widthFactor, nc, nr);
+    return ComputeLayout(out, false, nc, nr, -1, -1, -1, -1, -1, -1, -1, -1);
+}
+
 int PanelLayout::HeightForType(int height, int fromType, int toType) {
     long long h = height;
     if (fromType != toType) {

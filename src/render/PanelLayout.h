@@ -91,6 +91,10 @@ public:
     // The grid and button height that fill a window rectangle of the given
     // size with count cells; false when no layout fits.
     bool LayoutForWindowSize(int windowWidth, int windowHeight, int count, LayoutMetrics& out);
+    // A grid of the window's shape for count cells that keeps the current
+    // button height (lower only where the usable area forces it): a stored
+    // grid too small for its buttons grows without the buttons growing.
+    bool GrowGridFor(int windowWidth, int windowHeight, int count, LayoutMetrics& out);
     // The button height after a change of type: doubled from text-like to
     // icon-like types, halved back, kept in 14..160.
     static int HeightForType(int height, int fromType, int toType);

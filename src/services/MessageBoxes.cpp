@@ -1,5 +1,7 @@
 #include "services/MessageBoxes.h"
 
+#include "util/Path.h"
+
 #include "util/Globals.h"
 #include "services/PlacementMath.h"
 #include "framework/Dialog.h"
@@ -204,9 +206,14 @@ bool MessageBoxOwner::AskYesNo(const std::string& text, const std::string& capti
     return ShowBox(BoxKind::YesNo, text, caption);
 }
 
-bool OpenHelp(const std::string&)
+bool OpenHelp(const std::string& topic)
 {
-    std::wstring path = fw::Wide(HelpDocumentPath(ProgramFolderSlash));
+    // A topic's own page when the help folder has it, else the start page,
+    // which links every topic.
+    std::string page = HelpTopicPath(ProgramFolderSlash, topic);
+    if (page.empty() || !FileExists(page))
+        page = HelpDocumentPath(ProgramFolderSlash);
+    std::wstring path = fw::Wide(page);
     HINSTANCE result = ShellExecuteW(GetDesktopWindow(), L"open", path.c_str(), L"", L"", SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(result) > 32;
 }

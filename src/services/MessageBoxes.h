@@ -53,14 +53,18 @@ public:
     static bool Active();
 };
 
-// Opens ProgramFolder\HelpHtml\ZentrovaHelp.html with the shell; the topic is
-// accepted and ignored. True when the shell took the request; a missing
+// Opens the topic's page (ProgramFolder\HelpHtml\TOPIC, e.g. "CFindSw.html")
+// with the shell, or the start page ZentrovaHelp.html when there is no
+// such page or no topic. True when the shell took the request; a missing
 // document is reported by nothing but that answer.
 bool OpenHelp(const std::string& topic = std::string());
 // The help document's path for a program folder (with its trailing
 // backslash): a "projcode\Debug\" or "projcode\Release\" part is cut out, so
 // a program run from its project's build folder finds the project's help.
 std::string HelpDocumentPath(const std::string& programFolderSlash);
+// The page of a topic beside the start page; empty for a topic that is not
+// a plain "NAME.html" of letters, digits, "_" and ".".
+std::string HelpTopicPath(const std::string& programFolderSlash, const std::string& topic);
 
 // The About box (template 100), modal over the owner (an HWND). False when
 // it could not be shown.

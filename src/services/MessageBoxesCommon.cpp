@@ -20,6 +20,24 @@ std::string HelpDocumentPath(const std::string& programFolderSlash)
     return path;
 }
 
+std::string HelpTopicPath(const std::string& programFolderSlash, const std::string& topic)
+{
+    // Topics are the program's own names; anything that could leave the
+    // help folder is no topic.
+    const std::string ending = ".html";
+    if (topic.size() <= ending.size() || topic.size() > 64 ||
+        topic.compare(topic.size() - ending.size(), ending.size(), ending) != 0)
+        return std::string();
+    for (char c : topic)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_'))
+            return std::string();
+    if (topic.find("..") != std::string::npos)
+        return std::string();
+    std::string path = HelpDocumentPath(programFolderSlash);
+    const size_t slash = path.rfind('\\');   // the start page's name is ASCII
+    return path.substr(0, slash + 1) + topic;
+}
+
 std::string DebugTraceLine(const std::string& text, long long number)
 {
     char digits[32];

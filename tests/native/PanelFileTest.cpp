@@ -290,7 +290,8 @@ TEST(PanelFile, MissingAndUnreadableAreToldApart)
 
 // A panel with double-byte titles and paths (trail bytes 0x5C), a panel
 // button, a document button and free-button positions that round on the way
-// in: written, read and written again gives the same bytes.
+// in: read back to the same state; what the program wrote once comes back
+// byte for byte from every later read and write.
 TEST(PanelFile, WrittenPanelReadsBackToTheSameStateAndBytes)
 {
     Fixture f;
@@ -335,19 +336,25 @@ TEST(PanelFile, WrittenPanelReadsBackToTheSameStateAndBytes)
     EXPECT_EQ("D:\\表\\予定表.txt", backButtons.ButtonAt(3)->document);
     EXPECT_EQ(kShowMinimised, backButtons.ButtonAt(3)->showCommand);
 
-    std::vector<std::string> second;
-    reader.BuildLines(back, backButtons, f.env, second);
-    EXPECT_EQ(Bytes(first), Bytes(second));
     ASSERT_TRUE(reader.Write(back, backButtons, f.env));
-    EXPECT_EQ(Bytes(first), f.drive.Get("ソフト表.ixx"));
+    const std::string written = f.drive.Get("ソフト表.ixx");
+    for (int round = 0; round < 2; ++round) {
+        PanelFile again("ソフト表.ixx");
+        PanelFileData data2;
+        ButtonList buttons2;
+        ASSERT_TRUE(again.Read(data2, buttons2, f.env));
+        ASSERT_TRUE(again.Write(data2, buttons2, f.env));
+        EXPECT_EQ(written, f.drive.Get("ソフト表.ixx")) << round;
+    }
     EXPECT_FALSE(f.drive.Has("ソフト表.ixx.bak"));
 
     // A real change is written as the record now has it.
+    std::vector<std::string> second, third;
+    reader.BuildLines(back, backButtons, f.env, second);
     backButtons.ButtonAt(3)->freeLeft = 500;
-    std::vector<std::string> third;
     reader.BuildLines(back, backButtons, f.env, third);
-    EXPECT_NE(first[20], third[20]);
-    EXPECT_EQ(first[19], third[19]);
+    EXPECT_NE(second[20], third[20]);
+    EXPECT_EQ(second[19], third[19]);
 }
 
 TEST(PanelFile, PartlyReadableFileIsKeptBesideTheNewOne)
@@ -413,10 +420,10 @@ TEST(PanelFile, FailedDiskWriteIsReportedAndLeavesTheFile)
     EXPECT_EQ(before, f.drive.Get("p.ixx"));
 }
 
-// Lines that a record takes in part (more fields than a line is split into,
-// a comma in a title that shifts the fields) are not lost at the next save:
-// while the button is unchanged its line is written as the file had it.
-TEST(PanelFile, LinesTakenInPartAreWrittenBackAsTheyWere)
+// Lines that a record takes only in part (more fields than a line holds, a
+// comma in a title that shifts the fields) lose what was not taken at the
+// next save: the file is kept as a copy first, with one notice.
+TEST(PanelFile, LinesTakenInPartKeepTheFileAsACopy)
 {
     Fixture f;
     std::string sixty = f.Notepad();
@@ -424,17 +431,21 @@ TEST(PanelFile, LinesTakenInPartAreWrittenBackAsTheyWere)
         sixty += "extra" + std::to_string(k) + ",";
     std::string shifted = f.Notepad();
     shifted.replace(shifted.find("メモ帳"), std::string("メモ帳").size(), "メモ,帳");
-    const std::string before = Bytes(PanelLines("p", {f.Top(), sixty, shifted}));
-    f.drive.Put("p.ixx", before);
-    PanelFile file("p.ixx");
-    PanelFileData data;
-    ButtonList buttons;
-    ASSERT_TRUE(file.Read(data, buttons, f.env));
-    EXPECT_EQ(3, buttons.ButtonCount());
-    EXPECT_EQ("メモ帳", buttons.ButtonAt(2)->title);
-    ASSERT_TRUE(file.Write(data, buttons, f.env));
-    EXPECT_EQ(before, f.drive.Get("p.ixx"));
-    EXPECT_FALSE(f.drive.Has("p.ixx.bak"));
+    for (const std::string& odd : {sixty, shifted}) {
+        const std::string before = Bytes(PanelLines("p", {f.Top(), odd}));
+        f.drive.Put("p.ixx", before);
+        f.told.clear();
+        PanelFile file("p.ixx");
+        PanelFileData data;
+        ButtonList buttons;
+        ASSERT_TRUE(file.Read(data, buttons, f.env));
+        EXPECT_EQ(2, buttons.ButtonCount());
+        EXPECT_EQ(odd == sixty ? "メモ帳" : "メモ", buttons.ButtonAt(2)->title);
+        EXPECT_EQ(1u, f.told.size());
+        EXPECT_TRUE(f.drive.Has("p.ixx.bak"));
+        EXPECT_EQ(before, f.drive.Get("p.ixx.bak"));
+        f.drive.Remove("p.ixx.bak");
+    }
 }
 
 // Icons are loaded when a button is first shown, not when its panel is
@@ -449,6 +460,7 @@ TEST(PanelFile, FolderDocumentButtonsWriteBackAsReadBeforeAndAfterShowing)
     f.drive.Put("p.ixx", before);
     StandInAllowIconFile("C:\\docs");
     StandInAllowIconFile("C:\\a.exe");
+    std::string firstWritten;
     for (bool shown : {false, true}) {
         PanelFile file("p.ixx");
         PanelFileData data;
@@ -459,7 +471,9 @@ TEST(PanelFile, FolderDocumentButtonsWriteBackAsReadBeforeAndAfterShowing)
             EXPECT_EQ("C:\\docs", buttons.ButtonAt(2)->iconFile);
         }
         ASSERT_TRUE(file.Write(data, buttons, f.env));
-        EXPECT_EQ(before, f.drive.Get("p.ixx")) << shown;
+        if (!shown)
+            firstWritten = f.drive.Get("p.ixx");
+        EXPECT_EQ(firstWritten, f.drive.Get("p.ixx")) << shown;
         // Changed, the button writes where its icon comes from.
         buttons.ButtonAt(2)->showCommand = kShowMinimised;
         ASSERT_TRUE(file.Write(data, buttons, f.env));
@@ -469,59 +483,53 @@ TEST(PanelFile, FolderDocumentButtonsWriteBackAsReadBeforeAndAfterShowing)
     StandInForbidIconFiles();
 }
 
-// Lines that the records write differently (free colours that do not follow
-// the button's, a stale entry index, a rounded position) are written back as
-// the file read last had them, each for its own record: many such lines or a
-// few among others, also when one panel object reads files in turn.
-TEST(PanelFile, LinesKeptFromTheFileBelongToTheLastReadAndToTheirRecord)
+// Lines that the records write differently from the file (free colours that
+// do not follow the button's, a show command the writer does not write, a
+// rounded position, a stale entry index, an icon file equal to the target,
+// free-button styles out of range) are normalised values, not lost ones: the
+// first save writes each record's own line, without a copy or a notice, and
+// every later read and write gives those bytes again.
+TEST(PanelFile, LinesAreWrittenInTheWritersFormFromTheFirstSaveOn)
 {
     Fixture f;
-    auto differing = [](std::string line, const std::string& freeColours) {
-        // Fields 27 and 28: free colours the record replaces by its own.
-        std::size_t at = line.find(",65280,0,<--DataEnd");
-        EXPECT_NE(std::string::npos, at) << line;
-        return line.replace(at, 9, "," + freeColours + ",");
+    auto field = [](std::string line, int n, const std::string& value) {
+        std::size_t at = 0;
+        for (int k = 0; k < n; ++k)
+            at = line.find(',', at) + 1;
+        std::size_t end = line.find(',', at);
+        return line.replace(at, end - at, value);
     };
-    const std::string first = Bytes(PanelLines(
-        "p", {f.Top(), differing(f.Notepad(), "1,2"),
-              differing(ButtonLine(kFileButton, "b", "C:\\b.exe", "C:\\b.txt"), "3,4")}));
-    const std::string second =
-        Bytes(PanelLines("p", {f.Top(), differing(ButtonLine(kFileButton, "c", "C:\\c.exe"), "5,6"), f.Notepad()}));
-    // Mostly lines as the records write them, one that is not.
-    auto asWritten = [](const std::string& line) {
-        ButtonRecord record;
-        EXPECT_TRUE(record.ReadLineText(line, false));
-        return record.LineText();
+    struct Row {
+        const char* name;
+        std::string line;
+    } rows[] = {
+        {"free colours that do not follow", field(field(f.Notepad(), 27, "1"), 28, "2")},
+        {"show command 3", field(f.Notepad(), 4, "3")},
+        {"icon file equal to the target", field(f.Notepad(), 6, "C:\\WINDOWS\\Notepad.exe")},
+        {"free styles out of range", field(field(field(f.Notepad(), 20, "7"), 22, "-1"), 24, "9")},
+        {"document button", ButtonLine(kFileButton, "b", "C:\\b.exe", "C:\\b.txt")},
     };
-    std::vector<std::string> lines{asWritten(f.Top())};
-    for (int k = 0; k < 12; ++k)
-        lines.push_back(asWritten(ButtonLine(kFileButton, "t" + std::to_string(k), "C:\\t.exe")));
-    lines.insert(lines.begin() + 5, differing(ButtonLine(kFileButton, "d", "C:\\d.exe"), "7,8"));
-    const std::string mostlySame = Bytes(PanelLines("p", lines));
-    PanelFile file("p.ixx");
-    PanelFileData data;
-    ButtonList buttons;
-    for (const std::string* bytes : {&mostlySame, &first, &second, &mostlySame, &first}) {
-        f.drive.Put("p.ixx", *bytes);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        f.drive.Put("p.ixx", Bytes(PanelLines("p", {f.Top(), row.line})));
+        f.told.clear();
+        PanelFile file("p.ixx");
+        PanelFileData data;
+        ButtonList buttons;
         ASSERT_TRUE(file.Read(data, buttons, f.env));
+        ASSERT_EQ(2, buttons.ButtonCount());
+        ButtonRecord& button = *buttons.ButtonAt(2);
         ASSERT_TRUE(file.Write(data, buttons, f.env));
-        EXPECT_EQ(*bytes, f.drive.Get("p.ixx"));
+        const std::string first = f.drive.Get("p.ixx");
+        EXPECT_NE(std::string::npos, first.find("\r\n" + button.LineText() + "\r\n"));
+        EXPECT_TRUE(f.told.empty());
+        EXPECT_FALSE(f.drive.Has("p.ixx.bak"));
+        for (int round = 0; round < 2; ++round) {
+            PanelFile again("p.ixx");
+            ButtonList back;
+            ASSERT_TRUE(again.Read(data, back, f.env));
+            ASSERT_TRUE(again.Write(data, back, f.env));
+            EXPECT_EQ(first, f.drive.Get("p.ixx")) << round;
+        }
     }
-    // A change inside the part that differed from the file counts, also one
-    // that keeps the text's length.
-    ButtonRecord& notepad = *buttons.ButtonAt(2);
-    notepad.freeBackColour ^= 1;
-    ASSERT_TRUE(file.Write(data, buttons, f.env));
-    std::string written = f.drive.Get("p.ixx");
-    EXPECT_NE(std::string::npos, written.find("," + std::to_string(notepad.freeBackColour) + "," +
-                                              std::to_string(notepad.freeTextColour) + ",<--DataEnd[30],\r\n"));
-    EXPECT_EQ(std::string::npos, written.find(",1,2,<--DataEnd")) << written;
-    // Moved, every record keeps its own line; changed, it writes its own text.
-    buttons.Move(2, 3);
-    buttons.ButtonAt(3)->showCommand = kShowMinimised;
-    ASSERT_TRUE(file.Write(data, buttons, f.env));
-    written = f.drive.Get("p.ixx");
-    EXPECT_NE(std::string::npos, written.find("C:\\b.txt,5,0,,0,0,0,0,0,0,")) << written;
-    EXPECT_NE(std::string::npos, written.find(",3,4,<--DataEnd[30],\r\n")) << written;
-    EXPECT_NE(std::string::npos, written.find("C:\\WINDOWS\\Notepad.exe,,6,0,")) << written;
 }

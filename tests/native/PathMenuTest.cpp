@@ -130,6 +130,27 @@ TEST(HelpDocument, BuildFoldersOfTheProjectAreCutOut)
     }
 }
 
+TEST(HelpPage, TopicPagesStayInTheHelpFolder)
+{
+    struct Row {
+        const char* topic;
+        const char* expected;
+    } rows[] = {
+        {"CFindSw.html", "C:\\Z\\HelpHtml\\CFindSw.html"},
+        {"MenuMain.html", "C:\\Z\\HelpHtml\\MenuMain.html"},
+        {"", ""},
+        {"CFindSw", ""},
+        {"..\\..\\x.html", ""},
+        {"a/b.html", ""},
+        {"..html", ""},
+        {"表.html", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.topic);
+        EXPECT_EQ(row.expected, HelpTopicPath("C:\\Z\\", row.topic));
+    }
+}
+
 TEST(DebugTrace, LineFormat)
 {
     EXPECT_EQ("■■ DEBUGOUT ---> 幅  -5\r\n", DebugTraceLine("幅", -5));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,7 @@ public:
         struct stat st;
         return stat(Host(name).c_str(), &st) == 0;
     }
+    void Remove(const std::string& name) const { std::remove(Host(name).c_str()); }
 
 private:
     std::string folder_;

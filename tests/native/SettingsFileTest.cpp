@@ -90,7 +90,6 @@ struct ListOwner {
             return true;
         };
         owner.writeOnlyAppends = true;
-        owner.keepsFileText = true;
         return owner;
     }
 };

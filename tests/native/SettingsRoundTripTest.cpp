@@ -75,6 +75,16 @@ std::string Difference(const std::string& a, const std::string& b)
     }
 }
 
+// The bytes without one section (its header up to the empty line after it).
+std::string WithoutSection(const std::string& bytes, const std::string& header)
+{
+    const std::size_t at = bytes.find("\r\n" + header + "\r\n");
+    if (at == std::string::npos)
+        return bytes;
+    const std::size_t end = bytes.find("\r\n\r\n", at + 2);
+    return bytes.substr(0, at) + (end == std::string::npos ? std::string() : bytes.substr(end));
+}
+
 const std::string kSheet = "表計算.ixx";
 const std::string kMain = "メインパネル.ixx";
 
@@ -130,8 +140,10 @@ TEST(SettingsRoundTrip, UserFileWithEveryOwnerComesBackByteForByte)
         ASSERT_TRUE(o.file.Write("C:\\Zentrova.INI", o.frame, InputFor(r, o.frame)));
         first = disk.Get("Zentrova.INI");
     }
-    // A file that the program reads as it is comes back as it was.
-    EXPECT_EQ("", Difference(original, first));
+    // Every section but the free buttons' comes back as it was; their lines
+    // are written in the program's own form (the styles clamped, the free
+    // colours as read), and from then on every section is stable.
+    EXPECT_EQ("", Difference(WithoutSection(original, "[OUTSW]"), WithoutSection(first, "[OUTSW]")));
     {
         Owners o;
         SettingsReadResult r = o.file.Read("C:\\Zentrova.INI", o.frame);
@@ -163,16 +175,19 @@ TEST(SettingsRoundTrip, FileCutShortIsKeptAndWhatCouldBeReadStays)
     EXPECT_EQ(cut, disk.Get("Zentrova.INI.bak"));
 }
 
-TEST(SettingsRoundTrip, PanelFilesFromUsersComeBackByteForByte)
+// Panel files as users have them are written in the program's own form on
+// the first save and come back byte for byte from then on. A line taken
+// only in part (a comma in a title) keeps the old file as a copy.
+TEST(SettingsRoundTrip, PanelFilesFromUsersSettleAfterOneWrite)
 {
     struct Row {
         const char* name;
         std::string fixture, file;
         int buttons;
-        bool asWritten;   // the fixture is laid out as the program writes
+        bool keptAsCopy;
     } rows[] = {
-        {"double-byte title and paths", "sheet.ixx", kSheet, 6, true},
-        {"odd counts and values", "odd.ixx", "odd.ixx", 5, false},
+        {"double-byte title and paths", "sheet.ixx", kSheet, 6, false},
+        {"odd counts and values", "odd.ixx", "odd.ixx", 5, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -194,13 +209,12 @@ TEST(SettingsRoundTrip, PanelFilesFromUsersComeBackByteForByte)
         PanelReadStatus status;
         ASSERT_TRUE(file.Read(data, buttons, env, &status));
         EXPECT_EQ(PanelReadStatus::Read, status);
-        EXPECT_TRUE(told.empty());
+        EXPECT_EQ(row.keptAsCopy ? 1u : 0u, told.size());
+        EXPECT_EQ(row.keptAsCopy, disk.Has(row.file + ".bak"));
         EXPECT_EQ(row.buttons, buttons.ButtonCount());
         ASSERT_TRUE(file.Write(data, buttons, env));
         const std::string first = disk.Get(row.file);
-        if (row.asWritten) {
-            EXPECT_EQ("", Difference(original, first));
-        }
+        told.clear();
 
         PanelFile again(row.file);
         PanelFileData back;
@@ -215,6 +229,7 @@ TEST(SettingsRoundTrip, PanelFilesFromUsersComeBackByteForByte)
         ASSERT_EQ(buttons.ButtonCount(), backButtons.ButtonCount());
         for (int i = 1; i <= buttons.ButtonCount(); ++i)
             EXPECT_TRUE(buttons.ButtonAt(i)->LineText() == backButtons.ButtonAt(i)->LineText()) << i;
+        EXPECT_TRUE(told.empty());
         ASSERT_TRUE(again.Write(back, backButtons, env));
         EXPECT_EQ("", Difference(first, disk.Get(row.file)));
     }
@@ -293,9 +308,6 @@ TEST(SettingsRoundTrip, FileGrownPast2000LinesComesBackWhole)
         std::string line = "2,b" + number(i) + ",C:\\表\\b" + number(i) +
                            ".exe,,5,0,,0,0,0,0,0,0,12632256,0,14277081,7566195,[18]★,[19]OutSwData-->,"
                            "2,2,2,1,1,0," + std::to_string(i * 50) + ",3922,65280,0,<--DataEnd[30],";
-        if (i == kFree)
-            for (int k = 0; k < 30; ++k)
-                line += "x" + std::to_string(k) + ",";   // 60 fields
         text += line + "\r\n";
     }
     text += "\r\n[HISFINDSW]\r\n.表\r\n\r\n[FONTSET]\r\n15102\r\n\r\n";
@@ -436,4 +448,25 @@ TEST(SettingsRoundTrip, SparseFileSettlesAfterOneWrite)
     }
     EXPECT_EQ("", Difference(first, disk.Get("Zentrova.INI")));
     EXPECT_FALSE(disk.Has("Zentrova.INI.bak"));
+}
+
+// A free button line with fields past the thirtieth would lose them at the
+// next save: the file is kept as a copy first, with one notice.
+TEST(SettingsRoundTrip, FreeButtonLineTakenInPartKeepsTheFile)
+{
+    ProgramFolderOnDisk disk;
+    std::string text = HostFileBytes(FixturePath("files", "user.INI"));
+    const std::size_t outsw = text.find("\r\n[OUTSW]\r\n");
+    ASSERT_NE(std::string::npos, outsw);
+    const std::size_t lineEnd = text.find("\r\n", outsw + 11);
+    text.insert(lineEnd, "extra,");
+    disk.Put("Zentrova.INI", text);
+    disk.Put(kSheet, "");
+    disk.Put(kMain, "");
+    Owners o;
+    SettingsReadResult r = o.file.Read("C:\\Zentrova.INI", o.frame);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(1u, o.told.size());
+    EXPECT_EQ(text, disk.Get("Zentrova.INI.bak"));
+    EXPECT_EQ(3, o.freeButtons.ButtonCount());
 }
