@@ -411,6 +411,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "DataModelBench: cannot generate the program folder in %s\n", folder.c_str());
         return 1;
     }
+    // A folder the program has written once, as a user's is: its files are
+    // in the writers' form from then on.
+    {
+        AppMenuEntryTable().Refresh(true);
+        Model settle;
+        if (!settle.Read() || !settle.Write()) {
+            std::fprintf(stderr, "DataModelBench: the model did not settle the folder\n");
+            return 1;
+        }
+    }
     const std::vector<std::string> files = AllFiles();
     std::vector<std::string> contents;
     if (!PlainRead(files, contents))
