@@ -10,6 +10,7 @@
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "res/resource.h"
+#include "util/Mbcs.h"
 #include "util/Path.h"
 
 #include <commctrl.h>
@@ -18,6 +19,10 @@
 namespace {
 
 CLauncherApp* theApp = nullptr;
+
+// The program folder's text when it has no cp932 path, not even a short
+// one (lost characters as "?"); empty otherwise.
+std::string unnamedProgramFolder;
 
 // A folder as the system gives it, with and without the trailing backslash.
 // A result of two characters or fewer is no folder.
@@ -28,9 +33,17 @@ bool TakeFolder(const wchar_t* folder, UINT length, std::string* plain, std::str
     std::wstring w(folder, length);
     if (w.back() == L'\\')
         w.pop_back();
-    *plain = fw::Narrow(w);
+    if (!fw::NarrowPath(w, *plain))
+        return false;
     *slash = *plain + "\\";
     return true;
+}
+
+std::string UnnamedFolderMessage(const std::string& folder)
+{
+    return "Zentrova が存在するフォルダ    \n\n" + folder + "　の名前には    \n\n" +
+           "このプログラムで扱えない文字が含まれています。    \n\n" +
+           "Zentrova を名前の異なるフォルダに移動して再度起動してください。    ";
 }
 
 } // namespace
@@ -72,13 +85,28 @@ void CLauncherApp::SetUpGlobals(HINSTANCE instance)
     size_t slash = path.find_last_of(L'\\');
     if (slash == std::wstring::npos)
         return;
-    std::wstring name = path.substr(slash + 1);
-    size_t dot = name.find_last_of(L'.');
-    if (dot != std::wstring::npos)
+    // Every file the program keeps is named from here: a folder without a
+    // cp932 path would make every one of those paths wrong.
+    std::string folder, name;
+    if (!fw::NarrowPath(path.substr(0, slash), folder)) {
+        unnamedProgramFolder = folder;
+        return;
+    }
+    std::wstring wideName = path.substr(slash + 1);
+    if (!fw::NarrowExact(wideName, name)) {
+        std::string shortPath;
+        if (!fw::NarrowPath(path, shortPath)) {
+            unnamedProgramFolder = folder;
+            return;
+        }
+        name = shortPath.substr(FindLastChar(shortPath, '\\') + 1);
+    }
+    size_t dot = FindLastChar(name, '.');
+    if (dot != kNoPos)
         name.resize(dot);
-    ProgramFolder = fw::Narrow(path.substr(0, slash));
+    ProgramFolder = folder;
     ProgramFolderSlash = ProgramFolder + "\\";
-    SettingsPath = ProgramFolderSlash + fw::Narrow(name) + ".INI";
+    SettingsPath = ProgramFolderSlash + name + ".INI";
 }
 
 bool CLauncherApp::InitInstance()
@@ -105,6 +133,11 @@ bool CLauncherApp::InitInstance()
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     SetUpGlobals(instance);
+    if (!unnamedProgramFolder.empty()) {
+        MessageBoxOwner::Inform(UnnamedFolderMessage(unnamedProgramFolder));
+        StartingUp = false;
+        return false;
+    }
     InstallLaunchHooks();
 
     frame_ = new CLauncherFrame;

@@ -2,6 +2,7 @@
 
 #include "framework/Text.h"
 #include "framework/Win.h"
+#include "util/Mbcs.h"
 
 namespace fileio {
 
@@ -86,8 +87,12 @@ bool FindEntry(const std::string& path, std::string* name)
     if (find == INVALID_HANDLE_VALUE)
         return false;
     FindClose(find);
-    if (name)
-        *name = fw::Narrow(data.cFileName);
+    // A long name without a cp932 form is answered by its short one, which
+    // names the same entry; without that, by the name that was asked for.
+    if (name && !fw::NarrowEntryName(data.cFileName, data.cAlternateFileName, *name)) {
+        const std::size_t cut = FindLastChar(path, '\\');
+        *name = cut == kNoPos ? path : path.substr(cut + 1);
+    }
     return true;
 }
 
@@ -127,8 +132,7 @@ bool ShortName(const std::string& path, std::string& shortPath)
     if (got == 0 || got >= need)
         return false;
     out.resize(got);
-    shortPath = fw::Narrow(out);
-    return true;
+    return fw::NarrowExact(out, shortPath);
 }
 
 bool QueryStatus(const std::string& path, Status& status)

@@ -48,7 +48,6 @@ void Close(File* file);
 // Replaces target by source (same folder) in one step.
 bool MoveOver(const std::string& source, const std::string& target);
 bool Remove(const std::string& path);
-
 // A plain task-modal information box with the caption "Zentrova", for the
 // utility messages before the application's own boxes take over (the native
 // build shows nothing).
