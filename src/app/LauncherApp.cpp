@@ -10,6 +10,7 @@
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "res/resource.h"
+#include "util/LineList.h"
 #include "util/Mbcs.h"
 #include "util/Path.h"
 
@@ -138,6 +139,11 @@ bool CLauncherApp::InitInstance()
         StartingUp = false;
         return false;
     }
+    // Before anything is written: what killed saves left behind goes, and
+    // a folder that takes no files is told about now, not after a session
+    // of changes that cannot be kept.
+    RemoveLeftoverTemporaryFiles(ProgramFolderSlash);
+    const bool folderWritable = FolderTakesFiles(ProgramFolderSlash);
     InstallLaunchHooks();
 
     frame_ = new CLauncherFrame;
@@ -146,6 +152,9 @@ bool CLauncherApp::InitInstance()
         StartingUp = false;
         return false;
     }
+    // Told with the start's other write failures, in its one box.
+    if (!folderWritable)
+        frame_->WriteFailed = true;
     SetMainWindow(frame_->Hwnd());
     frame_->Show(SW_SHOWNORMAL);
     frame_->SetIcon(LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME)), true);

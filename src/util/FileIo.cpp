@@ -249,6 +249,49 @@ bool Remove(const std::string& path)
     return !wide.empty() && DeleteFileW(wide.c_str()) != FALSE;
 }
 
+bool RemoveUnlessHeld(const std::string& path)
+{
+    std::wstring wide = WidePath(path);
+    if (wide.empty())
+        return false;
+    QuietErrors quiet;
+    // Shared with no one: any open handle (a save that is writing it, or
+    // between its flush and its move) makes this fail, and the file stays.
+    HANDLE handle = CreateFileW(wide.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(handle);
+    return GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::string> FilesNamed(const std::string& folder, const std::string& prefix,
+                                    const std::string& suffix)
+{
+    std::vector<std::string> names;
+    std::wstring mask = WidePath(folder + prefix + "*" + suffix);
+    if (mask.empty())
+        return names;
+    QuietErrors quiet;
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW(mask.c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        std::string name;
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            !fw::NarrowExact(data.cFileName, (int)wcslen(data.cFileName), name))
+            continue;
+        // The mask also matches short names: the long name decides.
+        if (name.size() >= prefix.size() + suffix.size() &&
+            EqualsNoCase(name.substr(0, prefix.size()), prefix) &&
+            EqualsNoCase(name.substr(name.size() - suffix.size()), suffix))
+            names.push_back(name);
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    return names;
+}
+
 void PlainNotice(const std::string& text)
 {
     if (text.empty())

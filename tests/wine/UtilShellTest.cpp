@@ -341,6 +341,37 @@ TEST_F(UtilWin, TextFileReplacesTheTargetOnlyWhenComplete)
     EXPECT_EQ(20000, ReadTextFile(target, after, 30000));
 }
 
+// What a killed save leaves beside its target goes at the next start; a
+// save still writing holds its file, which stays, and so does every file
+// that only looks like one.
+TEST_F(UtilWin, LeftoverTemporaryFilesGoUnlessHeld)
+{
+    for (const char* name : {"~zv0a1b2.tmp", "~ZV99999.TMP", "~zvfffff.tmp", "~zv12345.tmpx", "~zv1234.tmp",
+                             "~zvxyz12.tmp", "a~zv12345.tmp", "表.ixx"})
+        ASSERT_TRUE(MakeFile(scratch_ + "\\" + name, "partial")) << name;
+    ASSERT_TRUE(MakeFolder(scratch_ + "\\~zv00001.tmp"));
+    HANDLE held = CreateFileW(fw::Wide(scratch_ + "\\~zvfffff.tmp").c_str(), GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+
+    EXPECT_EQ(2, RemoveLeftoverTemporaryFiles(scratch_));
+    EXPECT_FALSE(FileExists(scratch_ + "\\~zv0a1b2.tmp"));
+    EXPECT_FALSE(FileExists(scratch_ + "\\~ZV99999.TMP"));
+    EXPECT_TRUE(FileExists(scratch_ + "\\~zvfffff.tmp")) << "held by a running save";
+    for (const char* name : {"~zv12345.tmpx", "~zv1234.tmp", "~zvxyz12.tmp", "a~zv12345.tmp", "表.ixx", "~zv00001.tmp"})
+        EXPECT_TRUE(FileExists(scratch_ + "\\" + name)) << name;
+    CloseHandle(held);
+    EXPECT_EQ(1, RemoveLeftoverTemporaryFiles(scratch_ + "\\"));
+    EXPECT_EQ(0, RemoveLeftoverTemporaryFiles(scratch_ + "\\no such folder"));
+
+    // The probe of a writable folder leaves nothing; a missing folder takes
+    // no file.
+    const int before = EntriesIn(scratch_);
+    EXPECT_TRUE(FolderTakesFiles(scratch_));
+    EXPECT_EQ(before, EntriesIn(scratch_));
+    EXPECT_FALSE(FolderTakesFiles(scratch_ + "\\no such folder"));
+}
+
 // A name that code page 932 cannot hold is never answered with "?" in it:
 // the directory search gives its short name, so that a short path made long
 // again still names the file.
