@@ -96,6 +96,21 @@ bool FindEntry(const std::string& path, std::string* name)
     return true;
 }
 
+bool EntryLongName(const std::string& path, std::string& name)
+{
+    std::wstring wide = WidePath(path);
+    if (wide.empty() || wide.find_first_of(L"*?") != std::wstring::npos)
+        return false;
+    QuietErrors quiet;
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW(wide.c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(find);
+    fw::NarrowExact(data.cFileName, (int)wcslen(data.cFileName), name);
+    return true;
+}
+
 bool Attributes(const std::string& path, unsigned long& attributes)
 {
     std::wstring wide = WidePath(path);

@@ -18,6 +18,9 @@ constexpr unsigned long kAttrTemporary = 0x100;
 // Directory search for exactly this name (no wildcards); name gets the
 // entry's own (long) name.
 bool FindEntry(const std::string& path, std::string* name);
+// The entry's own long name even where cp932 cannot hold it (each lost
+// character as "?"): to be looked at, never to name the file.
+bool EntryLongName(const std::string& path, std::string& name);
 bool Attributes(const std::string& path, unsigned long& attributes);
 bool DriveHasFreeSpace(const std::string& root);
 // The system's short form; false when there is none.

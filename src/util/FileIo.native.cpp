@@ -52,6 +52,11 @@ bool FindEntry(const std::string& path, std::string* name)
     return true;
 }
 
+bool EntryLongName(const std::string& path, std::string& name)
+{
+    return FindEntry(path, &name);
+}
+
 bool Attributes(const std::string& path, unsigned long& attributes)
 {
     std::string host;

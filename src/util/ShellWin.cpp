@@ -16,6 +16,14 @@ std::string FindProgram(const std::string& file, const std::string& folder)
     if (file.empty())
         return std::string();
     std::wstring wideFile = fw::Wide(file), wideFolder = fw::Wide(folder);
+    // The shell goes by the extension, which a short name cuts to three
+    // letters: it is asked with the long name (which cp932 may not hold).
+    if (ContainsChar(file, '~')) {
+        wchar_t full[MAX_PATH + 1] = {};
+        DWORD n = GetLongPathNameW(wideFile.c_str(), full, MAX_PATH + 1);
+        if (n > 0 && n <= MAX_PATH)
+            wideFile.assign(full, n);
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         wchar_t found[MAX_PATH + 1] = {};
         INT_PTR result = (INT_PTR)FindExecutableW(wideFile.c_str(),
