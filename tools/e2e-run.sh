@@ -11,6 +11,9 @@ zv_prefix "e2e-$loc"
 ZV_XVFB=1 zv_display || exit 1
 trap zv_cleanup EXIT
 work=$ZV_BUILD/e2e/$loc
+# A read-only test that did not get to give its folder back leaves it
+# immutable on the host.
+chattr -R -i "$work" 2>/dev/null
 rm -rf "$work"; mkdir -p "$work"
 export ZV_E2E_WORK=$(winepath -w "$work" 2>/dev/null)
 export ZV_E2E_PROGRAM=$(winepath -w "$program" 2>/dev/null)

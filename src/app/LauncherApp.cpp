@@ -10,12 +10,18 @@
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "res/resource.h"
+#include "util/LineList.h"
+#include "util/Mbcs.h"
 #include "util/Path.h"
 
 #include <commctrl.h>
 #include <ole2.h>
 
 namespace {
+
+// The program folder's text when it has no cp932 path, not even a short
+// one (lost characters as "?"); empty otherwise.
+std::string unnamedProgramFolder;
 
 // A folder as the system gives it, with and without the trailing backslash.
 // A result of two characters or fewer is no folder.
@@ -26,9 +32,17 @@ bool TakeFolder(const wchar_t* folder, UINT length, std::string* plain, std::str
     std::wstring w(folder, length);
     if (w.back() == L'\\')
         w.pop_back();
-    *plain = fw::Narrow(w);
+    if (!fw::NarrowPath(w, *plain))
+        return false;
     *slash = *plain + "\\";
     return true;
+}
+
+std::string UnnamedFolderMessage(const std::string& folder)
+{
+    return "Zentrova が存在するフォルダ    \n\n" + folder + "　の名前には    \n\n" +
+           "このプログラムで扱えない文字が含まれています。    \n\n" +
+           "Zentrova を名前の異なるフォルダに移動して再度起動してください。    ";
 }
 
 } // namespace
@@ -62,13 +76,28 @@ void LauncherApp::SetUpGlobals(HINSTANCE instance)
     size_t slash = path.find_last_of(L'\\');
     if (slash == std::wstring::npos)
         return;
-    std::wstring name = path.substr(slash + 1);
-    size_t dot = name.find_last_of(L'.');
-    if (dot != std::wstring::npos)
+    // Every file the program keeps is named from here: a folder without a
+    // cp932 path would make every one of those paths wrong.
+    std::string folder, name;
+    if (!fw::NarrowPath(path.substr(0, slash), folder)) {
+        unnamedProgramFolder = folder;
+        return;
+    }
+    std::wstring wideName = path.substr(slash + 1);
+    if (!fw::NarrowExact(wideName, name)) {
+        std::string shortPath;
+        if (!fw::NarrowPath(path, shortPath)) {
+            unnamedProgramFolder = folder;
+            return;
+        }
+        name = shortPath.substr(FindLastChar(shortPath, '\\') + 1);
+    }
+    size_t dot = FindLastChar(name, '.');
+    if (dot != kNoPos)
         name.resize(dot);
-    ProgramFolder = fw::Narrow(path.substr(0, slash));
+    ProgramFolder = folder;
     ProgramFolderSlash = ProgramFolder + "\\";
-    SettingsPath = ProgramFolderSlash + fw::Narrow(name) + ".INI";
+    SettingsPath = ProgramFolderSlash + name + ".INI";
 }
 
 bool LauncherApp::InitInstance()
@@ -95,6 +124,16 @@ bool LauncherApp::InitInstance()
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     SetUpGlobals(instance);
+    if (!unnamedProgramFolder.empty()) {
+        MessageBoxOwner::Inform(UnnamedFolderMessage(unnamedProgramFolder));
+        StartingUp = false;
+        return false;
+    }
+    // Before anything is written: what killed saves left behind goes, and
+    // a folder that takes no files is told about now, not after a session
+    // of changes that cannot be kept.
+    RemoveLeftoverTemporaryFiles(ProgramFolderSlash);
+    const bool folderWritable = FolderTakesFiles(ProgramFolderSlash);
     InstallLaunchingHost();
 
     frame_ = new LauncherFrame;
@@ -103,6 +142,9 @@ bool LauncherApp::InitInstance()
         StartingUp = false;
         return false;
     }
+    // Told with the start's other write failures, in its one box.
+    if (!folderWritable)
+        frame_->WriteFailed = true;
     SetMainWindow(frame_->Hwnd());
     frame_->Show(SW_SHOWNORMAL);
     frame_->SetIcon(LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME)), true);

@@ -39,8 +39,11 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, const std::s
         if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             continue;
         // The long name decides: a search pattern would also match the short
-        // (8.3) names, so "a.ixxb" would pass as "A~1.IXX".
-        std::string name = fw::Narrow(data.cFileName);
+        // (8.3) names, so "a.ixxb" would pass as "A~1.IXX". Only a long name
+        // without a cp932 form is replaced by its short one.
+        std::string name;
+        if (!fw::NarrowEntryName(data.cFileName, data.cAlternateFileName, name))
+            continue;
         if (name.size() <= extension.size() ||
             !IsCharStart(name, name.size() - extension.size()) ||
             !EqualsNoCase(name.substr(name.size() - extension.size()), extension))

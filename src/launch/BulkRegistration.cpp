@@ -278,11 +278,18 @@ bool AddButtons(ButtonSink& sink, const ButtonPoint* point, const std::vector<st
     return true;
 }
 
-bool DropPaths(ButtonSink& sink, const ButtonPoint& point, const std::vector<std::string>& names)
+bool DropPaths(ButtonSink& sink, const ButtonPoint& point, const std::vector<std::string>& names,
+               const std::vector<std::string>& unnamed)
 {
-    if (names.size() < 2)
+    if (names.size() < 2 && unnamed.empty())
         return false;
     if (!Ask("ドロップファイルのボタンを登録しますか？", kDropCaption))
+        return false;
+    for (const std::string& name : unnamed) {
+        ShowButtonFailure(name, false);
+        RestoreWait();
+    }
+    if (names.size() < 2)
         return false;
     size_t count = names.size() - 1;
     if (count > (size_t)kMaxFilesPerDrop) {
@@ -314,7 +321,7 @@ bool DropFiles(ButtonSink& sink, void* dropHandle)
     if (!drop)
         return false;
     UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-    std::vector<std::string> names{std::string()};
+    std::vector<std::string> names{std::string()}, unnamed;
     names.reserve(count + 1);
     for (UINT i = 0; i < count; ++i) {
         UINT length = DragQueryFileW(drop, i, nullptr, 0);
@@ -323,14 +330,18 @@ bool DropFiles(ButtonSink& sink, void* dropHandle)
         std::wstring name(length + 1, L'\0');
         DragQueryFileW(drop, i, &name[0], length + 1);
         name.resize(length);
-        names.push_back(fw::Narrow(name));
+        std::string path;
+        if (fw::NarrowPath(name, path))
+            names.push_back(path);
+        else
+            unnamed.push_back(path);
     }
     POINT at{};
     DragQueryPoint(drop, &at);
     ButtonPoint point;
     point.x = at.x;
     point.y = at.y;
-    return DropPaths(sink, point, names);
+    return DropPaths(sink, point, names, unnamed);
 }
 
 bool RegisterSeveralFiles(ButtonSink& sink, std::string* fileDialogFolder)
@@ -338,12 +349,14 @@ bool RegisterSeveralFiles(ButtonSink& sink, std::string* fileDialogFolder)
     if (!sink.IsShown())
         return false;
     std::string folder;
-    LineList chosen;
+    LineList chosen, refused;
     int count = ChooseFiles(sink.OwnerWindow(), true, kMaxFilesPerDrop,
                             "ファイルのボタン登録 ( 最大１７８枚まで )　　■■　選択ファイル群の、名前の長さの合計は、"
                             "１０ＫＢ以内になるようにしてください。■■",
                             fileDialogFolder ? *fileDialogFolder : std::string(),
-                            "すべてのファイル (*.*)|*.*|", 1, folder, chosen);
+                            "すべてのファイル (*.*)|*.*|", 1, folder, chosen, &refused);
+    for (const std::string& name : refused)
+        ShowButtonFailure(name, false);
     if (count < 1)
         return false;
     std::vector<std::string> paths{std::string()};
@@ -359,7 +372,10 @@ bool RegisterFolder(ButtonSink& sink)
 {
     if (!sink.IsShown())
         return false;
-    std::string folder = ChooseFolder(sink.OwnerWindow());
+    std::string refused;
+    std::string folder = ChooseFolder(sink.OwnerWindow(), &refused);
+    if (!refused.empty())
+        ShowButtonFailure(refused, false);
     if (folder.empty())
         return false;
     std::vector<std::string> paths = OnePath(folder);
@@ -457,11 +473,17 @@ bool CollectFiles(std::vector<std::string>* out, int maximum, const std::vector<
                                      FILE_ATTRIBUTE_TEMPORARY;
                 if (data.dwFileAttributes & hidden)
                     continue;
-                std::string name = fw::Narrow(data.cFileName);
+                std::string name;
+                const bool named = fw::NarrowEntryName(data.cFileName, data.cAlternateFileName, name);
                 // "." and ".." are visible folders, but no button of them
                 // could be made: leave them out without a message.
                 if (name.empty() || name == "." || name == "..")
                     continue;
+                if (!named) {
+                    ShowButtonFailure(folder + name, false);
+                    RestoreWait();
+                    continue;
+                }
                 names.push_back(LowerAscii(name));
             } while (FindNextFileW(search, &data));
             FindClose(search);

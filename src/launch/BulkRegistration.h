@@ -100,8 +100,11 @@ bool AddButtons(ButtonSink& sink, const ButtonPoint* point, const std::vector<st
 // Files dropped on a panel or a free button window (dropHandle: HDROP). The
 // drop handle is not released here: the window that received it finishes it.
 bool DropFiles(ButtonSink& sink, void* dropHandle);
-// The same for names already taken out of a drop (slot 0 unused).
-bool DropPaths(ButtonSink& sink, const ButtonPoint& point, const std::vector<std::string>& names);
+// The same for names already taken out of a drop (slot 0 unused); unnamed
+// are the dropped paths without a cp932 form (lost characters as "?"), each
+// refused with the registration's failure message once the drop is taken.
+bool DropPaths(ButtonSink& sink, const ButtonPoint& point, const std::vector<std::string>& names,
+               const std::vector<std::string>& unnamed = {});
 
 // Command "このパネルに　複数ファイルのボタン登録": the multi-file dialog,
 // starting in and then updating *fileDialogFolder.

@@ -122,7 +122,7 @@ bool Resolve(const std::string& givenTitle, const std::string& given, bool iconF
     } else if (IsAbsolutePath(w) && ContainsChar(w, '.')) {
         if (IsExcludedDocument(w))
             return false;
-        std::string e = ExtensionOf(w);
+        std::string e = ExtensionOfLongName(w);
         if (e.empty() || e == "exe")
             return false;
         document = LongPath(w);

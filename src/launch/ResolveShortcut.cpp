@@ -52,12 +52,15 @@ std::string ResolveShortcut(const std::string& lnkPath)
             wchar_t target[MAX_PATH + 1] = {};
             PIDLIST_ABSOLUTE items = nullptr;
             if (SUCCEEDED(link->GetIDList(&items)) && items) {
-                if (SHGetPathFromIDListW(items, target))
-                    result = fw::Narrow(target);
+                if (SHGetPathFromIDListW(items, target) && !fw::NarrowPath(target, result))
+                    result.clear();
                 CoTaskMemFree(items);
             }
-            if (result.empty() && link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK)
-                result = fw::Narrow(target);
+            // A target without a cp932 path (not even a short one) is no
+            // target: the caller refuses the shortcut with its message.
+            if (result.empty() && link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK &&
+                !fw::NarrowPath(target, result))
+                result.clear();
         }
         file->Release();
     }

@@ -2,6 +2,7 @@
 
 #include "framework/Text.h"
 #include "framework/Win.h"
+#include "util/Mbcs.h"
 
 namespace fileio {
 
@@ -86,8 +87,27 @@ bool FindEntry(const std::string& path, std::string* name)
     if (find == INVALID_HANDLE_VALUE)
         return false;
     FindClose(find);
-    if (name)
-        *name = fw::Narrow(data.cFileName);
+    // A long name without a cp932 form is answered by its short one, which
+    // names the same entry; without that, by the name that was asked for.
+    if (name && !fw::NarrowEntryName(data.cFileName, data.cAlternateFileName, *name)) {
+        const std::size_t cut = FindLastChar(path, '\\');
+        *name = cut == kNoPos ? path : path.substr(cut + 1);
+    }
+    return true;
+}
+
+bool EntryLongName(const std::string& path, std::string& name)
+{
+    std::wstring wide = WidePath(path);
+    if (wide.empty() || wide.find_first_of(L"*?") != std::wstring::npos)
+        return false;
+    QuietErrors quiet;
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW(wide.c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(find);
+    fw::NarrowExact(data.cFileName, (int)wcslen(data.cFileName), name);
     return true;
 }
 
@@ -127,8 +147,7 @@ bool ShortName(const std::string& path, std::string& shortPath)
     if (got == 0 || got >= need)
         return false;
     out.resize(got);
-    shortPath = fw::Narrow(out);
-    return true;
+    return fw::NarrowExact(out, shortPath);
 }
 
 bool QueryStatus(const std::string& path, Status& status)
@@ -243,6 +262,49 @@ bool Remove(const std::string& path)
 {
     std::wstring wide = WidePath(path);
     return !wide.empty() && DeleteFileW(wide.c_str()) != FALSE;
+}
+
+bool RemoveUnlessHeld(const std::string& path)
+{
+    std::wstring wide = WidePath(path);
+    if (wide.empty())
+        return false;
+    QuietErrors quiet;
+    // Shared with no one: any open handle (a save that is writing it, or
+    // between its flush and its move) makes this fail, and the file stays.
+    HANDLE handle = CreateFileW(wide.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(handle);
+    return GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::string> FilesNamed(const std::string& folder, const std::string& prefix,
+                                    const std::string& suffix)
+{
+    std::vector<std::string> names;
+    std::wstring mask = WidePath(folder + prefix + "*" + suffix);
+    if (mask.empty())
+        return names;
+    QuietErrors quiet;
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW(mask.c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        std::string name;
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            !fw::NarrowExact(data.cFileName, (int)wcslen(data.cFileName), name))
+            continue;
+        // The mask also matches short names: the long name decides.
+        if (name.size() >= prefix.size() + suffix.size() &&
+            EqualsNoCase(name.substr(0, prefix.size()), prefix) &&
+            EqualsNoCase(name.substr(name.size() - suffix.size()), suffix))
+            names.push_back(name);
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    return names;
 }
 
 void PlainNotice(const std::string& text)

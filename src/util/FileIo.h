@@ -5,6 +5,7 @@
 // onto a host folder, see MapDrivesTo).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace fileio {
 
@@ -17,6 +18,9 @@ constexpr unsigned long kAttrTemporary = 0x100;
 // Directory search for exactly this name (no wildcards); name gets the
 // entry's own (long) name.
 bool FindEntry(const std::string& path, std::string* name);
+// The entry's own long name even where cp932 cannot hold it (each lost
+// character as "?"): to be looked at, never to name the file.
+bool EntryLongName(const std::string& path, std::string& name);
 bool Attributes(const std::string& path, unsigned long& attributes);
 bool DriveHasFreeSpace(const std::string& root);
 // The system's short form; false when there is none.
@@ -48,6 +52,14 @@ void Close(File* file);
 // Replaces target by source (same folder) in one step.
 bool MoveOver(const std::string& source, const std::string& target);
 bool Remove(const std::string& path);
+// Removes the file unless something holds it open (a save in progress in
+// another instance); false when it stays.
+bool RemoveUnlessHeld(const std::string& path);
+// The names of the files (not folders) in folder (with its trailing "\")
+// that begin with prefix and end with suffix, ASCII case ignored. A name
+// without a cp932 form is left out.
+std::vector<std::string> FilesNamed(const std::string& folder, const std::string& prefix,
+                                    const std::string& suffix);
 
 // A plain task-modal information box with the caption "Zentrova", for the
 // utility messages before the application's own boxes take over (the native

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -49,6 +50,11 @@ bool FindEntry(const std::string& path, std::string* name)
         *name = cut == kNoPos ? path : path.substr(cut + 1);
     }
     return true;
+}
+
+bool EntryLongName(const std::string& path, std::string& name)
+{
+    return FindEntry(path, &name);
 }
 
 bool Attributes(const std::string& path, unsigned long& attributes)
@@ -184,6 +190,35 @@ bool Remove(const std::string& path)
 {
     std::string host;
     return HostPathOf(path, host) && unlink(host.c_str()) == 0;
+}
+
+bool RemoveUnlessHeld(const std::string& path)
+{
+    return Remove(path);
+}
+
+std::vector<std::string> FilesNamed(const std::string& folder, const std::string& prefix,
+                                    const std::string& suffix)
+{
+    std::vector<std::string> names;
+    std::string host;
+    if (!HostPathOf(folder, host))
+        return names;
+    DIR* dir = opendir(host.c_str());
+    if (!dir)
+        return names;
+    while (dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st;
+        if (name.size() < prefix.size() + suffix.size() ||
+            !EqualsNoCase(name.substr(0, prefix.size()), prefix) ||
+            !EqualsNoCase(name.substr(name.size() - suffix.size()), suffix) ||
+            stat((host + "/" + name).c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+            continue;
+        names.push_back(name);
+    }
+    closedir(dir);
+    return names;
 }
 
 void PlainNotice(const std::string&)

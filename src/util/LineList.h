@@ -49,6 +49,13 @@ int ReadTextFile(const std::string& path, LineList& list, int maxLines);
 // once every byte is on disk, so a failure leaves the previous file whole.
 // Answers the number of lines written, 0 on failure.
 int WriteTextFile(const std::string& path, const LineList& list);
+// Removes from folder the writer's temporary files ("~zvNNNNN.tmp") that a
+// killed save left behind; one that a running save holds open stays.
+// Answers how many went.
+int RemoveLeftoverTemporaryFiles(const std::string& folder);
+// Whether a new file can be made in folder: one of the writer's temporary
+// names is created and removed again.
+bool FolderTakesFiles(const std::string& folder);
 
 // First slot in from ... to whose line equals text; from is clamped into
 // 1 ... Count(), to becomes Count() when below from or above Count().

@@ -138,6 +138,20 @@ std::string ExtensionOf(const std::string& path, bool withDot, bool withStar)
     return out + LowerAscii(extension);
 }
 
+std::string ExtensionOfLongName(const std::string& path)
+{
+    std::string name;
+    if (!ContainsChar(FileNamePart(path), '~') || !fileio::EntryLongName(path, name))
+        return ExtensionOf(path);
+    std::size_t dot = FindLastChar(name, '.');
+    if (dot == kNoPos)
+        return std::string();
+    std::string extension = name.substr(dot + 1);
+    if (extension.empty() || extension.size() > 29 || ContainsChar(extension, '?'))
+        return ExtensionOf(path);
+    return LowerAscii(extension);
+}
+
 std::string StripExtension(const std::string& path)
 {
     if (IsFolder(path))

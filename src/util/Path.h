@@ -42,6 +42,10 @@ bool ParentFolder(std::string& path);
 // The lower-case text after the last "." (1 ... 29 bytes), with "*" and "."
 // in front on request; empty otherwise.
 std::string ExtensionOf(const std::string& path, bool withDot = false, bool withStar = false);
+// ExtensionOf a file that may be named by its short (8.3) form, which cuts
+// the extension to three letters (".ZVD" for ".zvdoc"): the extension of
+// the file's own long name when cp932 can hold it, else the path's.
+std::string ExtensionOfLongName(const std::string& path);
 // The path cut before its last "." (not for folders, nor a "." at byte 0).
 std::string StripExtension(const std::string& path);
 // Appends "\" to a text longer than 1 byte whose last character is not "\".

@@ -84,7 +84,9 @@ int CollectChosenFiles(const std::vector<std::string>& pieces, int n, std::strin
     for (std::size_t i = 1; i < pieces.size() && paths.Count() < n; ++i) {
         if (pieces[i].empty())
             continue;
-        std::string path = EndsWithChar(base, '\\') ? base + pieces[i] : base + "\\" + pieces[i];
+        std::string path = pieces[i];
+        if (!IsAbsolutePath(path))
+            path = EndsWithChar(base, '\\') ? base + path : base + "\\" + path;
         if (path.size() <= (std::size_t)kMaxPathBytes)
             paths.Add(path);
     }

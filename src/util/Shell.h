@@ -38,21 +38,27 @@ std::string ExplorerParameters(bool folderWithoutTree, const std::string& path, 
 // The open-file dialog. filter is pairs of texts, each ended by "|":
 // "実行ファイル (*.exe)|*.exe|". On success folder is the chosen files' folder
 // and paths holds 1 ... count full paths (count at most n); 0 when cancelled
-// or nothing fits.
+// or nothing fits. A chosen file whose path has no cp932 form, not even a
+// short one, is left out; refused gets its text (lost characters as "?") for
+// the caller's message.
 int ChooseFiles(void* owner, bool multiple, int n, const std::string& title,
                 const std::string& initialFolder, const std::string& filter, int filterIndex,
-                std::string& folder, LineList& paths);
+                std::string& folder, LineList& paths, LineList* refused = nullptr);
 // One .exe, starting in folder; on success folder becomes its folder.
 std::string SelectProgram(void* owner, std::string& folder);
 // The folder browser ("フォルダの選択"), file-system folders only; empty when
-// cancelled.
-std::string ChooseFolder(void* owner);
+// cancelled, or when the folder has no cp932 path (refused then gets its
+// text, lost characters as "?").
+std::string ChooseFolder(void* owner, std::string* refused = nullptr);
 // Text data of a value under HKEY_CURRENT_USER\key; empty when missing, over
-// 990 bytes or not text.
+// 990 bytes or not text. A text without a cp932 form is answered by its
+// short form when it names an existing path, else it is empty.
 std::string ReadUserRegistryText(const std::string& key, const std::string& valueName);
 
 // How ChooseFiles turns the dialog's answer into its results: pieces is the
 // dialog's buffer split at its NULs (one full path, or a folder followed by
-// names). Paths that would exceed 260 bytes are left out, never cut.
+// names; a name that is an absolute path is taken as it is: the short form
+// standing in for a name without cp932 form). Paths that would exceed 260
+// bytes are left out, never cut.
 int CollectChosenFiles(const std::vector<std::string>& pieces, int n, std::string& folder,
                        LineList& paths);

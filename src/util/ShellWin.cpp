@@ -16,14 +16,23 @@ std::string FindProgram(const std::string& file, const std::string& folder)
     if (file.empty())
         return std::string();
     std::wstring wideFile = fw::Wide(file), wideFolder = fw::Wide(folder);
+    // The shell goes by the extension, which a short name cuts to three
+    // letters: it is asked with the long name (which cp932 may not hold).
+    if (ContainsChar(file, '~')) {
+        wchar_t full[MAX_PATH + 1] = {};
+        DWORD n = GetLongPathNameW(wideFile.c_str(), full, MAX_PATH + 1);
+        if (n > 0 && n <= MAX_PATH)
+            wideFile.assign(full, n);
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         wchar_t found[MAX_PATH + 1] = {};
         INT_PTR result = (INT_PTR)FindExecutableW(wideFile.c_str(),
                                                   wideFolder.empty() ? nullptr : wideFolder.c_str(),
                                                   found);
         found[MAX_PATH] = L'\0';
+        std::string program;
         if (result > 32 && found[0])
-            return fw::Narrow(found);
+            return fw::NarrowPath(found, program) ? program : std::string();
     }
     if (IsFolder(file))
         return FindInSystemFolders("explorer.exe");
@@ -62,6 +71,48 @@ void OpenInExplorer(bool folderWithoutTree, void* owner, const std::string& path
     SetCursor(previous);
 }
 
+// The dialog's answer (one full path, or a folder followed by names) in
+// cp932. A name without a cp932 form becomes the short form of its whole
+// path, which CollectChosenFiles takes as it is; a file that has none is
+// left out and its text goes to refused.
+static std::vector<std::string> ChosenPieces(const std::vector<std::wstring>& wide, LineList* refused)
+{
+    std::vector<std::string> pieces;
+    std::string text;
+    auto refuse = [&](const std::string& lossy) {
+        if (refused)
+            refused->Add(lossy);
+    };
+    if (wide.empty())
+        return pieces;
+    if (wide.size() == 1) {
+        if (fw::NarrowPath(wide[0], text))
+            pieces.push_back(text);
+        else
+            refuse(text);
+        return pieces;
+    }
+    std::string folder;
+    const bool folderNamed = fw::NarrowPath(wide[0], folder);
+    const std::wstring base = wide[0].back() == L'\\' ? wide[0] : wide[0] + L"\\";
+    pieces.push_back(folder);
+    for (std::size_t i = 1; i < wide.size(); ++i) {
+        if (!folderNamed) {
+            // Its files then have no short form either; the folder would
+            // also become the dialog's next start.
+            fw::NarrowExact(base + wide[i], text);
+            refuse(text);
+        } else if (fw::NarrowExact(wide[i], text) || fw::NarrowPath(base + wide[i], text))
+            pieces.push_back(text);
+        else
+            refuse(text);
+    }
+    // The folder alone would read as one chosen file.
+    if (pieces.size() == 1)
+        pieces.clear();
+    return pieces;
+}
+
 // "desc|pattern|desc|pattern|" as the dialog's NUL-separated pairs; a trail
 // byte 0x7C (as in −) is not a separator.
 static std::wstring FilterPairs(const std::string& filter)
@@ -78,9 +129,11 @@ static std::wstring FilterPairs(const std::string& filter)
 
 int ChooseFiles(void* owner, bool multiple, int n, const std::string& title,
                 const std::string& initialFolder, const std::string& filter, int filterIndex,
-                std::string& folder, LineList& paths)
+                std::string& folder, LineList& paths, LineList* refused)
 {
     ResetLines(paths, 200);
+    if (refused)
+        ResetLines(*refused, 20);
     if (n < 1)
         return 0;
     const DWORD kBufferChars = 10000;
@@ -107,12 +160,13 @@ int ChooseFiles(void* owner, bool multiple, int n, const std::string& title,
     if (!openFileDialog || !openFileDialog(&ofn))
         return 0;
 
-    std::vector<std::string> pieces;
+    std::vector<std::wstring> wide;
     for (std::size_t at = 0; at < kBufferChars && buffer[at];) {
         std::size_t end = buffer.find(L'\0', at);
-        pieces.push_back(fw::Narrow(buffer.c_str() + at, (int)(end - at)));
+        wide.push_back(buffer.substr(at, end - at));
         at = end + 1;
     }
+    std::vector<std::string> pieces = ChosenPieces(wide, refused);
     std::string chosenFolder;
     int count = CollectChosenFiles(pieces, n, chosenFolder, paths);
     if (count > 0)
@@ -134,7 +188,7 @@ std::string SelectProgram(void* owner, std::string& folder)
     return paths[1];
 }
 
-std::string ChooseFolder(void* owner)
+std::string ChooseFolder(void* owner, std::string* refused)
 {
     HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::wstring title = fw::Wide("フォルダの選択");
@@ -146,8 +200,11 @@ std::string ChooseFolder(void* owner)
     PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&info);
     if (list) {
         wchar_t path[MAX_PATH + 1] = {};
-        if (SHGetPathFromIDListW(list, path))
-            chosen = fw::Narrow(path);
+        if (SHGetPathFromIDListW(list, path) && !fw::NarrowPath(path, chosen)) {
+            if (refused)
+                *refused = chosen;
+            chosen.clear();
+        }
         CoTaskMemFree(list);
     }
     if (SUCCEEDED(com))
@@ -176,7 +233,10 @@ std::string ReadUserRegistryText(const std::string& key, const std::string& valu
             std::size_t end = data.find(L'\0');
             if (end != std::wstring::npos)
                 data.resize(end);
-            text = fw::Narrow(data);
+            // The value is a folder's path (the desktop's): one without a
+            // cp932 form is answered by its short form, or not at all.
+            if (!fw::NarrowPath(data, text))
+                text.clear();
             if (text.size() > kMaxBytes)
                 text.clear();
         }

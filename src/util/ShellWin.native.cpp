@@ -16,9 +16,11 @@ void OpenInExplorer(bool, void*, const std::string&)
 }
 
 int ChooseFiles(void*, bool, int, const std::string&, const std::string&, const std::string&, int,
-                std::string&, LineList& paths)
+                std::string&, LineList& paths, LineList* refused)
 {
     ResetLines(paths, 200);
+    if (refused)
+        ResetLines(*refused, 20);
     return 0;
 }
 
@@ -27,7 +29,7 @@ std::string SelectProgram(void*, std::string&)
     return std::string();
 }
 
-std::string ChooseFolder(void*)
+std::string ChooseFolder(void*, std::string*)
 {
     return std::string();
 }

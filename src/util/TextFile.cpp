@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 
@@ -57,16 +58,65 @@ int ReadTextFile(const std::string& path, LineList& list, int maxLines)
     return list.Count();
 }
 
+// Names are only a first guess: CreateNew refuses an existing file, and
+// another guess follows.
+static std::atomic<unsigned> temporaryCounter{(unsigned)std::time(nullptr)};
+
 // A name in the target's own folder, so the final move never crosses volumes,
 // and short, so that it stays within the path limit wherever the target does.
-static std::string TemporaryNameBeside(const std::string& path, unsigned serial)
+static std::string TemporaryNameBeside(const std::string& path)
 {
     std::string folder = path;
     std::size_t cut = FindLastChar(folder, '\\');
     folder.resize(cut == kNoPos ? 0 : cut + 1);
     char name[32];
-    std::snprintf(name, sizeof name, "~zv%05x.tmp", serial & 0xFFFFFu);
+    std::snprintf(name, sizeof name, "~zv%05x.tmp", temporaryCounter.fetch_add(7919u) & 0xFFFFFu);
     return folder + name;
+}
+
+// "~zv" + five hex digits + ".tmp", as TemporaryNameBeside makes them.
+static bool IsTemporaryName(const std::string& name)
+{
+    if (name.size() != 12 || !EqualsNoCase(name.substr(0, 3), "~zv") ||
+        !EqualsNoCase(name.substr(8), ".tmp"))
+        return false;
+    for (std::size_t i = 3; i < 8; ++i)
+        if (!std::isxdigit((unsigned char)name[i]))
+            return false;
+    return true;
+}
+
+int RemoveLeftoverTemporaryFiles(const std::string& folder)
+{
+    if (!IsAbsolutePath(folder))
+        return 0;
+    const std::string slash = WithTrailingBackslash(folder);
+    int removed = 0;
+    for (const std::string& name : fileio::FilesNamed(slash, "~zv", ".tmp"))
+        if (IsTemporaryName(name) && fileio::RemoveUnlessHeld(slash + name))
+            ++removed;
+    return removed;
+}
+
+bool FolderTakesFiles(const std::string& folder)
+{
+    if (!IsAbsolutePath(folder))
+        return false;
+    const std::string probe = WithTrailingBackslash(folder) + "x";
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const std::string temp = TemporaryNameBeside(probe);
+        if (fileio::File* file = fileio::CreateNew(temp)) {
+            fileio::Close(file);
+            // One left behind goes with the next start's leftovers.
+            fileio::Remove(temp);
+            return true;
+        }
+        // An existing file of that name is no answer; only a folder that
+        // refuses every name is.
+        if (!FileExists(temp))
+            return false;
+    }
+    return false;
 }
 
 int WriteTextFile(const std::string& path, const LineList& list)
@@ -82,13 +132,10 @@ int WriteTextFile(const std::string& path, const LineList& list)
         bytes += line;
         bytes += "\r\n";
     }
-    // Names are only a first guess: CreateNew refuses an existing file, and
-    // another guess follows.
-    static std::atomic<unsigned> counter{(unsigned)std::time(nullptr)};
     std::string temp;
     fileio::File* file = nullptr;
     for (int attempt = 0; attempt < 64 && !file; ++attempt) {
-        temp = TemporaryNameBeside(path, counter.fetch_add(7919u));
+        temp = TemporaryNameBeside(path);
         file = fileio::CreateNew(temp);
     }
     if (!file)

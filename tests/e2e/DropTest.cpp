@@ -3,7 +3,10 @@
 // the user answers, the buttons in the panel file that is written after.
 #include "e2e/Driver.h"
 
+#include "WinFileSupport.h"
 #include "framework/Text.h"
+
+#include <algorithm>
 
 namespace e2e {
 namespace {
@@ -59,9 +62,73 @@ protected:
         return buttons;
     }
 
+    // Opens the main menu's "register several files" and chooses names
+    // (the dialog's own quoting) in its file name field.
+    void ChooseInFileDialog(HWND panel, const std::wstring& names)
+    {
+        PanelCells cells;
+        ASSERT_TRUE(cells.Measure(panel));
+        POINT top = cells.Centre(1);
+        ClickStill(top.x, top.y);
+        ASSERT_TRUE(WaitForPopupMenu(process->Id()));
+        PressKeys({'F'});
+        HWND dialog = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            for (HWND hwnd : ProcessWindows(process->Id(), L"#32770"))
+                if (IsWindowVisible(hwnd) && Text(hwnd).rfind("ファイルのボタン登録", 0) == 0)
+                    dialog = hwnd;
+            return dialog != nullptr;
+        })) << "no file dialog";
+        HWND edit = nullptr;
+        EnumChildWindows(
+            dialog,
+            [](HWND child, LPARAM found) -> BOOL {
+                wchar_t name[32] = {};
+                GetClassNameW(child, name, 32);
+                if (_wcsicmp(name, L"Edit") == 0 && IsWindowVisible(child)) {
+                    *reinterpret_cast<HWND*>(found) = child;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            (LPARAM)&edit);
+        ASSERT_TRUE(edit) << "no file name field";
+        DWORD_PTR result = 0;
+        ASSERT_TRUE(SendMessageTimeoutW(edit, WM_SETTEXT, 0, (LPARAM)names.c_str(), SMTO_ABORTIFHUNG, 5000, &result));
+        ASSERT_TRUE(PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0));
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << "the dialog stays";
+    }
+
     Process* process = nullptr;
     std::string dir;
 };
+
+// A name that code page 932 cannot hold (the volume gives it a short name).
+const std::wstring kForeignName = L"Caf\x00e9 r\x00e9sum\x00e9 \xd55c\xad6d \xd83d\xde00.zvx";
+
+// The buttons from slot `from` on, one for each file, name exactly these
+// files (in some order), through the short names where needed, and hold no
+// "?" anywhere.
+void ExpectButtonsForFiles(const std::vector<std::vector<std::string>>& buttons, size_t from,
+                           std::vector<std::wstring> files)
+{
+    ASSERT_GE(buttons.size(), from + files.size());
+    std::vector<std::wstring> named;
+    for (size_t i = from; i < from + files.size(); ++i) {
+        const std::vector<std::string>& b = buttons[i];
+        ASSERT_GE(b.size(), 4u);
+        for (int f = 1; f <= 3; ++f)
+            EXPECT_EQ(std::string::npos, b[f].find('?')) << b[f];
+        wchar_t full[MAX_PATH] = {};
+        EXPECT_TRUE(GetLongPathNameW(fw::Wide(b[3]).c_str(), full, MAX_PATH)) << b[3];
+        named.push_back(full);
+    }
+    auto noCase = [](const std::wstring& a, const std::wstring& b) { return _wcsicmp(a.c_str(), b.c_str()) < 0; };
+    std::sort(named.begin(), named.end(), noCase);
+    std::sort(files.begin(), files.end(), noCase);
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(0, _wcsicmp(files[i].c_str(), named[i].c_str())) << fw::Narrow(named[i]);
+}
 
 // Dropped documents become buttons at the cell they were dropped on, in
 // name order, with the program the association table names; the panel file
@@ -208,39 +275,7 @@ TEST_F(Drop, SeveralChosenFiles)
     ASSERT_TRUE(folder_.Write("Zentrova.INI", settings + "[DLGFOLDER]\r\n" + folder_.PathCp932() + "\r\n\r\n"));
     HWND panel = StartPanel();
     ASSERT_TRUE(panel);
-    PanelCells cells;
-    ASSERT_TRUE(cells.Measure(panel));
-    POINT top = cells.Centre(1);
-    ClickStill(top.x, top.y);
-    ASSERT_TRUE(WaitForPopupMenu(process->Id()));
-    PressKeys({'F'});
-    HWND dialog = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        for (HWND hwnd : ProcessWindows(process->Id(), L"#32770"))
-            if (IsWindowVisible(hwnd) && Text(hwnd).rfind("ファイルのボタン登録", 0) == 0)
-                dialog = hwnd;
-        return dialog != nullptr;
-    })) << "no file dialog";
-    HWND edit = nullptr;
-    EnumChildWindows(
-        dialog,
-        [](HWND child, LPARAM found) -> BOOL {
-            wchar_t name[32] = {};
-            GetClassNameW(child, name, 32);
-            if (_wcsicmp(name, L"Edit") == 0 && IsWindowVisible(child)) {
-                *reinterpret_cast<HWND*>(found) = child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        (LPARAM)&edit);
-    ASSERT_TRUE(edit) << "no file name field";
-
-    std::wstring names = L"\"one.zvx\" \"" + fw::Wide("two 表.zvx") + L"\"";
-    DWORD_PTR result = 0;
-    ASSERT_TRUE(SendMessageTimeoutW(edit, WM_SETTEXT, 0, (LPARAM)names.c_str(), SMTO_ABORTIFHUNG, 5000, &result));
-    ASSERT_TRUE(PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0));
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << "the dialog stays";
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(panel, L"\"one.zvx\" \"" + fw::Wide("two 表.zvx") + L"\""));
     MessageBoxSeen box;
     ASSERT_TRUE(AnswerBox(process->Id(), IDOK, &box));
     EXPECT_EQ("現在のボタンパネルに　2　個のボタンを追加しました", box.text);
@@ -254,6 +289,62 @@ TEST_F(Drop, SeveralChosenFiles)
     std::vector<std::string> remembered = Section(SettingsLines(), "[DLGFOLDER]");
     ASSERT_EQ(1u, remembered.size());
     EXPECT_EQ(folder_.PathCp932(), remembered[0]);
+}
+
+// Dropped files whose names code page 932 cannot hold become buttons by
+// their short names, which name the very files. One that has no short name
+// (it is gone by the time the drop is taken) is refused by name, with each
+// lost character shown as "?", and the rest of the drop goes on.
+TEST_F(Drop, NamesWithoutCp932FormGoByTheirShortNames)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpPanel());
+    HWND panel = StartPanel();
+    ASSERT_TRUE(panel);
+    PanelCells cells;
+    ASSERT_TRUE(cells.Measure(panel));
+    const std::wstring file = folder_.Path() + L"\\" + kForeignName;
+    ASSERT_TRUE(testfiles::WriteWhole(file, "x"));
+    const std::wstring gone = folder_.Path() + L"\\gone n\x00e9.zvx";
+    ASSERT_TRUE(DropFiles(panel, {file, gone, Doc("plain.zvx")}, cells.ClientCentre(3)));
+
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    EXPECT_EQ(kDropQuestion, box.text);
+    ASSERT_TRUE(AnswerBox(process->Id(), IDOK, &box));
+    EXPECT_EQ("\"" + dir + "gone n?.zvx\"\n\nこのファイル／あるいはパネルは、実行できません。", box.text);
+    EXPECT_EQ("ボタンの登録／実行はできません", box.caption);
+    ASSERT_TRUE(AnswerBox(process->Id(), IDOK, &box));
+    EXPECT_EQ("現在のボタンパネルに　2　個のボタンを追加しました", box.text);
+    std::vector<std::vector<std::string>> buttons = ButtonsWhenCount(5);
+    ASSERT_NO_FATAL_FAILURE(ExpectButtonsForFiles(buttons, 2, {file, folder_.FileW("plain.zvx")}));
+    EXPECT_EQ("rec2", buttons[4][1]);
+    Sleep(300);
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
+}
+
+// The same name chosen in the file dialog.
+TEST_F(Drop, ChosenNameWithoutCp932FormGoesByItsShortName)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpPanel());
+    const std::wstring file = folder_.Path() + L"\\" + kForeignName;
+    ASSERT_TRUE(testfiles::WriteWhole(file, "x"));
+    Doc("plain.zvx");
+    std::string settings;
+    ASSERT_TRUE(folder_.Read("Zentrova.INI", &settings));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", settings + "[DLGFOLDER]\r\n" + folder_.PathCp932() + "\r\n\r\n"));
+    HWND panel = StartPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(panel, L"\"" + kForeignName + L"\" \"plain.zvx\""));
+
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDOK, &box));
+    EXPECT_EQ("現在のボタンパネルに　2　個のボタンを追加しました", box.text);
+    // Behind the panel's file buttons.
+    ASSERT_NO_FATAL_FAILURE(ExpectButtonsForFiles(ButtonsWhenCount(5), 3, {file, folder_.FileW("plain.zvx")}));
+    Sleep(300);
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
+    ASSERT_TRUE(CloseAndWait(FindWindowW(L"ZentrovaFrame", nullptr), *process));
+    EXPECT_EQ(std::vector<std::string>{folder_.PathCp932()}, Section(SettingsLines(), "[DLGFOLDER]"));
 }
 
 } // namespace

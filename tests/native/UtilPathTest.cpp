@@ -280,6 +280,11 @@ TEST(UtilShell, CollectChosenFiles)
     EXPECT_EQ("C:\\a", paths[1]);
     EXPECT_EQ("C:\\b", paths[2]);
     EXPECT_EQ(2, paths.Count());
+    // A short path standing in for a name that cp932 cannot hold is taken
+    // as it is.
+    EXPECT_EQ(2, CollectChosenFiles({"C:\\dir", "a", "C:\\DIR~1\\CAF_~1.TXT"}, 5, folder, paths));
+    EXPECT_EQ("C:\\dir", folder);
+    EXPECT_EQ("C:\\DIR~1\\CAF_~1.TXT", paths[2]);
 
     // Joined paths beyond the limit are left out whole, never cut short.
     std::string deep = "C:\\" + std::string(250, 'd');

@@ -158,11 +158,11 @@ LRESULT CALLBACK DropWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 
 // The memory block the shell hands a window on a drop.
-HGLOBAL MakeDrop(const std::vector<std::string>& paths, POINT at)
+HGLOBAL MakeDrop(const std::vector<std::wstring>& paths, POINT at)
 {
     std::wstring names;
-    for (const std::string& path : paths)
-        names += fw::Wide(path) + L'\0';
+    for (const std::wstring& path : paths)
+        names += path + L'\0';
     names += L'\0';
     HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
     DROPFILES* drop = (DROPFILES*)GlobalLock(memory);
@@ -174,28 +174,87 @@ HGLOBAL MakeDrop(const std::vector<std::string>& paths, POINT at)
     return memory;
 }
 
+HGLOBAL MakeDrop(const std::vector<std::string>& paths, POINT at)
+{
+    std::vector<std::wstring> wide;
+    for (const std::string& path : paths)
+        wide.push_back(fw::Wide(path));
+    return MakeDrop(wide, at);
+}
+
+// A window that hands its drops to the panel, for the test's lifetime.
+class DropWindow {
+public:
+    explicit DropWindow(PanelArraySink& panel)
+    {
+        g_dropTarget = &panel;
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = DropWindowProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ZvBulkDropTest";
+        RegisterClassW(&wc);
+        hwnd = CreateWindowExW(WS_EX_ACCEPTFILES, wc.lpszClassName, L"drop", WS_POPUP | WS_VISIBLE, 0, 0, 200,
+                               200, nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    ~DropWindow()
+    {
+        DestroyWindow(hwnd);
+        UnregisterClassW(L"ZvBulkDropTest", GetModuleHandleW(nullptr));
+    }
+    HWND hwnd = nullptr;
+};
+
 } // namespace
 
 TEST_F(Bulk, RealDropMessageRegistersItsFiles)
 {
     Fill(2);
     TestPanel panel(&list);
-    g_dropTarget = &panel;
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = DropWindowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"ZvBulkDropTest";
-    RegisterClassW(&wc);
-    HWND window = CreateWindowExW(WS_EX_ACCEPTFILES, wc.lpszClassName, L"drop", WS_POPUP | WS_VISIBLE, 0, 0,
-                                  200, 200, nullptr, nullptr, wc.hInstance, nullptr);
-    ASSERT_TRUE(window);
+    DropWindow window(panel);
+    ASSERT_TRUE(window.hwnd);
     std::string one = Doc("落とした ファイル.zvdoc"), two = Doc("two.zvdoc");
-    SendMessageW(window, WM_DROPFILES, (WPARAM)MakeDrop({two, one}, POINT{2, 0}), 0);
-    DestroyWindow(window);
-    UnregisterClassW(wc.lpszClassName, wc.hInstance);
+    SendMessageW(window.hwnd, WM_DROPFILES, (WPARAM)MakeDrop({two, one}, POINT{2, 0}), 0);
 
     // Sorted as a list box sorts: "two" before the double-byte name.
     EXPECT_EQ((std::vector<std::string>{"", two, one, "", ""}), Documents());
+}
+
+// A dropped name that cp932 cannot hold comes as its short name; one that
+// has none (gone by now) is refused by name once the user has taken the
+// drop, never before, and never as a button with "?" in it.
+TEST_F(Bulk, DroppedNamesWithoutCp932Form)
+{
+    TestPanel panel(&list);
+    DropWindow window(panel);
+    ASSERT_TRUE(window.hwnd);
+    const std::wstring there = fw::Wide(folder) + L"\\caf\x00e9 \xd55c\xad6d.zvdoc";
+    HANDLE file = CreateFileW(there.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    CloseHandle(file);
+    std::string shortForm;
+    if (!fw::NarrowPath(there, shortForm))
+        GTEST_SKIP() << "no short names on this volume";
+    const std::wstring gone = fw::Wide(folder) + L"\\gone \x00e9.zvdoc";
+
+    answers = {false};
+    SendMessageW(window.hwnd, WM_DROPFILES, (WPARAM)MakeDrop({gone}, POINT{0, 0}), 0);
+    ASSERT_EQ(1u, boxes.size()) << "declined: no word about the name";
+
+    boxes.clear();
+    answers.clear();
+    SendMessageW(window.hwnd, WM_DROPFILES, (WPARAM)MakeDrop({gone, there}, POINT{0, 0}), 0);
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ("ドロップファイルのボタンを登録しますか？", boxes[0].text);
+    EXPECT_EQ("ボタンの登録／実行はできません", boxes[1].caption);
+    EXPECT_EQ("\"" + folder + "\\gone ?.zvdoc\"\n\nこのファイル／あるいはパネルは、実行できません。", boxes[1].text);
+    ASSERT_EQ(3, list.Size());
+    const ButtonRecord* b = list.ButtonAt(2);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(std::string::npos, (b->title + b->target + b->document).find('?'));
+    wchar_t full[MAX_PATH] = {};
+    ASSERT_TRUE(GetLongPathNameW(fw::Wide(b->document).c_str(), full, MAX_PATH)) << b->document;
+    EXPECT_EQ(0, _wcsicmp(there.c_str(), full));
+    DeleteFileW(there.c_str());
 }
 
 TEST_F(Bulk, FullPanelTakesNoMore)

@@ -304,6 +304,23 @@ TEST_F(Launch, ShellAssociationAndItsFallback)
     EXPECT_TRUE(EqualsNoCase(opener, button->target)) << button->target;
     EXPECT_EQ(doc, button->document);
 
+    // A name that cp932 cannot hold comes by its short form, whose extension
+    // is cut to ".ZVS": the shell is still asked by the long name.
+    const std::wstring foreign = fw::Wide(folder) + L"\\caf\x00e9 \xd55c.zvshell";
+    HANDLE file = CreateFileW(foreign.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    CloseHandle(file);
+    std::string shortForm;
+    if (fw::NarrowPath(foreign, shortForm)) {
+        auto shortButton = Register(shortForm);
+        ASSERT_TRUE(shortButton) << shortForm;
+        EXPECT_TRUE(EqualsNoCase(opener, shortButton->target)) << shortButton->target;
+        wchar_t full[MAX_PATH] = {};
+        EXPECT_TRUE(GetLongPathNameW(fw::Wide(shortButton->document).c_str(), full, MAX_PATH));
+        EXPECT_EQ(0, _wcsicmp(foreign.c_str(), full)) << shortButton->document;
+    }
+    DeleteFileW(foreign.c_str());
+
     // The program named by the button is gone: the document still opens.
     std::string gone = folder + "\\gone.exe";
     int r = RunButton(nullptr, kFileButton, "x", gone, doc, kShowNormal, false, false);

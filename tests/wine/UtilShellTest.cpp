@@ -88,26 +88,32 @@ int EntriesIn(const std::string& folder)
     return n;
 }
 
-void RemoveTree(const std::string& folder)
+// Wide throughout: a name that cp932 cannot hold must go as well.
+void RemoveTree(const std::wstring& folder)
 {
     WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW(fw::Wide(folder + "\\*").c_str(), &data);
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
     if (find != INVALID_HANDLE_VALUE) {
         do {
             std::wstring name = data.cFileName;
             if (name == L"." || name == L"..")
                 continue;
-            std::string path = folder + "\\" + fw::Narrow(name);
-            SetFileAttributesW(fw::Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+            std::wstring path = folder + L"\\" + name;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 RemoveTree(path);
             else
-                DeleteFileW(fw::Wide(path).c_str());
+                DeleteFileW(path.c_str());
         } while (FindNextFileW(find, &data));
         FindClose(find);
     }
-    SetFileAttributesW(fw::Wide(folder).c_str(), FILE_ATTRIBUTE_NORMAL);
-    RemoveDirectoryW(fw::Wide(folder).c_str());
+    SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryW(folder.c_str());
+}
+
+void RemoveTree(const std::string& folder)
+{
+    RemoveTree(fw::Wide(folder));
 }
 
 class UtilWin : public ::testing::Test {
@@ -333,6 +339,55 @@ TEST_F(UtilWin, TextFileReplacesTheTargetOnlyWhenComplete)
     EXPECT_EQ(2, EntriesIn(scratch_));
     LineList after;
     EXPECT_EQ(20000, ReadTextFile(target, after, 30000));
+}
+
+// What a killed save leaves beside its target goes at the next start; a
+// save still writing holds its file, which stays, and so does every file
+// that only looks like one.
+TEST_F(UtilWin, LeftoverTemporaryFilesGoUnlessHeld)
+{
+    for (const char* name : {"~zv0a1b2.tmp", "~ZV99999.TMP", "~zvfffff.tmp", "~zv12345.tmpx", "~zv1234.tmp",
+                             "~zvxyz12.tmp", "a~zv12345.tmp", "表.ixx"})
+        ASSERT_TRUE(MakeFile(scratch_ + "\\" + name, "partial")) << name;
+    ASSERT_TRUE(MakeFolder(scratch_ + "\\~zv00001.tmp"));
+    HANDLE held = CreateFileW(fw::Wide(scratch_ + "\\~zvfffff.tmp").c_str(), GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+
+    EXPECT_EQ(2, RemoveLeftoverTemporaryFiles(scratch_));
+    EXPECT_FALSE(FileExists(scratch_ + "\\~zv0a1b2.tmp"));
+    EXPECT_FALSE(FileExists(scratch_ + "\\~ZV99999.TMP"));
+    EXPECT_TRUE(FileExists(scratch_ + "\\~zvfffff.tmp")) << "held by a running save";
+    for (const char* name : {"~zv12345.tmpx", "~zv1234.tmp", "~zvxyz12.tmp", "a~zv12345.tmp", "表.ixx", "~zv00001.tmp"})
+        EXPECT_TRUE(FileExists(scratch_ + "\\" + name)) << name;
+    CloseHandle(held);
+    EXPECT_EQ(1, RemoveLeftoverTemporaryFiles(scratch_ + "\\"));
+    EXPECT_EQ(0, RemoveLeftoverTemporaryFiles(scratch_ + "\\no such folder"));
+
+    // The probe of a writable folder leaves nothing; a missing folder takes
+    // no file.
+    const int before = EntriesIn(scratch_);
+    EXPECT_TRUE(FolderTakesFiles(scratch_));
+    EXPECT_EQ(before, EntriesIn(scratch_));
+    EXPECT_FALSE(FolderTakesFiles(scratch_ + "\\no such folder"));
+}
+
+// A name that code page 932 cannot hold is never answered with "?" in it:
+// the directory search gives its short name, so that a short path made long
+// again still names the file.
+TEST_F(UtilWin, EntryWithoutCp932NameKeepsItsShortName)
+{
+    const std::wstring wide = fw::Wide(scratch_) + L"\\Caf\x00e9 r\x00e9sum\x00e9.zvx";
+    ASSERT_TRUE(testfiles::WriteWhole(wide, "x"));
+    std::string named;
+    if (!fw::NarrowPath(wide, named))
+        GTEST_SKIP() << "no short names on this volume";
+    const std::string shortName = FileNamePart(named);
+    std::string found;
+    ASSERT_TRUE(fileio::FindEntry(scratch_ + "\\" + shortName, &found));
+    EXPECT_TRUE(EqualsNoCase(shortName, found)) << found;
+    EXPECT_TRUE(EqualsNoCase(scratch_ + "\\" + shortName, LongPath(scratch_ + "\\" + shortName)));
+    EXPECT_EQ(std::string::npos, ShortPath(scratch_ + "\\" + shortName).find('?'));
 }
 
 TEST_F(UtilWin, OpenWithProgramPassesTheDocument)
