@@ -4,10 +4,12 @@
 // dialog and the aid buttons between them.
 //
 // With ZV_E2E_SHOTS set, screenshots of the key box and the long-text box
-// are left there (keybox-kana.bmp, keybox-kanji.bmp, longtext.bmp).
+// are left there (keybox-kana.bmp, keybox-kanji.bmp, longtext.bmp,
+// history.bmp).
 #include "FrameworkTestSupport.h"
 #include "e2e/Driver.h"
 
+#include "fonts/FontSet.h"
 #include "framework/Dialog.h"
 #include "framework/Edit.h"
 #include "framework/ListBox.h"
@@ -335,16 +337,33 @@ TEST_F(InputAids, HistoryClickPutsTheEntryInTheFieldAndAtTheTop)
     InputHistory names = PanelNames();
     SetText("old");
     bool multiColumn = false;
+    int narrow = 0, wide = 0;
+    auto columnWidth = [] {
+        RECT r{};
+        fw::ListBox(InputHistoryPopup::Showing()->List()).ItemRect(0, r);
+        return (int)(r.right - r.left);
+    };
     steps_.Then("popup shown", [] { return Visible(InputHistoryPopup::Showing()); },
                 [&] {
                     multiColumn = (GetWindowLongW(InputHistoryPopup::Showing()->List(), GWL_STYLE) &
                                    LBS_MULTICOLUMN) != 0;
-                    ClickEntry("メール");
-                });
+                    narrow = columnWidth();
+                    if (Shooting())
+                        Shoot("history");
+                    // "大きい" from the popup's font menu.
+                    AppFontSet().SetFont(kFontSlotHistoryMulti, 2, InputHistoryPopup::Showing()->List());
+                })
+        .Then("columns widened", [&] { return columnWidth() > narrow; },
+              [&] {
+                  wide = columnWidth();
+                  ClickEntry("メール");
+              });
     steps_.Start();
     EXPECT_TRUE(InsertFromHistory(&names, host_, edit_));
+    AppFontSet().StoreChoice(kFontSlotHistoryMulti, 0);
     ExpectScriptDone();
     EXPECT_TRUE(multiColumn);
+    EXPECT_GT(wide, narrow);
     EXPECT_EQ("メール", Text());
     EXPECT_EQ("メール", names.Entry(1));
     EXPECT_EQ(6, names.Count());
@@ -361,17 +380,20 @@ TEST_F(InputAids, HistoryRightClickLeavesTheFieldAndDeleteModeRemovesAtOnce)
     programs.Configure("[HISRUNFILESELECT]", 50, 0, true, 256, "C:\\a.exe,C:\\表\\b.exe,C:\\c.exe,");
     programs.Reset();
     SetText("kept");
-    bool singleColumn = false;
+    rects_.sort = true;
+    bool singleColumn = false, sorted = false;
     steps_.Then("popup shown", [] { return Visible(InputHistoryPopup::Showing()); },
                 [&] {
-                    singleColumn = !(GetWindowLongW(InputHistoryPopup::Showing()->List(), GWL_STYLE) &
-                                     LBS_MULTICOLUMN);
+                    const LONG style = GetWindowLongW(InputHistoryPopup::Showing()->List(), GWL_STYLE);
+                    singleColumn = !(style & LBS_MULTICOLUMN);
+                    sorted = (style & LBS_SORT) != 0;
                     ClickEntry("C:\\c.exe", true);
                 });
     steps_.Start();
     EXPECT_FALSE(InsertFromHistory(&programs, host_, edit_));
     ExpectScriptDone();
     EXPECT_TRUE(singleColumn);
+    EXPECT_TRUE(sorted);
     EXPECT_EQ("kept", Text());
     EXPECT_EQ(3, programs.Count());
     EXPECT_GE(rects_.rects[int(DialogRectId::CInputHistry1)].right -
