@@ -73,6 +73,14 @@ bool InputHistory::Append(const std::string& text)
     return AddToHistory(entries_, text, maxEntries_, maxLength_, ignoreCase_, false);
 }
 
+bool InputHistory::Holds(const std::string& text) const
+{
+    for (std::size_t i = 1; i < entries_.size(); ++i)
+        if (ignoreCase_ ? EqualsNoCase(entries_[i], text) : entries_[i] == text)
+            return true;
+    return false;
+}
+
 bool InputHistory::Remove(const std::string& text)
 {
     return RemoveFromHistory(entries_, text, ignoreCase_);
@@ -94,9 +102,13 @@ bool InputHistory::Load(const std::vector<std::string>& lines)
     for (std::size_t i = 1; i < lines.size() && !at; ++i)
         if (lines[i] == section_)
             at = i;
+    // A line that repeats an earlier one (by the list's comparison) is not
+    // taken: the defaults would move one copy or the other at each start,
+    // and the list would come back in another order every time.
     if (at)
         for (std::size_t i = at + 1; i < lines.size() && !EndsSection(lines[i]); ++i)
-            entries_.push_back(lines[i]);
+            if (!Holds(lines[i]))
+                entries_.push_back(lines[i]);
     for (const std::string& entry : defaults_)
         Append(entry);
     return true;

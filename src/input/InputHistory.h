@@ -49,12 +49,15 @@ public:
     bool Add(const std::string& text);
     // Removes the entry equal to the text; false when there is none.
     bool Remove(const std::string& text);
+    // An entry equal to the text, by the list's comparison.
+    bool Holds(const std::string& text) const;
     // Empty, then the defaults.
     void Reset();
 
     // Empties the list and takes the entries of its section (the header
-    // compared with regard to case) in file order, then appends each default
-    // by the adding rule (so the defaults end the list in their order).
+    // compared with regard to case) in file order, each once, then appends
+    // each default by the adding rule (so the defaults end the list in their
+    // order).
     // Nothing happens, and false is answered, for a header of 2 bytes or
     // fewer.
     bool Load(const std::vector<std::string>& lines);

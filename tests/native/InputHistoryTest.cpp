@@ -112,6 +112,7 @@ TEST(InputHistory, LoadingPutsTheDefaultsAfterTheUsersEntriesInTheirOrder)
         {"no section", {"[OPTION]", "1,", ""}, {}},
         {"the first copy of the header counts", {"[HISPANMAKE]", "a", "", "[HISPANMAKE]", "b", ""}, {"a"}},
         {"a long entry from the file stays", {"[HISPANMAKE]", std::string(40, 'L'), ""}, {std::string(40, 'L')}},
+        {"a repeated entry is taken once", {"[HISPANMAKE]", "windows", "表計算", "Windows", "表計算", ""}, {"表計算"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
