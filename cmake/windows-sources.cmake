@@ -18,6 +18,11 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/fonts/FontChoiceGdi.cpp
   src/fonts/FontFaceListGdi.cpp
   src/fonts/FontSetGdi.cpp
+  src/input/InputAidButtons.cpp
+  src/input/InputHistoryPopup.cpp
+  src/input/KeyBox.cpp
+  src/input/LongTextDialog.cpp
+  src/input/TextPromptDialog.cpp
   src/launch/BulkRegistration.cpp
   src/launch/Launch.cpp
   src/launch/ResolveShortcut.cpp

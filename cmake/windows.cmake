@@ -37,7 +37,9 @@ set(ZV_WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run.sh)
 
 file(GLOB ZV_WINE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/*.cpp)
 if(ZV_WINE_TESTS)
-  add_executable(zv_wine_tests ${ZV_WINE_TESTS} ${ZV_RC})
+  # The driver's window, input and screenshot helpers serve the tests of
+  # real windows too.
+  add_executable(zv_wine_tests ${ZV_WINE_TESTS} ${CMAKE_SOURCE_DIR}/tests/e2e/Driver.cpp ${ZV_RC})
   target_include_directories(zv_wine_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(zv_wine_tests PRIVATE zvcore gtest gtest_main ${ZV_STATIC})
   target_link_options(zv_wine_tests PRIVATE -mconsole)
@@ -84,6 +86,10 @@ file(GLOB ZV_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/win/*.cpp
 foreach(b ${ZV_BENCH_SOURCES})
   get_filename_component(name ${b} NAME_WE)
   add_executable(${name} ${b})
+  # The benchmark of the program's dialogs needs their templates.
+  if(name STREQUAL "DialogBench")
+    target_sources(${name} PRIVATE ${ZV_RC})
+  endif()
   target_link_libraries(${name} PRIVATE zvcore ${ZV_STATIC})
   target_link_options(${name} PRIVATE -mconsole)
 endforeach()

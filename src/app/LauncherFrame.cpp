@@ -6,6 +6,8 @@
 #include "fonts/FontChoice.h"
 #include "framework/Resource.h"
 #include "framework/Text.h"
+#include "input/InputAidHost.h"
+#include "input/InputHistories.h"
 #include "files/PanelFile.h"
 #include "util/Mbcs.h"
 
@@ -72,6 +74,18 @@ private:
     std::vector<std::string> open_;
 };
 
+// The input aids remember their rectangles in the frame's settings and sort
+// their popups by its option.
+class FrameInputAids : public InputAidHost {
+public:
+    explicit FrameInputAids(FrameSettings& settings) : settings_(settings) {}
+    ScreenRect& RememberedRect(DialogRectId id) override { return settings_.DialogRect(id); }
+    bool SortInputHistory() const override { return settings_.options.SortInputHistory != 0; }
+
+private:
+    FrameSettings& settings_;
+};
+
 } // namespace
 
 LauncherFrame::LauncherFrame()
@@ -86,6 +100,11 @@ LauncherFrame::LauncherFrame()
     standIn_ = new StartListStandIn;
     content_ = standIn_;
     settingsFile_.InstallStandardOwners(&FreeButtons);
+    // The system folders are known by now: the lists look up their default
+    // programs and start from their defaults.
+    InstallHistoryOwners(settingsFile_);
+    inputAids_ = new FrameInputAids(Settings);
+    SetInputAidHost(inputAids_);
 }
 
 LauncherFrame::~LauncherFrame()
@@ -95,6 +114,8 @@ LauncherFrame::~LauncherFrame()
         DestroyWindow(hwnd);
     delete panelLayer_;
     delete standIn_;
+    SetInputAidHost(nullptr);
+    delete inputAids_;
 }
 
 void LauncherFrame::SetContent(FrameContent* content)

@@ -91,6 +91,7 @@ public:
 };
 
 class LauncherFrame;
+class InputAidHost;
 
 // The panel layer of the running program (panel management defines it):
 // made when the settings are about to be read, unless a content was
@@ -175,6 +176,7 @@ private:
     FrameContent* content_ = nullptr;
     FrameContent* standIn_ = nullptr;
     FrameContent* panelLayer_ = nullptr;
+    InputAidHost* inputAids_ = nullptr;
     bool firstStart_ = false;
     bool minimized_ = false;
     bool closing_ = false;

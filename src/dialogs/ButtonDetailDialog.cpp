@@ -21,8 +21,6 @@
 
 namespace {
 
-TextFieldAids* fieldAids = nullptr;
-
 constexpr int kTitleCharacters = 32;
 
 // The first five built-in entries are the menu functions.
@@ -41,16 +39,6 @@ bool IsDocumentPath(const std::string& document)
 }
 
 } // namespace
-
-void SetTextFieldAids(TextFieldAids* aids)
-{
-    fieldAids = aids;
-}
-
-TextFieldAids* GetTextFieldAids()
-{
-    return fieldAids;
-}
 
 ButtonDetailDialog::ButtonDetailDialog() : fw::Dialog(IDD_BUTTONDETAIL) {}
 
@@ -118,8 +106,8 @@ bool ButtonDetailDialog::OnInit()
     }
     EnableItem(IDC_DETAIL_CHOOSE, !readOnly && IsDocumentPath(editDocument));
     EnableItem(IDC_DETAIL_TITLE, !readOnly);
-    EnableItem(IDC_DETAIL_BIGTEXT, !readOnly && fieldAids);
-    EnableItem(IDC_DETAIL_KEYBOX, !readOnly && fieldAids);
+    titleAids_.Attach(hwnd_, IDC_DETAIL_TITLE, nullptr, {0, IDC_DETAIL_KEYBOX, IDC_DETAIL_BIGTEXT});
+    titleAids_.UpdateButtons();
     EnableItem(IDC_DETAIL_MINIMISED, !readOnly);
     EnableItem(IDC_DETAIL_DELETE, deleteAllowed);
     UpdateChangeButton();
@@ -210,6 +198,8 @@ bool ButtonDetailDialog::PathClicked(POINT screen)
 
 bool ButtonDetailDialog::OnCommand(int id, int code, HWND control)
 {
+    if (titleAids_.OnCommand(id, code))
+        return true;
     switch (id) {
     case IDC_DETAIL_TITLE:
         if (code == EN_CHANGE)
@@ -230,16 +220,6 @@ bool ButtonDetailDialog::OnCommand(int id, int code, HWND control)
             POINT p;
             GetCursorPos(&p);
             PathClicked(p);
-        }
-        return true;
-    case IDC_DETAIL_BIGTEXT:
-    case IDC_DETAIL_KEYBOX:
-        if (fieldAids && !readOnly) {
-            HWND edit = GetDlgItem(hwnd_, IDC_DETAIL_TITLE);
-            if (id == IDC_DETAIL_BIGTEXT)
-                fieldAids->OpenBigText(hwnd_, edit);
-            else
-                fieldAids->OpenKeyBox(hwnd_, edit);
         }
         return true;
     case IDC_DETAIL_CHANGE:

@@ -6,22 +6,11 @@
 // (change, run, delete or close) that the opener carries out.
 #include "buttons/ButtonIcon.h"
 #include "framework/Dialog.h"
+#include "input/InputAidButtons.h"
 
 #include <string>
 
 class ButtonRecord;
-
-// The key box and the big text box typing into the title; the input layer
-// provides them. Without one, "B" and "K" stay greyed.
-class TextFieldAids {
-public:
-    virtual ~TextFieldAids() = default;
-    virtual void OpenBigText(HWND dialog, HWND edit) = 0;
-    virtual void OpenKeyBox(HWND dialog, HWND edit) = 0;
-};
-// Not owned; null: none.
-void SetTextFieldAids(TextFieldAids* aids);
-TextFieldAids* GetTextFieldAids();
 
 // The dialog's end codes.
 constexpr int kDetailChange = 1026;
@@ -81,4 +70,5 @@ private:
     HICON smallIcon_ = nullptr;
     bool editingTitle_ = false;
     bool programChanged_ = false;
+    InputAidButtons titleAids_;   // "K" and "B" on the title
 };

@@ -451,8 +451,11 @@ std::string TopMenuLine()
 std::string PanelFileText(const std::string& title, const std::vector<std::string>& buttonLines, int xPermyriad,
                           int height)
 {
-    std::string design = std::to_string(xPermyriad) + ",0,300," + std::to_string(height) +
-                         ",2,1,2,30,5,400,0,0,0,0,0,12,3,0,12632256,0,14277081,7566195,0,6356960,255,10485740,"
+    // A grid with a cell for every button and the corner handle: a panel
+    // whose grid must grow is centred, and the tests place their panels.
+    const std::string rows = std::to_string(buttonLines.size() + 2);
+    std::string design = std::to_string(xPermyriad) + ",0,300," + std::to_string(height) + ",2,1," + rows +
+                         ",30,5,400,0,0,0,0,0,12,3,0,12632256,0,14277081,7566195,0,6356960,255,10485740,"
                          "3774854,0,8454016,0,11730866,5019980,";
     std::string text = "ZentrovaのIniファイル  (Ver3.0)\r\n\r\nPanelTitle=" + title +
                        "\r\n\r\n[CURBUTTON]\r\n1\r\n\r\n[WINDOW]\r\n" + design + "\r\n\r\n[ITEM]\r\n" + TopMenuLine() +

@@ -6,6 +6,7 @@
 #include "buttons/ButtonList.h"
 #include "fonts/FontChoice.h"
 #include "fonts/FontSet.h"
+#include "input/InputHistories.h"
 #include "files/PanelFile.h"
 #include "design/ColourSetList.h"
 #include "design/DesignList.h"
@@ -36,6 +37,7 @@ struct Owners {
     AssociationMap associations;
     FontChoice fonts;
     FontSet fontSlots;
+    InputHistories histories;
     SettingsFile file;
     FrameSettings frame;
     Owners()
@@ -43,6 +45,7 @@ struct Owners {
         designs.LinkColourSets(&colourSets);
         colourSets.LinkDesigns(&designs);
         file.InstallOwners({&freeButtons, &designs, &colourSets, &associations, &fonts, &fontSlots});
+        InstallHistoryOwners(file, histories);
         file.SetNotifier([](const std::string&) {});
         // Some names exist, some do not; nothing is looked up on a disk. The
         // default panel always exists once a run has written it.

@@ -13,6 +13,7 @@
 #include "buttons/MenuEntryTable.h"
 #include "fonts/FontChoice.h"
 #include "fonts/FontSet.h"
+#include "input/InputHistories.h"
 #include "files/PanelFile.h"
 #include "design/ColourSetList.h"
 #include "design/DesignList.h"
@@ -31,10 +32,17 @@
 
 namespace {
 
-// The scratch drive on a screen whose work area is 1280 x 994.
+// The scratch drive on a screen whose work area is 1280 x 994, the Windows
+// folder C:\WINDOWS (empty unless a test puts programs there).
 class ProgramFolderOnDisk : public ScratchDrive {
 public:
-    ProgramFolderOnDisk() { SetUsableScreenArea({0, 0, 1280, 994}); }
+    ProgramFolderOnDisk()
+    {
+        SetUsableScreenArea({0, 0, 1280, 994});
+        WindowsFolder = "C:\\WINDOWS";
+        SystemFolder = "C:\\WINDOWS\\system32";
+        mkdir(Host("WINDOWS").c_str(), 0700);
+    }
 };
 
 // Fresh objects behind every owner, as at a start of the program.
@@ -45,6 +53,7 @@ struct Owners {
     AssociationMap associations;
     FontChoice fonts;
     FontSet fontSlots;
+    InputHistories histories;
     SettingsFile file;
     FrameSettings frame;
     std::vector<std::string> told;
@@ -53,6 +62,7 @@ struct Owners {
         designs.LinkColourSets(&colourSets);
         colourSets.LinkDesigns(&designs);
         file.InstallOwners({&freeButtons, &designs, &colourSets, &associations, &fonts, &fontSlots});
+        InstallHistoryOwners(file, histories);
         file.SetNotifier([this](const std::string& text) { told.push_back(text); });
         frame.ExeDialogFolder = frame.FileDialogFolder = "C:\\WINDOWS";
     }
@@ -107,6 +117,8 @@ TEST(SettingsRoundTrip, UserFileWithEveryOwnerComesBackByteForByte)
     disk.Put("Zentrova.INI", original);
     disk.Put(kSheet, HostFileBytes(FixturePath("files", "sheet.ixx")));
     disk.Put(kMain, "");
+    disk.Put("WINDOWS/notepad.exe", "");
+    disk.Put("WINDOWS/write.exe", "");
 
     std::string first;
     {
@@ -137,6 +149,17 @@ TEST(SettingsRoundTrip, UserFileWithEveryOwnerComesBackByteForByte)
         EXPECT_EQ("ＭＳ ゴシック", o.fonts.FaceName());
         EXPECT_EQ(4, o.fonts.ScaleStep());
         EXPECT_EQ(2, o.fontSlots.ChoiceOf(151));
+        const InputHistory& programs = o.histories.Get(HistoryList::ProgramPath);
+        ASSERT_EQ(3, programs.Count());
+        EXPECT_EQ("C:\\ソフト\\表エディタ.exe", programs.Entry(1));
+        EXPECT_EQ("C:\\WINDOWS\\write.exe", programs.Entry(3));
+        const InputHistory& search = o.histories.Get(HistoryList::SearchText);
+        ASSERT_EQ(16, search.Count());
+        EXPECT_EQ(".TXT", search.Entry(2));
+        EXPECT_EQ(".txt", search.Entry(3));
+        EXPECT_EQ("C:\\アイコン", o.histories.Get(HistoryList::IconSource).Entry(1));
+        EXPECT_EQ("表計算", o.histories.Get(HistoryList::PanelName).Entry(1));
+        EXPECT_EQ(9, o.histories.Get(HistoryList::DesignName).Count());
         ASSERT_TRUE(o.file.Write("C:\\Zentrova.INI", o.frame, InputFor(r, o.frame)));
         first = disk.Get("Zentrova.INI");
     }
@@ -310,7 +333,13 @@ TEST(SettingsRoundTrip, FileGrownPast2000LinesComesBackWhole)
                            "2,2,2,1,1,0," + std::to_string(i * 50) + ",3922,65280,0,<--DataEnd[30],";
         text += line + "\r\n";
     }
-    text += "\r\n[HISFINDSW]\r\n.表\r\n\r\n[FONTSET]\r\n15102\r\n\r\n";
+    // A search history as the program writes it: the user's entry, then the
+    // defaults.
+    text += "\r\n[HISFINDSW]\r\n.表\r\n";
+    for (const std::string& entry : SplitHistoryDefaults(
+             ".txt,.exe,.hlp,.bmp,.url,.wri,\\windows,\\system,\\program files,\\help,\\temp,\\temporary,\\command,\\dos,"))
+        text += entry + "\r\n";
+    text += "\r\n[FONTSET]\r\n15102\r\n\r\n";
     disk.Put("Zentrova.INI", text);
 
     std::string first;
@@ -434,8 +463,13 @@ TEST(SettingsRoundTrip, SparseFileSettlesAfterOneWrite)
         ASSERT_TRUE(o.file.Write("C:\\Zentrova.INI", o.frame, in));
         first = disk.Get("Zentrova.INI");
     }
-    // The long entry of a section this build has no owner for is kept.
-    EXPECT_NE(std::string::npos, first.find("\r\n[HISPANMAKE]\r\n" + original.substr(original.find("[HISPANMAKE]") + 14)));
+    // The long entry stays first in its history, the defaults follow (the
+    // user's "メインパネル" among them, in their place); an empty history gets
+    // the defaults.
+    const std::string longEntry = original.substr(original.find("[HISPANMAKE]") + 14, 4000);
+    EXPECT_NE(std::string::npos, first.find("\r\n[HISPANMAKE]\r\n" + longEntry +
+                                            "\r\nWindows\r\nメインパネル\r\nテキスト\r\n"));
+    EXPECT_NE(std::string::npos, first.find("\r\n[HISFINDSW]\r\n.txt\r\n.exe\r\n"));
     for (const char* header : {"[DEFDESIGN]", "[COLORLIST]", "[OUTSW]", "[CFindSw]", "[DLGEXEFOLDER]"})
         EXPECT_NE(std::string::npos, first.find(std::string("\r\n") + header + "\r\n")) << header;
     {

@@ -172,6 +172,89 @@ private:
     bool fired_ = false;
 };
 
+// A script of steps run from a timer while the test is blocked in a modal
+// loop (or several nested ones): each step's action runs once its ready
+// test holds; actions only queue input or look at state, they never block in
+// a loop of their own. A step that is not ready within its time fails the
+// script, which then runs the give-up action (closing what is open, so the
+// modal calls return).
+class Steps {
+public:
+    using Ready = std::function<bool()>;
+    using Action = std::function<void()>;
+
+    Steps& Then(const std::string& name, Ready ready, Action action, int timeoutMs = 5000)
+    {
+        steps_.push_back(Step{name, std::move(ready), std::move(action), timeoutMs});
+        return *this;
+    }
+    Steps& Do(const std::string& name, Action action)
+    {
+        return Then(name, [] { return true; }, std::move(action));
+    }
+    void OnGiveUp(Action giveUp) { giveUp_ = std::move(giveUp); }
+    void Start()
+    {
+        current_ = this;
+        next_ = 0;
+        waitedMs_ = 0;
+        timer_ = SetTimer(nullptr, 0, kTickMs, &Steps::Tick);
+    }
+    ~Steps()
+    {
+        if (timer_)
+            KillTimer(nullptr, timer_);
+        if (current_ == this)
+            current_ = nullptr;
+    }
+    bool Done() const { return next_ == steps_.size(); }
+    // The step that never became ready, empty when none failed.
+    const std::string& Failed() const { return failed_; }
+
+private:
+    struct Step {
+        std::string name;
+        Ready ready;
+        Action action;
+        int timeoutMs;
+    };
+    static constexpr int kTickMs = 20;
+
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        Steps* self = current_;
+        // An action may send input that a nested loop dispatches while the
+        // action still runs; the timer must not step in meanwhile.
+        if (!self || self->busy_ || self->Done() || !self->failed_.empty())
+            return;
+        self->busy_ = true;
+        Step& step = self->steps_[self->next_];
+        if (step.ready()) {
+            self->waitedMs_ = 0;
+            ++self->next_;
+            step.action();
+        } else if ((self->waitedMs_ += kTickMs) > step.timeoutMs) {
+            self->failed_ = step.name;
+            if (self->giveUp_)
+                self->giveUp_();
+        }
+        if (self->Done() || !self->failed_.empty()) {
+            KillTimer(nullptr, self->timer_);
+            self->timer_ = 0;
+        }
+        self->busy_ = false;
+    }
+
+    static inline Steps* current_ = nullptr;
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    int waitedMs_ = 0;
+    Action giveUp_;
+    std::string failed_;
+    UINT_PTR timer_ = 0;
+    bool busy_ = false;
+};
+
 // Dispatches what is queued, for a while (lets posted work happen).
 inline void Pump(int ms = 50)
 {

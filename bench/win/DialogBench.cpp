@@ -1,0 +1,141 @@
+// How long the boxes a user opens take to show, from the call that opens
+// them to the moment their modal loop first waits for input (everything is
+// shown and painted by then): the key box, the input-history popup of a
+// full multi-column list, the long-text box and the input-string dialog.
+// The rule is 100 ms; each figure is the best of a few openings, the first
+// opening (fonts and tables made) apart.
+#include "framework/Win.h"
+
+#include "BenchSupport.h"
+
+#include "util/Globals.h"
+#include "services/ScreenArea.h"
+#include "fonts/FontChoice.h"
+#include "framework/Dialog.h"
+#include "input/InputHistory.h"
+#include "input/InputHistoryPopup.h"
+#include "input/KeyBox.h"
+#include "input/LongTextDialog.h"
+#include "input/TextPromptDialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr wchar_t kHostClass[] = L"ZentrovaDialogBenchHost";
+
+using bench::Seconds;
+
+double opened = 0;
+double shownAfter = 0;
+std::function<void()> closeShown;
+
+// The owner of the boxes: a box's modal loop tells it when it first runs
+// out of messages, and the box is closed there.
+LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && closeShown) {
+        shownAfter = Seconds() - opened;
+        auto close = closeShown;
+        closeShown = nullptr;
+        close();
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+struct Figures {
+    double first = 0;
+    double best = 1e30;
+};
+
+Figures Measure(const std::function<void()>& open, const std::function<void()>& close)
+{
+    Figures f;
+    for (int round = 0; round <= kRounds; ++round) {
+        shownAfter = -1;
+        closeShown = close;
+        opened = Seconds();
+        open();
+        closeShown = nullptr;
+        if (shownAfter < 0)
+            return Figures{-1, -1};
+        if (round == 0)
+            f.first = shownAfter;
+        else
+            f.best = std::min(f.best, shownAfter);
+    }
+    return f;
+}
+
+void Report(const char* what, const Figures& f)
+{
+    if (f.best < 0) {
+        std::printf("%s: did not show\n", what);
+        return;
+    }
+    std::printf("%s: %.1f ms to show (the first opening %.1f ms); rule 100 ms\n", what, f.best * 1000.0,
+                f.first * 1000.0);
+}
+
+} // namespace
+
+int main()
+{
+    bench::SetSystemFolders();
+    RefreshUsableScreenArea();
+    AppFontSelectSet().EnsureFonts();
+
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = HostProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = kHostClass;
+    RegisterClassW(&wc);
+    HWND host = CreateWindowExW(0, kHostClass, L"host", WS_POPUP | WS_VISIBLE, 100, 100, 300, 80, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 200,
+                                24, host, (HMENU)100, wc.hInstance, nullptr);
+    if (!host || !edit) {
+        std::printf("dialog bench: the host window could not be made\n");
+        return 1;
+    }
+
+    Report("key box", Measure([&] { KeyBox::Open(host, edit); },
+                              [] {
+                                  if (KeyBox* box = KeyBox::Showing())
+                                      box->End(IDCANCEL);
+                              }));
+
+    InputHistory names;
+    names.Configure("[HISPANMAKE]", 50, 150, true, 30, "");
+    for (int i = 1; i <= 51; ++i)
+        names.Add("パネル名 " + std::to_string(i));
+    Report("input-history popup (51 entries, columns)", Measure([&] { PickFromHistory(&names, host, edit); },
+                                                                [] {
+                                                                    if (InputHistoryPopup* p =
+                                                                            InputHistoryPopup::Showing())
+                                                                        p->End(IDCANCEL);
+                                                                }));
+
+    SetWindowTextW(edit, L"メインパネル");
+    Report("long-text box", Measure([&] { OpenLongTextBox(host, edit, &names); },
+                                    [] {
+                                        if (LongTextDialog* box = LongTextDialog::Showing())
+                                            box->End(IDCANCEL);
+                                    }));
+
+    TextPrompt prompt;
+    prompt.caption = "デザインの名前を指定";
+    prompt.history = &names;
+    Report("input-string dialog", Measure([&] { AskForText(host, prompt); },
+                                          [] {
+                                              if (TextPromptDialog* d = TextPromptDialog::Showing())
+                                                  d->End(IDCANCEL);
+                                          }));
+    DestroyWindow(host);
+    return 0;
+}
