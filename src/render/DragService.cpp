@@ -182,14 +182,17 @@ bool DragStarts(int& pending, void* window, int mouseButton, int x, int y) {
         return false;
     }
     POINT p{x, y};
-    if (!PtInRect(&tracker.item, p)) {
-        Disarm(pending);
-        return false;
-    }
+    // Moved far enough is a drag wherever the point now is: a quick move
+    // leaves a small button before its first mouse message arrives (moves
+    // are coalesced), and was lost as a drag when the item had to hold it.
     if (std::abs(x - tracker.start.x) >= tracker.dx || std::abs(y - tracker.start.y) >= tracker.dy) {
         tracker.window = nullptr;   // dragging: the tracker forgets the armed window
         pending = 0;
         return true;
+    }
+    if (!PtInRect(&tracker.item, p)) {
+        Disarm(pending);
+        return false;
     }
     if (tracker.moves < 20) {
         ++tracker.moves;

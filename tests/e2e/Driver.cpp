@@ -453,7 +453,7 @@ std::string PanelFileText(const std::string& title, const std::vector<std::strin
 {
     // A grid with a cell for every button and the corner handle: a panel
     // whose grid must grow is centred, and the tests place their panels.
-    const std::string rows = std::to_string(buttonLines.size() + 2);
+    const std::string rows = std::to_string(buttonLines.size() + 3);
     std::string design = std::to_string(xPermyriad) + ",0,300," + std::to_string(height) + ",2,1," + rows +
                          ",30,5,400,0,0,0,0,0,12,3,0,12632256,0,14277081,7566195,0,6356960,255,10485740,"
                          "3774854,0,8454016,0,11730866,5019980,";

@@ -70,7 +70,10 @@ TEST_F(DragService, SmallMovesNeverStartAndTheTwentyFirstCancels) {
     EXPECT_FALSE(DragStarts(pending, w.hwnd, 2, 30, 20)) << "another button disarms";
     EXPECT_EQ(0, pending);
     ASSERT_TRUE(ArmDrag(pending, w.hwnd, 1, 0, 20, 20, PixelRect{10, 10, 60, 40}, nullptr, 2, 2));
-    EXPECT_FALSE(DragStarts(pending, w.hwnd, 1, 70, 20)) << "leaving the item disarms";
+    EXPECT_TRUE(DragStarts(pending, w.hwnd, 1, 70, 20)) << "a quick move out of the item is a drag";
+    EXPECT_EQ(0, pending);
+    ASSERT_TRUE(ArmDrag(pending, w.hwnd, 1, 0, 11, 20, PixelRect{10, 10, 60, 40}, nullptr, 10, 10));
+    EXPECT_FALSE(DragStarts(pending, w.hwnd, 1, 8, 20)) << "leaving the item by less than the threshold disarms";
     EXPECT_EQ(0, pending);
     ASSERT_TRUE(ArmDrag(pending, w.hwnd, 1, 0, 20, 20, PixelRect{10, 10, 60, 40}, nullptr, 2, 2));
     EXPECT_TRUE(DragStarts(pending, w.hwnd, 1, 20, 22));
