@@ -12,6 +12,7 @@
 #include "res/MenuIds.h"
 #include "files/SettingsFile.h"
 #include "util/Mbcs.h"
+#include "util/Numbers.h"
 
 #include <algorithm>
 
@@ -57,11 +58,6 @@ bool IsSeparatorAt(HMENU menu, int position)
 void Enable(HMENU menu, UINT id, bool enabled)
 {
     EnableMenuItem(menu, id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-}
-
-int ClampInt(int v, int lo, int hi)
-{
-    return hi < lo ? lo : std::min(std::max(v, lo), hi);
 }
 
 bool ProgramFolderHas(const std::string& name)

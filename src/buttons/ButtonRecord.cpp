@@ -9,6 +9,7 @@
 #include "design/ColourSetList.h"
 #include "util/LineList.h"
 #include "util/Mbcs.h"
+#include "util/Numbers.h"
 #include "util/Path.h"
 
 #include <charconv>
@@ -24,16 +25,6 @@ const char kUndeterminedProgram[] = "実行ファイル不明";
 const char kFailureCaption[] = "ボタンの登録／実行はできません";
 const char kDuplicateCaption[] = "既存のボタンと重複しています。";
 const char kIxx[] = ".ixx";
-
-unsigned long ClampColour(long long v)
-{
-    return (unsigned long)ClampSafe(v, 0, 0xFFFFFF);
-}
-
-int ClampInt(long long v, int lo, int hi)
-{
-    return (int)ClampSafe(v, lo, hi);
-}
 
 // The work-area side as the positions use it: cut to a multiple of the grid
 // step 10 (a side below 10 stays), and never below 1 so nothing divides by 0.
@@ -126,12 +117,12 @@ int FreeRelativeFromPixels(int pixels, int side)
     long long v = scaled / d;
     if (scaled % d > d / 2)
         ++v;
-    return (int)ClampSafe(v, INT_MIN, INT_MAX);
+    return (int)Clamp(v, INT_MIN, INT_MAX);
 }
 
 int FreePixelsFromRelative(int relative, int side)
 {
-    return (int)ClampSafe(GridSide(side) * relative / 10000, INT_MIN, INT_MAX);
+    return (int)Clamp(GridSide(side) * relative / 10000, INT_MIN, INT_MAX);
 }
 
 std::string ButtonFailureText(const std::string& name, bool associationHint)
@@ -758,8 +749,8 @@ bool ButtonRecord::ReadLineView(std::string_view line, bool keepFreeColours)
         const int w = ScreenArea.width, h = ScreenArea.height;
         const int relLeft = ParseInt(f(25)), relTop = ParseInt(f(26));
         const int left = FreePixelsFromRelative(relLeft, w), top = FreePixelsFromRelative(relTop, h);
-        d.left = (int)ClampSafe(left, 0, (long long)w - 10);
-        d.top = (int)ClampSafe(top, 0, (long long)h - 10);
+        d.left = (int)Clamp(left, 0, (long long)w - 10);
+        d.top = (int)Clamp(top, 0, (long long)h - 10);
         // Only a position that needed no clamp is kept as read: a clamped
         // one is written anew from where the button now stands.
         leftAsRead_ = left == d.left ? PlaceAsRead{relLeft, d.left, w} : PlaceAsRead();

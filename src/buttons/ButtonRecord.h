@@ -233,10 +233,3 @@ std::string ButtonFailureText(const std::string& name, bool associationHint);
 // side truncated to a multiple of 10, in 64 bits, every division guarded.
 int FreeRelativeFromPixels(int pixels, int side);
 int FreePixelsFromRelative(int relative, int side);
-// x clamped into lo ... hi; lo when the range is inverted.
-inline long long ClampSafe(long long x, long long lo, long long hi)
-{
-    if (hi < lo)
-        return lo;
-    return x < lo ? lo : (x > hi ? hi : x);
-}

@@ -1,6 +1,8 @@
 #include "design/DesignList.h"
 
 #include "design/ColourSetList.h"
+#include "util/Mbcs.h"
+#include "util/Numbers.h"
 
 #include <set>
 
@@ -46,9 +48,9 @@ bool IsValidDesignName(const std::string& name)
     if (name.empty() || name.size() > size_t(kDesignNameMaxBytes) || name[0] == '[')
         return false;
     bool onlySpaces = true;
-    for (size_t i = 0; i < name.size(); i += Cp932CharLength(name, i)) {
+    for (size_t i = 0; i < name.size(); i += CharLength(name, i)) {
         const unsigned char c = (unsigned char)name[i];
-        if (Cp932CharLength(name, i) == 2) {
+        if (CharLength(name, i) == 2) {
             onlySpaces = false;
             continue;
         }
@@ -100,7 +102,7 @@ int DesignList::Find(const std::string& name) const
     if (name.empty())
         return 0;
     for (int i = 1; i <= Count(); ++i)
-        if (SameTextNoCase(names_[i], name))
+        if (EqualsNoCase(names_[i], name))
             return i;
     return 0;
 }
@@ -174,7 +176,7 @@ int DesignList::Add(bool loading, const std::string& name, const std::string& te
         at = Count() + 1;
     Insert(at, name, t);
 
-    if (colourSets_ && SameTextNoCase(name, kUserStandardDesignName)) {
+    if (colourSets_ && EqualsNoCase(name, kUserStandardDesignName)) {
         ColourSet colours;
         if (GetDesignColours(t, colours))
             colourSets_->Insert(0, colours);
@@ -216,7 +218,7 @@ std::string DesignList::NewName() const
 {
     std::set<int> taken;
     for (int i = 1; i <= Count(); ++i)
-        taken.insert(DesignAtoi(names_[i]));
+        taken.insert(ParseInt(names_[i], Blanks::WhiteSpace));
     int n = 100;
     while (taken.count(n))
         ++n;
@@ -233,7 +235,7 @@ int DesignList::Load(const std::string& header, const std::vector<std::string>& 
     const int last = int(lines.size()) - 1;
     int h = 0;
     for (int i = 1; i <= last && !header.empty(); ++i) {
-        if (SameTextNoCase(lines[i], header)) {
+        if (EqualsNoCase(lines[i], header)) {
             h = i;
             break;
         }

@@ -15,6 +15,7 @@
 #include "files/SettingsFile.h"
 #include "util/LineList.h"
 #include "util/Mbcs.h"
+#include "util/Numbers.h"
 #include "util/Path.h"
 
 namespace {
@@ -50,16 +51,6 @@ int FindWholeLine(const std::vector<std::string_view>& lines, const char* key)
 std::vector<std::string_view> Views(const std::vector<std::string>& lines)
 {
     return std::vector<std::string_view>(lines.begin(), lines.end());
-}
-
-int ParseInt(const std::string& text)
-{
-    return DesignAtoi(text);
-}
-
-int ClampInt(int v, int lo, int hi)
-{
-    return hi < lo ? lo : std::min(std::max(v, lo), hi);
 }
 
 void Tell(const PanelFileEnv& env, const std::string& text)
@@ -289,13 +280,13 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
         const std::string_view line = (*lines)[i];
         const std::string value((*lines)[i + 1]);
         if (line == kCurrentKey) {
-            data.currentButton = ClampInt(ParseInt(value), 1, buttons.ButtonCount());
+            data.currentButton = ClampInt(ParseInt(value, Blanks::WhiteSpace), 1, buttons.ButtonCount());
             ++found;
         } else if (line == kBoldKey) {
-            data.bold = ParseInt(value) == 1;
+            data.bold = ParseInt(value, Blanks::WhiteSpace) == 1;
             ++found;
         } else if (line == kFontStepKey) {
-            data.fontStep = ClampInt(ParseInt(value), kFontStepMin, kFontStepMax);
+            data.fontStep = ClampInt(ParseInt(value, Blanks::WhiteSpace), kFontStepMin, kFontStepMax);
             ++found;
         }
     }

@@ -1,13 +1,14 @@
 #include "files/SettingsFile.h"
 
 #include <algorithm>
-#include <climits>
 #include <unordered_map>
 
+#include "design/PanelDesign.h"
 #include "files/PanelFile.h"
 #include "files/KeptFile.h"
 #include "util/LineList.h"
 #include "util/Mbcs.h"
+#include "util/Numbers.h"
 #include "util/Path.h"
 
 const char* const kSettingsTitle = "ZentrovaのIniファイル";
@@ -26,7 +27,6 @@ constexpr int kStartListMax = 30;
 constexpr int kPanelHistoryMax = 48;
 constexpr int kPanelHistoryEntryMax = 250;
 constexpr int kHistoryLookahead = 5;
-constexpr unsigned long kColourMax = 0xFFFFFF;
 
 enum class Kind {
     StartFile, ExeFolder, FileFolder, Option, MenuSw, ScreenSw, DialogRect, PanelHistory, Owned
@@ -86,41 +86,11 @@ bool IsVitalSection(const std::string& header)
     return header == "[PANEL]" || header == "[OUTSW]" || header == "[EXTTABLE]";
 }
 
-// atol with saturation instead of overflow: optional blanks and sign, then
-// digits; anything else ends the number.
-long long ParseNumber(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > (long long)INT_MAX + 1)
-            value = (long long)INT_MAX + 1;
-    }
-    value = negative ? -value : value;
-    return std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value));
-}
-
+// The settings file's numbers: spaces and tabs may stand before them; they
+// saturate at the int range.
 int ParseInt(const std::string& text)
 {
-    return (int)ParseNumber(text);
-}
-
-long long Clamp(long long v, long long lo, long long hi)
-{
-    if (hi < lo)
-        return lo;
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-
-unsigned long ClampColour(long long v)
-{
-    return (unsigned long)Clamp(v, 0, (long long)kColourMax);
+    return ::ParseInt(text, Blanks::SpacesAndTabs);
 }
 
 bool IsSectionEndLine(const std::string& line)
@@ -310,8 +280,8 @@ SettingsReadResult SettingsFile::ReadLines(const SettingsLines& lines, FrameSett
         LineList parts;
         if (lines[5].compare(0, std::string(kCaptionKey).size(), kCaptionKey) == 0 &&
             Split(lines[5], kCaptionSeparator, parts) == 3 && parts[1] == kCaptionKey) {
-            CaptionColor = ClampColour(ParseNumber(parts[2]));
-            CaptionTextColor = ClampColour(ParseNumber(parts[3]));
+            CaptionColor = ClampColour(ParseInt(parts[2]));
+            CaptionTextColor = ClampColour(ParseInt(parts[3]));
         }
     }
     bool valid = count >= 6 && lines[1].compare(0, std::string(kSettingsTitle).size(), kSettingsTitle) == 0;
@@ -500,8 +470,8 @@ void SettingsFile::ReadSections(const SettingsLines& lines, FrameSettings& frame
                 break;
             // 0 means "not set"; a value that clamps to 0 counts as such too,
             // or it would be written as 0 and come back as the default.
-            unsigned long current = ClampColour(ParseNumber(fields[5]));
-            unsigned long all = ClampColour(ParseNumber(fields[6]));
+            unsigned long current = ClampColour(ParseInt(fields[5]));
+            unsigned long all = ClampColour(ParseInt(fields[6]));
             if (current != 0)
                 frame.CurrentOutlineColour = current;
             if (all != 0)
@@ -703,8 +673,8 @@ bool ReadRectSection(const SettingsLines& lines, const std::string& header, int 
     LineList fields;
     if (SplitFields(lines[at + 1], ",", kAllFields, fields) != 4)
         return false;
-    long long left = ParseNumber(fields[1]), top = ParseNumber(fields[2]);
-    long long right = ParseNumber(fields[3]), bottom = ParseNumber(fields[4]);
+    long long left = ParseInt(fields[1]), top = ParseInt(fields[2]);
+    long long right = ParseInt(fields[3]), bottom = ParseInt(fields[4]);
     long long w = right - left, h = bottom - top;
     if (w < minW || w > maxW || h < minH || h > maxH)
         return false;

@@ -14,6 +14,7 @@
 #include "render/RenderServices.h"
 #include "render/WindowShapes.h"
 #include "util/Mbcs.h"
+#include "util/Numbers.h"
 
 #include <shellapi.h>
 
@@ -53,11 +54,6 @@ void ReleaseClass(bool& held)
     held = false;
     if (classUsers > 0 && --classUsers == 0)
         UnregisterClassW(kPanelClass, fw::Instance());
-}
-
-int ClampInt(int v, int lo, int hi)
-{
-    return hi < lo ? lo : std::min(std::max(v, lo), hi);
 }
 
 POINT PointOf(LPARAM lParam)

@@ -230,5 +230,3 @@ private:
 // sep; text after the last separator is dropped. Steps over double-byte
 // characters, so a trail byte never counts as a separator.
 std::vector<std::string> SplitTerminated(const std::string& text, char sep);
-// atoi that saturates instead of overflowing; leading blanks and tabs skipped.
-int ParseIntSaturated(const std::string& text);

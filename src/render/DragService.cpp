@@ -3,6 +3,7 @@
 #include "render/DragService.h"
 
 #include "util/Globals.h"
+#include "util/Numbers.h"
 #include "framework/Gdi.h"
 #include "render/Drawing.h"
 
@@ -13,11 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-int Clamp(long long v, long long lo, long long hi) {
-    if (hi < lo) hi = lo;
-    return static_cast<int>(std::min(std::max(v, lo), hi));
-}
 
 // The one drag tracker of the program.
 struct Tracker {
@@ -272,7 +268,7 @@ bool ImageDrag(void* window, int mouseButton, int x, int y, const DragPicture& p
         POINT p = ClientPointOf(hwnd, msg);
         ClientToScreen(hwnd, &p);
         if (tracker.hasLimit) {
-            POINT c{Clamp(p.x, limit.left, limit.right - 1), Clamp(p.y, limit.top, limit.bottom - 1)};
+            POINT c{ClampInt(p.x, limit.left, limit.right - 1), ClampInt(p.y, limit.top, limit.bottom - 1)};
             if (c.x != p.x || c.y != p.y) SetCursorPos(c.x, c.y);
             p = c;
         }

@@ -3,6 +3,7 @@
 #include "render/PanelBody.h"
 
 #include "util/Globals.h"
+#include "util/Numbers.h"
 #include "services/PlacementMath.h"
 #include "buttons/ButtonList.h"
 #include "framework/Gdi.h"
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace {
-
-int Clamp(long long v, long long lo, long long hi) {
-    if (hi < lo) hi = lo;
-    return static_cast<int>(std::min(std::max(v, lo), hi));
-}
 
 HWND Hwnd(void* w) { return static_cast<HWND>(w); }
 

@@ -4,6 +4,7 @@
 
 #include "buttons/ButtonRecord.h"
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -144,6 +145,22 @@ TEST_F(ButtonRecordTest, FieldsAreClampedWhenRead)
     ButtonRecord minimised;
     ASSERT_TRUE(minimised.ReadLineText(LineWith({{4, "6"}}), true));
     EXPECT_EQ(kShowMinimised, minimised.showCommand);
+}
+
+TEST_F(ButtonRecordTest, NumbersTakeAnyWhiteSpaceBeforeThemAndSaturate)
+{
+    struct Row {
+        const char* text;
+        int iconIndex;
+    } rows[] = {
+        {" \t5", 5}, {"\v\f\r\n6", 6}, {"+7x", 7}, {"", 0}, {"-", 0},
+        {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN},
+    };
+    for (const Row& row : rows) {
+        ButtonRecord r;
+        ASSERT_TRUE(r.ReadLineText(LineWith({{6, "D:\\icons\\a.ico"}, {7, row.text}}), true)) << row.text;
+        EXPECT_EQ(row.iconIndex, r.iconIndex) << row.text;
+    }
 }
 
 TEST_F(ButtonRecordTest, FreeColoursFollowTheButtonColoursUnlessKept)

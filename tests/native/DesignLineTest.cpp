@@ -284,16 +284,19 @@ TEST(Shading, FiveShadesWithStepsClamped)
     EXPECT_EQ(ShadesOf(0x606060, 3), ShadesOf(0x606060, -1));
 }
 
-TEST(DesignLine, AtoiSaturatesInsteadOfOverflowing)
+TEST(DesignLine, ValuesTakeAnyWhiteSpaceBeforeThemAndSaturate)
 {
     struct Row {
         const char* text;
         int value;
     } rows[] = {
-        {"12", 12}, {" -7x", -7}, {"+3", 3}, {"", 0}, {"abc", 0},
+        {"12", 12}, {" -7x", -7}, {"+3", 3}, {"", 0}, {"abc", 0}, {"\t\v\f\r\n 8", 8},
         {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN},
         {"2147483648", INT_MAX}, {"-2147483648", INT_MIN},
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(r.value, DesignAtoi(r.text)) << r.text;
+    for (const Row& r : rows) {
+        std::vector<int> values;
+        ASSERT_EQ(1, SplitValueLine(std::string(r.text) + ",", 1, values)) << r.text;
+        EXPECT_EQ(r.value, values[0]) << r.text;
+    }
 }

@@ -118,6 +118,9 @@ TEST(SettingsFile, OptionLineTakesPositionsByItsLength)
         {"small number 17 reads as 9", "0,1,0,0,0,0,20,0,0,0,0,0,0,0,0,0,0,17,0,0,0,0,0,", 1, 20, 0, 0, 0, 0, 9, 0},
         {"numbers past the int range saturate", "0,99999999999999999999,0,0,0,0,-99999999999,0,", INT_MAX, 20,
          0, 0, 0, 0, 9, 0},
+        {"and below it", "0,-99999999999,0,0,0,0,48,0,", INT_MIN, 48, 0, 0, 0, 0, 9, 0},
+        {"spaces and tabs before a number", "0, \t1,0,0,0,0,\t 30,0,", 1, 30, 0, 0, 0, 0, 9, 0},
+        {"other white space is no blank", "0,\v1,0,0,0,0,48,0,", 0, 48, 0, 0, 0, 0, 9, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
