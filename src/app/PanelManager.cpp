@@ -8,6 +8,7 @@
 #include "dialogs/StandardFontDialog.h"
 #include "fonts/FontSet.h"
 #include "framework/Text.h"
+#include "framework/WaitCursor.h"
 #include "launch/BulkRegistration.h"
 #include "panel/PanelSink.h"
 #include "render/RenderServices.h"
@@ -29,14 +30,7 @@ constexpr UINT kMsgIconDropped = 0x483;
 constexpr UINT kMsgSetIconUnderPointer = 0x486;
 constexpr int kMaxPathBytes = 260;
 
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
+using fw::WaitCursor;
 
 bool ProgramFolderHas(const std::string& name)
 {

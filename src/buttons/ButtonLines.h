@@ -28,10 +28,6 @@ inline void Append(std::vector<std::string>& lines, const std::string& line)
     lines.push_back(line);
 }
 
-// The first line from 1 on equal to header (ASCII letter case ignored); 0
-// when none.
-template <class Lines> int FindHeader(const Lines& lines, const std::string& header);
-
 // The fields of a value line: the text before each "," found at a character
 // start; text behind the last "," is no field. At most maxFields; fields is
 // cleared first. Answers the number of fields.
@@ -61,14 +57,3 @@ inline int ParseInt(std::string_view text)
 }
 
 } // namespace buttonlines
-
-#include "util/Mbcs.h"
-
-template <class Lines> int buttonlines::FindHeader(const Lines& lines, const std::string& header)
-{
-    int n = Count(lines);
-    for (int i = 1; i <= n; ++i)
-        if (EqualsNoCase(Line(lines, i), header))
-            return i;
-    return 0;
-}

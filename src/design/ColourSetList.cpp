@@ -1,7 +1,7 @@
 #include "design/ColourSetList.h"
 
 #include "design/DesignList.h"
-#include "util/Mbcs.h"
+#include "util/LineList.h"
 #include "util/Numbers.h"
 
 namespace {
@@ -221,13 +221,7 @@ int ColourSetList::Load(const std::string& header, const std::vector<std::string
     lastUsed_ = lastUser_ = -1;
 
     const int last = int(lines.size()) - 1;
-    int h = 0;
-    for (int i = 1; i <= last && !header.empty(); ++i) {
-        if (EqualsNoCase(lines[i], header)) {
-            h = i;
-            break;
-        }
-    }
+    const int h = FindHeaderLine(lines, header);
     int read = 0;
     std::vector<int> values;
     for (int i = h + 1; h > 0 && i <= last && read < kMaxUserColourSets; ++i) {

@@ -1,6 +1,7 @@
 #include "design/DesignList.h"
 
 #include "design/ColourSetList.h"
+#include "util/LineList.h"
 #include "util/Mbcs.h"
 #include "util/Numbers.h"
 
@@ -233,13 +234,7 @@ int DesignList::Load(const std::string& header, const std::vector<std::string>& 
 
     int loaded = 0;
     const int last = int(lines.size()) - 1;
-    int h = 0;
-    for (int i = 1; i <= last && !header.empty(); ++i) {
-        if (EqualsNoCase(lines[i], header)) {
-            h = i;
-            break;
-        }
-    }
+    const int h = FindHeaderLine(lines, header);
     if (h > 0) {
         for (int i = h + 1; i < last; ++i) {
             const std::string& line = lines[i];

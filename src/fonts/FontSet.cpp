@@ -1,7 +1,7 @@
 #include "fonts/FontSet.h"
 
 #include "fonts/FontChoice.h"
-#include "util/Mbcs.h"
+#include "util/LineList.h"
 #include "util/Numbers.h"
 
 const char* const kFontSetHeader = "[FONTSET]";
@@ -64,13 +64,7 @@ int FontSet::Load(const std::string& header, const std::vector<std::string>& lin
 {
     entries_.clear();
     const int last = int(lines.size()) - 1;
-    int h = 0;
-    for (int i = 1; i <= last && !header.empty(); ++i) {
-        if (EqualsNoCase(lines[i], header)) {
-            h = i;
-            break;
-        }
-    }
+    const int h = FindHeaderLine(lines, header);
     for (int i = h + 1; h > 0 && i <= last; ++i) {
         const std::string& line = lines[i];
         if (line.empty() || line[0] == '[')

@@ -5,6 +5,7 @@
 #include "buttons/MenuEntryTable.h"
 #include "launch/Resolve.h"
 #include "framework/Text.h"
+#include "framework/WaitCursor.h"
 #include "framework/Win.h"
 #include "util/Mbcs.h"
 #include "util/Path.h"
@@ -20,39 +21,20 @@ const char kCannotAddCaption[] = "ボタンを追加できません";
 const char kDropCaption[] = "ファイルからボタンを作成";
 const char kStopped[] = "現在のコマンドを中止します。";
 
-// The wait cursor of a long run, put back after every message box (a box
-// shows the arrow while it is up).
-int g_waitDepth = 0;
+using fw::WaitCursor;
 
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) { ++g_waitDepth; }
-    ~WaitCursor()
-    {
-        --g_waitDepth;
-        SetCursor(previous_);
-    }
-
-private:
-    HCURSOR previous_;
-};
-
-void RestoreWait()
-{
-    if (g_waitDepth > 0)
-        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-}
-
+// A box shows the arrow while it is up: the hourglass of a long run comes
+// back after it.
 void Inform(const std::string& text, const std::string& caption = std::string())
 {
     MessageBoxOwner::Inform(text, caption);
-    RestoreWait();
+    WaitCursor::Restore();
 }
 
 bool Ask(const std::string& text, const std::string& caption = std::string())
 {
     bool yes = MessageBoxOwner::AskYesNo(text, caption);
-    RestoreWait();
+    WaitCursor::Restore();
     return yes;
 }
 

@@ -104,11 +104,7 @@ GridCell& GridCell::operator=(GridCell&& o) noexcept {
     tag1 = std::move(o.tag1);
     tag2 = std::move(o.tag2);
     spare = o.spare;
-    frameColour = o.frameColour; faceColour = o.faceColour; textColour = o.textColour;
-    pressedFaceColour = o.pressedFaceColour; pressedTextColour = o.pressedTextColour;
-    topLeftColour = o.topLeftColour; bottomRightColour = o.bottomRightColour;
-    pressedTopLeftColour = o.pressedTopLeftColour; pressedBottomRightColour = o.pressedBottomRightColour;
-    tenthColour = o.tenthColour;
+    CopyColours(o);
     return *this;
 }
 
@@ -123,6 +119,10 @@ void GridCell::CopyFrom(const GridCell& o) {
     caption = o.caption; tag1 = o.tag1; tag2 = o.tag2;
     SetIcon(o.HasIcon() ? CopyIconHandle(o.icon) : nullptr);
     spare = o.spare;
+    CopyColours(o);
+}
+
+void GridCell::CopyColours(const GridCell& o) {
     frameColour = o.frameColour; faceColour = o.faceColour; textColour = o.textColour;
     pressedFaceColour = o.pressedFaceColour; pressedTextColour = o.pressedTextColour;
     topLeftColour = o.topLeftColour; bottomRightColour = o.bottomRightColour;

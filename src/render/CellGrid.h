@@ -79,6 +79,9 @@ struct GridCell {
     // all ten colours; the rectangle stays.
     void CopyFrom(const GridCell& other);
     void SetIcon(void* newIcon);  // takes ownership, destroys the old one
+
+private:
+    void CopyColours(const GridCell& other);
 };
 
 // The configuration strings of a part. In each, every value is followed by

@@ -49,12 +49,7 @@ void WindowShape::SetStyle(int shape, int sizeKind, int frameWidth, int relief, 
 
 bool WindowShape::Rebuild(HWND window, int w, int h) {
     if (window) SetWindowRgn(window, nullptr, FALSE);
-    windowRegion_.Reset();
-    outer_.Reset();
-    inner_.Reset();
-    topLeftBand_.Reset();
-    bottomRightBand_.Reset();
-    built_ = false;
+    DropRegions();
     w = std::max(w, 10);
     h = std::max(h, 10);
     windowRegion_.Reset(CreateShapeRegion(shape_, sizeKind_, cornerDivisor, w, h));
@@ -140,13 +135,17 @@ HRGN WindowShape::CopyOuter(HWND window) {
 
 void WindowShape::Release(HWND window) {
     if (window && IsWindow(window)) SetWindowRgn(window, nullptr, FALSE);
+    DropRegions();
+    dirty_ = true;
+}
+
+void WindowShape::DropRegions() {
     windowRegion_.Reset();
     outer_.Reset();
     inner_.Reset();
     topLeftBand_.Reset();
     bottomRightBand_.Reset();
     built_ = false;
-    dirty_ = true;
 }
 
 HRGN CreateCellOutlineRegion(const CellGrid& part, int cw, int ch) {

@@ -1,6 +1,7 @@
 // The button record: its 30-field line written and read, the kinds' rules
 // in Set, icons, colours, copies and the duplicate test.
 #include "ButtonTestSupport.h"
+#include "native/TextSupport.h"
 
 #include "buttons/ButtonRecord.h"
 
@@ -11,26 +12,7 @@ namespace {
 
 class ButtonRecordTest : public ButtonTest {};
 
-bool Lead(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-// The fields of a button line, stepping over double-byte characters.
-std::vector<std::string> Fields(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (Lead((unsigned char)line[i])) {
-            ++i;
-        } else if (line[i] == ',') {
-            fields.push_back(line.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return fields;
-}
+using plaintext::Fields;
 
 // The Notepad example's line with some fields replaced.
 std::string LineWith(std::initializer_list<std::pair<int, std::string>> changes)

@@ -147,14 +147,6 @@ protected:
         testfiles::ReadWhole(settingsFile_, &bytes);
         return bytes;
     }
-    void Pump()
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
     RECT Rect()
     {
         RECT r{};

@@ -11,6 +11,7 @@
 #include "framework/Win.h"
 
 #include "WinFileSupport.h"
+#include "wine/TempFolderSupport.h"
 
 #include <shellapi.h>
 
@@ -88,27 +89,7 @@ int EntriesIn(const std::string& folder)
     return n;
 }
 
-void RemoveTree(const std::string& folder)
-{
-    WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW(fw::Wide(folder + "\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::wstring name = data.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            std::string path = folder + "\\" + fw::Narrow(name);
-            SetFileAttributesW(fw::Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
-            else
-                DeleteFileW(fw::Wide(path).c_str());
-        } while (FindNextFileW(find, &data));
-        FindClose(find);
-    }
-    SetFileAttributesW(fw::Wide(folder).c_str(), FILE_ATTRIBUTE_NORMAL);
-    RemoveDirectoryW(fw::Wide(folder).c_str());
-}
+using wintest::RemoveTree;
 
 class UtilWin : public ::testing::Test {
 protected:
