@@ -102,6 +102,36 @@ int FormOfCommand(int id)
     return -1;
 }
 
+DesignFields ShapeFields(const ShapeCommand& c, int stretch)
+{
+    DesignFields fields;
+    fields.shape = c.shape;
+    fields.buttonType = c.type;
+    fields.cornerPercent = c.cornerPercent;
+    fields.stretch = stretch;
+    return fields;
+}
+
+// The field a spacing, form or stretch command sets.
+DesignFields SpacingFormStretchFields(int id)
+{
+    DesignFields fields;
+    if (SpacingOfCommand(id) >= 0)
+        fields.spacing = SpacingOfCommand(id);
+    if (FormOfCommand(id) >= 0)
+        fields.panelForm = FormOfCommand(id);
+    if (StretchOfCommand(id) >= 0)
+        fields.stretch = StretchOfCommand(id);
+    return fields;
+}
+
+DesignFields ButtonFrameFields(bool frame)
+{
+    DesignFields fields;
+    fields.buttonFrame = frame ? 1 : 0;
+    return fields;
+}
+
 void RemoveWithSeparatorAbove(HMENU menu, UINT id)
 {
     int position = PositionOf(menu, id);
@@ -372,15 +402,14 @@ bool PanelManager::RunCommand(int id)
             if (c->type == design_.type && c->shape == design_.shape && c->cornerPercent == design_.cornerPercent)
                 MessageBeep(MB_ICONEXCLAMATION);
             else
-                design->SetDesignFields(-1, c->shape, c->type, c->cornerPercent, -1, -1, -1, design_.stretch);
+                design->SetDesignFields(ShapeFields(*c, design_.stretch));
         }
         design_.panel = nullptr;
         return true;
     }
     if (StretchOfCommand(id) >= 0 || SpacingOfCommand(id) >= 0 || FormOfCommand(id) >= 0) {
         if (design && design->Visible())
-            design->SetDesignFields(-1, -1, -1, -1, -1, SpacingOfCommand(id), FormOfCommand(id),
-                                    StretchOfCommand(id));
+            design->SetDesignFields(SpacingFormStretchFields(id));
         design_.panel = nullptr;
         return true;
     }
@@ -402,7 +431,7 @@ bool PanelManager::RunCommand(int id)
             else if (id == IDM_TOGGLE_PANEL_FRAME)
                 design->TogglePanelFrame();
             else if (id == IDM_BUTTON_FRAME)
-                design->SetDesignFields(-1, -1, -1, -1, design_.buttonFrame ? 0 : 1, -1, -1, -1);
+                design->SetDesignFields(ButtonFrameFields(!design_.buttonFrame));
             else if (id == IDM_TOGGLE_BOLD)
                 design->ToggleBold();
             else

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ButtonRecord;
@@ -122,6 +123,9 @@ private:
     bool ParseViews(const std::vector<std::string_view>& lines, PanelFileData& data, ButtonList& buttons,
                     const PanelFileEnv& env, PanelReadStatus* status, bool* damaged);
     static std::string TitleFromViews(const std::vector<std::string_view>& lines);
+    // A button read, with the text of its line.
+    using ReadButton = std::pair<ButtonRecord*, std::string_view>;
+    void KeepTextsReadDifferently(const std::vector<ReadButton>& read);
 
 private:
     std::string fileName_;

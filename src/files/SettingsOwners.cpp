@@ -11,6 +11,62 @@
 
 #include <memory>
 
+namespace {
+
+// The lines each list took from its section: a design (two lines) or a
+// colour set (one line) dropped on the way in shows as fewer lines than the
+// section had, and the file is kept. What the list holds afterwards is no
+// measure: a design it adds by itself (the user's standard design when the
+// file lacks it) would hide one that was dropped.
+SettingsOwner DesignOwner(DesignList* designList)
+{
+    auto designLines = std::make_shared<int>(0);
+    SettingsOwner designs;
+    designs.read = [designList, designLines](const SettingsLines& lines) {
+        *designLines = 2 * designList->Load("[DEFDESIGN]", lines);
+        return true;
+    };
+    designs.write = [designList](SettingsLines& lines) {
+        designList->Save("[DEFDESIGN]", lines);
+        return true;
+    };
+    designs.heldLines = [designLines] { return *designLines; };
+    return designs;
+}
+
+SettingsOwner ColourSetOwner(ColourSetList* colourSets)
+{
+    auto colourLines = std::make_shared<int>(0);
+    SettingsOwner colours;
+    colours.read = [colourSets, colourLines](const SettingsLines& lines) {
+        *colourLines = colourSets->Load("[COLORLIST]", lines);
+        return true;
+    };
+    colours.write = [colourSets](SettingsLines& lines) {
+        colourSets->Save("[COLORLIST]", lines);
+        return true;
+    };
+    colours.heldLines = [colourLines] { return *colourLines; };
+    return colours;
+}
+
+SettingsOwner FreeButtonOwner(ButtonList* freeButtons)
+{
+    SettingsOwner outsw;
+    outsw.read = [freeButtons](const SettingsLines& lines) {
+        return freeButtons->LoadSection("[OUTSW]", lines, true);
+    };
+    outsw.write = [freeButtons](SettingsLines& lines) {
+        freeButtons->SaveSection("[OUTSW]", lines);
+        return true;
+    };
+    outsw.writeOnlyAppends = true;
+    outsw.keepsFileText = true;   // one record per line, in order
+    return outsw;
+}
+
+} // namespace
+
 void SettingsFile::InstallStandardOwners(ButtonList* freeButtons)
 {
     SettingsOwnerObjects objects;
@@ -32,36 +88,8 @@ void SettingsFile::InstallOwners(const SettingsOwnerObjects& objects)
     font.line = [fontSet] { return fontSet->SettingsLine(); };
     SetFontLineOwner(std::move(font));
 
-    // The lines each list took from its section: a design (two lines) or a
-    // colour set (one line) dropped on the way in shows as fewer lines than
-    // the section had, and the file is kept. What the list holds afterwards
-    // is no measure: a design it adds by itself (the user's standard design
-    // when the file lacks it) would hide one that was dropped.
-    auto designLines = std::make_shared<int>(0);
-    SettingsOwner designs;
-    designs.read = [designList, designLines](const SettingsLines& lines) {
-        *designLines = 2 * designList->Load("[DEFDESIGN]", lines);
-        return true;
-    };
-    designs.write = [designList](SettingsLines& lines) {
-        designList->Save("[DEFDESIGN]", lines);
-        return true;
-    };
-    designs.heldLines = [designLines] { return *designLines; };
-    SetOwner("[DEFDESIGN]", std::move(designs));
-
-    auto colourLines = std::make_shared<int>(0);
-    SettingsOwner colours;
-    colours.read = [colourSets, colourLines](const SettingsLines& lines) {
-        *colourLines = colourSets->Load("[COLORLIST]", lines);
-        return true;
-    };
-    colours.write = [colourSets](SettingsLines& lines) {
-        colourSets->Save("[COLORLIST]", lines);
-        return true;
-    };
-    colours.heldLines = [colourLines] { return *colourLines; };
-    SetOwner("[COLORLIST]", std::move(colours));
+    SetOwner("[DEFDESIGN]", DesignOwner(designList));
+    SetOwner("[COLORLIST]", ColourSetOwner(colourSets));
 
     // Entries of panels whose files are gone are dropped by design: no
     // count check here.
@@ -76,19 +104,8 @@ void SettingsFile::InstallOwners(const SettingsOwnerObjects& objects)
     };
     SetOwner("[PANEL]", std::move(entries));
 
-    if (freeButtons) {
-        SettingsOwner outsw;
-        outsw.read = [freeButtons](const SettingsLines& lines) {
-            return freeButtons->LoadSection("[OUTSW]", lines, true);
-        };
-        outsw.write = [freeButtons](SettingsLines& lines) {
-            freeButtons->SaveSection("[OUTSW]", lines);
-            return true;
-        };
-        outsw.writeOnlyAppends = true;
-        outsw.keepsFileText = true;   // one record per line, in order
-        SetOwner("[OUTSW]", std::move(outsw));
-    }
+    if (freeButtons)
+        SetOwner("[OUTSW]", FreeButtonOwner(freeButtons));
 
     SettingsOwner associations;
     associations.read = [table](const SettingsLines& lines) { return table->Load(lines); };

@@ -102,9 +102,8 @@ public:
     void ToggleTitleBar();
     void TogglePanelFrame();
     bool SetDesignLine(const std::string& design);
-    // Fields given as -1 stay.
-    bool SetDesignFields(int height, int shape, int type, int cornerPercent, int buttonFrame, int spacing,
-                         int form, int stretch);
+    // Fields not given stay.
+    bool SetDesignFields(const DesignFields& change);
 
     // Button editing. Delete refuses the top-menu button; the panel is
     // marked as changed and the current button follows.
@@ -158,6 +157,11 @@ public:
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The pointer's messages, and the panel's own with the keys and drops:
+    // true when answered (the pointer's answer in result), false for what
+    // goes on to the default procedure.
+    bool OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool OnPanelMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     bool Created();

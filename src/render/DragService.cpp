@@ -197,35 +197,18 @@ bool DragStarts(int& pending, void* window, int mouseButton, int x, int y) {
 
 void CancelDrag(int& pending) { Disarm(pending); }
 
-bool ImageDrag(void* window, int mouseButton, int x, int y, const DragPicture& picture, long maskColour,
-               void* maskBitmap, DropRecord& drop) {
-    HWND hwnd = static_cast<HWND>(window);
-    if (!hwnd || (mouseButton != kDragLeftButton && mouseButton != kDragRightButton)) return false;
-    RECT item = tracker.item;
-    int width = 32, height = 32;
-    RECT pictureRect{x - 16, y - 16, x + 16, y + 16};
-    if (picture.kind == DragPicture::Rectangle) {
-        width = picture.width;
-        height = picture.height;
-        pictureRect = RECT{x - width / 2, y - height / 2, x - width / 2 + width, y - height / 2 + height};
-    } else if (picture.kind == DragPicture::Snapshot) {
-        // The item as far as it is on the usable screen area.
-        RECT s = item;
-        MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&s), 2);
-        RECT area{ScreenArea.rect.left, ScreenArea.rect.top, ScreenArea.rect.right, ScreenArea.rect.bottom};
-        IntersectRect(&s, &s, &area);
-        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&s), 2);
-        pictureRect = s;
-        width = s.right - s.left;
-        height = s.bottom - s.top;
-    }
-    if (width <= 3 || height <= 3 || width > 1200 || height > 1000) return false;
-    tracker.hotSpot = POINT{x - pictureRect.left, y - pictureRect.top};
+namespace {
 
+// An image list holding the drag picture, width x height (a snapshot of
+// pictureRect of the window, a framed white rectangle, a copy of a bitmap or
+// an icon), masked by colour or bitmap when given; null when it cannot be
+// made.
+HIMAGELIST MakeDragImage(HWND hwnd, const DragPicture& picture, const RECT& pictureRect, int width, int height,
+                         long maskColour, void* maskBitmap) {
     const bool masked = maskColour >= 0 || maskBitmap || picture.kind == DragPicture::Icon ||
                         picture.kind == DragPicture::Bitmap;
     HIMAGELIST list = ImageList_Create(width, height, ILC_COLOR24 | (masked ? ILC_MASK : 0), 1, 0);
-    if (!list) return false;
+    if (!list) return nullptr;
     int added = -1;
     if (picture.kind == DragPicture::Icon && picture.handle) {
         added = ImageList_AddIcon(list, static_cast<HICON>(picture.handle));
@@ -254,7 +237,43 @@ bool ImageDrag(void* window, int mouseButton, int x, int y, const DragPicture& p
                 added = ImageList_Add(list, bitmap, nullptr);
         }
     }
-    if (added < 0 || !ImageList_BeginDrag(list, 0, tracker.hotSpot.x, tracker.hotSpot.y)) {
+    if (added < 0) {
+        ImageList_Destroy(list);
+        return nullptr;
+    }
+    return list;
+}
+
+}  // namespace
+
+bool ImageDrag(void* window, int mouseButton, int x, int y, const DragPicture& picture, long maskColour,
+               void* maskBitmap, DropRecord& drop) {
+    HWND hwnd = static_cast<HWND>(window);
+    if (!hwnd || (mouseButton != kDragLeftButton && mouseButton != kDragRightButton)) return false;
+    RECT item = tracker.item;
+    int width = 32, height = 32;
+    RECT pictureRect{x - 16, y - 16, x + 16, y + 16};
+    if (picture.kind == DragPicture::Rectangle) {
+        width = picture.width;
+        height = picture.height;
+        pictureRect = RECT{x - width / 2, y - height / 2, x - width / 2 + width, y - height / 2 + height};
+    } else if (picture.kind == DragPicture::Snapshot) {
+        // The item as far as it is on the usable screen area.
+        RECT s = item;
+        MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&s), 2);
+        RECT area{ScreenArea.rect.left, ScreenArea.rect.top, ScreenArea.rect.right, ScreenArea.rect.bottom};
+        IntersectRect(&s, &s, &area);
+        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&s), 2);
+        pictureRect = s;
+        width = s.right - s.left;
+        height = s.bottom - s.top;
+    }
+    if (width <= 3 || height <= 3 || width > 1200 || height > 1000) return false;
+    tracker.hotSpot = POINT{x - pictureRect.left, y - pictureRect.top};
+
+    HIMAGELIST list = MakeDragImage(hwnd, picture, pictureRect, width, height, maskColour, maskBitmap);
+    if (!list) return false;
+    if (!ImageList_BeginDrag(list, 0, tracker.hotSpot.x, tracker.hotSpot.y)) {
         ImageList_Destroy(list);
         return false;
     }

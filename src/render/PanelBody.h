@@ -26,6 +26,7 @@
 #include "render/PanelLayout.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ class PartHost;
 class TitleBar;
 
 constexpr unsigned kMsgPanelLookChanged = 0x482;   // to the frame
+
+// Fields of a panel's look to change (the design line's fields of the same
+// names); a field not given keeps its value.
+struct DesignFields {
+    std::optional<int> buttonHeight, shape, buttonType, cornerPercent, buttonFrame, spacing, panelForm, stretch;
+};
 
 class PanelBody : public ButtonGroup {
 public:
@@ -73,9 +80,8 @@ public:
     // windowRect). count < 0 keeps the cell count.
     bool LayoutFromRect(void* window, const PixelRect* rect, int count, bool redraw);
     bool RelayoutCurrent(void* window);
-    // Negative values keep the current ones. A new type converts the height.
-    bool ChangeLook(void* window, int height, int shape, int type, int cornerPercent, int buttonFrame,
-                    int spacing, int form, int stretch);
+    // Fields not given keep their values. A new type converts the height.
+    bool ChangeLook(void* window, const DesignFields& change);
     void SetTitleBarShown(void* window, bool shown, bool resize);
     void ToggleTitleBar(void* window) { SetTitleBarShown(window, !layout.titleBarShown, true); }
     void TogglePanelFrame(void* window);
@@ -128,6 +134,10 @@ private:
     void PlaceCornerHandle();
     void ApplyCellColours();
     PixelRect CurrentWindowRect(void* window) const;
+    // Steps of ButtonCountChanged; the client area measured width x height
+    // before the move.
+    void MoveKeepingPixels(void* window, int width, int height);
+    void InvalidateResizedEdges(void* window, int width, int height, const PixelRect& oldWindow);
 
     std::vector<void*> paintedIcons_;   // the icon each cell showed last
 };
