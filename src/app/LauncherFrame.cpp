@@ -81,11 +81,11 @@ LauncherFrame::LauncherFrame()
     CaptionTextColor = 0xFFFFFF;
     Settings.ExeDialogFolder = WindowsFolder;
     Settings.FileDialogFolder = WindowsFolder;
-    screenWidth = ScreenArea.width;
-    screenHeight = ScreenArea.height;
     standIn_ = new StartListStandIn;
     content_ = standIn_;
-    settingsFile_.InstallStandardOwners(&FreeButtons);
+    // The free buttons' section stays as read until the panel layer
+    // installs the list that holds them.
+    settingsFile_.InstallStandardOwners(nullptr);
 }
 
 LauncherFrame::~LauncherFrame()
@@ -137,7 +137,7 @@ LRESULT LauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case kSysFindButton: RunCommand(kCmdFindButton); return 0;
         }
         break;
-    case UM_CLOSE_PANEL:
+    case kMsgClosePanel:
         CloseRequest(reinterpret_cast<void*>(lParam));
         return 0;
     case WM_CLOSE:

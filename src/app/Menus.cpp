@@ -214,7 +214,7 @@ bool PanelManager::ShowPopupMenu(int menuId, HWND owner)
     fw::MenuRef popup = menu.SubMenu(0);
     if (!popup)
         return false;
-    if (!SendMessageW(owner, UM_PREPARE_POPUP, (WPARAM)menuId, (LPARAM)popup.Handle()))
+    if (!SendMessageW(owner, kMsgPreparePopup, (WPARAM)menuId, (LPARAM)popup.Handle()))
         return false;
     // The menu makes its owner, the frame, the foreground window, and the
     // frame lies off the screen: after a menu opened from a panel the keys

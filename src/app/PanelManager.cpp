@@ -24,10 +24,6 @@
 
 namespace {
 
-constexpr UINT kMsgColoursChanged = 0x47A;
-constexpr UINT kMsgIconChanged = 0x47B;
-constexpr UINT kMsgIconDropped = 0x483;
-constexpr UINT kMsgSetIconUnderPointer = 0x486;
 constexpr int kMaxPathBytes = 260;
 
 using fw::WaitCursor;
@@ -264,7 +260,7 @@ PanelWindow* PanelManager::OpenPanel(const std::string& fileName, const std::str
         }
         panels_.push_back(panel);
         ShowActiveLooks();
-        frame_.Post(UM_PANELS_REORDERED);
+        frame_.Post(kMsgPanelsReordered);
         if (frame_.Settings.options.SwitchPanels)
             CloseOtherPanels(panel);
         return panel;
@@ -303,7 +299,7 @@ bool PanelManager::BringToFront(PanelWindow* panel)
         panels_.push_back(panel);
     }
     ShowActiveLooks();
-    frame_.Post(UM_PANELS_REORDERED);
+    frame_.Post(kMsgPanelsReordered);
     return true;
 }
 
@@ -633,7 +629,7 @@ void PanelManager::PanelsReordered()
 bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     switch (message) {
-    case UM_PANELS_REORDERED:
+    case kMsgPanelsReordered:
         PanelsReordered();
         *result = 0;
         return true;
@@ -655,7 +651,7 @@ bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         dialogs_->LookChanged(CurrentPanel());
         *result = 0;
         return true;
-    case UM_PREPARE_POPUP:
+    case kMsgPreparePopup:
         *result = PreparePopup((int)wParam, (HMENU)lParam) ? 1 : 0;
         return true;
     case WM_INITMENUPOPUP:

@@ -15,6 +15,7 @@
 #include "panel/PanelSink.h"
 #include "render/CornerHandle.h"
 #include "render/PanelBody.h"
+#include "util/Messages.h"
 #include "render/PartHost.h"
 #include "render/TitleBar.h"
 
@@ -22,10 +23,6 @@
 #include <string>
 
 class PanelWindow;
-
-// The panel window's own messages besides the part host's 0x464 ... 0x466.
-constexpr UINT kMsgKeyActivation = 0x48C;      // Enter or Space: as a click on cell 1
-constexpr UINT kMsgPanelListActivated = 0x4A1; // to the panel-list dialog
 
 // What a panel needs from the frame's panel management. The defaults suit
 // a panel on its own (tests).

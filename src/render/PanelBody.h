@@ -24,6 +24,7 @@
 #include "render/ButtonGroup.h"
 #include "design/PanelDesign.h"
 #include "render/PanelLayout.h"
+#include "util/Messages.h"
 
 #include <functional>
 #include <optional>
@@ -33,8 +34,6 @@
 class CornerHandle;
 class PartHost;
 class TitleBar;
-
-constexpr unsigned kMsgPanelLookChanged = 0x482;   // to the frame
 
 // Fields of a panel's look to change (the design line's fields of the same
 // names); a field not given keeps its value.

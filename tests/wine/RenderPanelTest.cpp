@@ -25,15 +25,15 @@ std::string Design(int spacing, int shape = 0, int type = 2, int form = 0) {
 
 void DropPosted() {
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0x464, 0x466, PM_REMOVE)) {
+    while (PeekMessageW(&msg, nullptr, kMsgCellReleased, kMsgWindowDragged, PM_REMOVE)) {
     }
 }
 
-// The cell of the first 0x464 in the queue, or 0.
+// The cell of the first kMsgCellReleased in the queue, or 0.
 int PostedCell() {
     MSG msg;
     int cell = 0;
-    while (PeekMessageW(&msg, nullptr, 0x464, 0x466, PM_REMOVE))
+    while (PeekMessageW(&msg, nullptr, kMsgCellReleased, kMsgWindowDragged, PM_REMOVE))
         if (msg.message == kMsgCellReleased && !cell) cell = static_cast<int>(msg.lParam);
     return cell;
 }
