@@ -114,21 +114,9 @@ bool LauncherFrame::Create()
 LRESULT LauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        Created();
-        return 0;
-    case WM_MOVE:
-        Moved();
-        return 0;
-    case WM_SIZE:
-        Sized(wParam);
-        return 0;
     case WM_DISPLAYCHANGE:
         RefreshUsableScreenArea();
         break;
-    case WM_COMMAND:
-        RunCommand(LOWORD(wParam));
-        return 0;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
         case kSysMainMenu: RunCommand(kCmdMainMenu); return 0;
@@ -139,9 +127,6 @@ LRESULT LauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case kMsgClosePanel:
         CloseRequest(reinterpret_cast<void*>(lParam));
-        return 0;
-    case WM_CLOSE:
-        SaveAndClose();
         return 0;
     case WM_QUERYENDSESSION:
         return OnQueryEndSession(wParam, lParam);
@@ -155,7 +140,7 @@ LRESULT LauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     if (content_->OnMessage(message, wParam, lParam, &result))
         return result;
-    return DefaultProc(message, wParam, lParam);
+    return fw::Window::OnMessage(message, wParam, lParam);
 }
 
 void LauncherFrame::Created()

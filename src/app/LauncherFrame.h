@@ -149,6 +149,23 @@ public:
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnCreate(const CREATESTRUCTW&) override
+    {
+        Created();
+        return true;
+    }
+    void OnMove(int, int) override { Moved(); }
+    void OnSize(UINT type, int, int) override { Sized(type); }
+    bool OnCommand(int id, int, HWND) override
+    {
+        RunCommand(id);
+        return true;
+    }
+    bool OnClose() override
+    {
+        SaveAndClose();
+        return true;
+    }
 
 private:
     void Created();

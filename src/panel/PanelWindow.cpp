@@ -872,11 +872,6 @@ LRESULT PanelWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     if (OnPointerMessage(message, wParam, lParam, result) || OnPanelMessage(message, wParam, lParam))
         return result;
     switch (message) {
-    case WM_CREATE:
-        return Created() ? 0 : -1;
-    case WM_PAINT:
-        Paint();
-        return 0;
     case WM_ERASEBKGND:
         if (EraseBackground((HDC)wParam))
             return 1;
@@ -884,11 +879,6 @@ LRESULT PanelWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         DefaultProc(message, wParam, lParam);
         Activated(LOWORD(wParam) != WA_INACTIVE);
-        return 0;
-    case WM_SIZE:
-    case WM_MOVE:
-        DefaultProc(message, wParam, lParam);
-        SizedOrMoved(message == WM_SIZE);
         return 0;
     case WM_GETMINMAXINFO: {
         MINMAXINFO* info = reinterpret_cast<MINMAXINFO*>(lParam);
@@ -910,21 +900,26 @@ LRESULT PanelWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_HELP:
         OpenHelp("CFff.html");
         return TRUE;
-    case WM_CLOSE:
-        Destroy();
-        Closed();
-        return 0;
-    case WM_DESTROY:
-        lastWindowRect = WindowRect();
-        ClearTracking();
-        deleteDown = false;
-        break;
     case WM_NCDESTROY:
         DefaultProc(message, wParam, lParam);
         ReleaseClass(classHeld_);
         return 0;
     }
-    return DefaultProc(message, wParam, lParam);
+    return fw::Window::OnMessage(message, wParam, lParam);
+}
+
+bool PanelWindow::OnClose()
+{
+    Destroy();
+    Closed();
+    return true;
+}
+
+void PanelWindow::OnDestroy()
+{
+    lastWindowRect = WindowRect();
+    ClearTracking();
+    deleteDown = false;
 }
 
 bool PanelWindow::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

@@ -159,6 +159,16 @@ protected:
     // goes on to the default procedure.
     bool OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool OnPanelMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnCreate(const CREATESTRUCTW&) override { return Created(); }
+    bool OnPaint() override
+    {
+        Paint();
+        return true;
+    }
+    void OnSize(UINT, int, int) override { SizedOrMoved(true); }
+    void OnMove(int, int) override { SizedOrMoved(false); }
+    bool OnClose() override;
+    void OnDestroy() override;
 
 private:
     bool Created();

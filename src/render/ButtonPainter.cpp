@@ -48,24 +48,20 @@ public:
 
     void Forget(HICON icon) {
         Deselect();
-        for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;) {
-            DeleteObject(it->second.bitmap);
+        for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;)
             it = pictures_.erase(it);
-        }
     }
 
     void Clear() {
         Deselect();
-        for (auto& p : pictures_) DeleteObject(p.second.bitmap);
         pictures_.clear();
-        if (source_) DeleteDC(source_);
-        source_ = nullptr;
+        source_.Reset();
     }
 
 private:
     struct Picture {
-        HBITMAP bitmap;
-        const std::uint32_t* bits;   // size x size, top row first, premultiplied
+        fw::Bitmap bitmap;
+        const std::uint32_t* bits = nullptr;   // size x size, top row first, premultiplied
     };
 
     void Draw(HDC dc, HICON icon, int x, int y, int size, const RECT* clip, bool direct) {
@@ -100,13 +96,13 @@ private:
     // A picture is deleted, and the source DC drawn on, only with no
     // picture selected.
     void Deselect() {
-        if (selected_ && source_) SelectObject(source_, original_);
+        if (selected_ && source_.Get()) SelectObject(source_, original_);
         selected_ = nullptr;
         original_ = nullptr;
     }
 
     HDC Source() {
-        if (!source_) source_ = CreateCompatibleDC(nullptr);
+        if (!source_.Get()) source_.Create(nullptr);
         return source_;
     }
 
@@ -114,38 +110,32 @@ private:
         auto it = pictures_.find({icon, size});
         if (it != pictures_.end()) return &it->second;
         if (pictures_.size() >= 4096) Clear();   // a bound, never reached by real panels
-        Picture made{};
+        Picture made;
         if (!Make(icon, size, made)) return nullptr;
-        return &(pictures_[{icon, size}] = made);
+        return &(pictures_[{icon, size}] = std::move(made));
     }
 
     bool Make(HICON icon, int size, Picture& out) {
         Deselect();
         HDC src = Source();
         if (!src) return false;
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = size;
-        bi.bmiHeader.biHeight = -size;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
         void* onBlackBits = nullptr;
         void* onWhiteBits = nullptr;
-        HBITMAP onBlack = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &onBlackBits, nullptr, 0);
-        HBITMAP onWhite = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &onWhiteBits, nullptr, 0);
-        if (!onBlack || !onWhite) {
-            if (onBlack) DeleteObject(onBlack);
-            if (onWhite) DeleteObject(onWhite);
+        fw::Bitmap onBlack, onWhite;
+        if (!onBlack.CreateSection32(src, size, size, &onBlackBits) ||
+            !onWhite.CreateSection32(src, size, size, &onWhiteBits))
             return false;
-        }
         RECT all{0, 0, size, size};
-        HGDIOBJ old = SelectObject(src, onBlack);
-        FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        SelectObject(src, onWhite);
-        FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        SelectObject(src, old);
+        {
+            fw::SelectGuard select(src, onBlack);
+            FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        }
+        {
+            fw::SelectGuard select(src, onWhite);
+            FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        }
         GdiFlush();
         unsigned* b = static_cast<unsigned*>(onBlackBits);
         const unsigned* w = static_cast<const unsigned*>(onWhiteBits);
@@ -154,14 +144,13 @@ private:
                                                                static_cast<int>((b[i] >> 8) & 0xFF)));
             b[i] = (b[i] & 0x00FFFFFF) | (static_cast<unsigned>(cover) << 24);
         }
-        DeleteObject(onWhite);
-        out.bitmap = onBlack;
+        out.bitmap = std::move(onBlack);
         out.bits = static_cast<const std::uint32_t*>(onBlackBits);
         return true;
     }
 
     std::map<std::pair<HICON, int>, Picture> pictures_;
-    HDC source_ = nullptr;
+    fw::MemDC source_;
     HBITMAP selected_ = nullptr;
     HGDIOBJ original_ = nullptr;
 };

@@ -91,13 +91,10 @@ void InvertOutline(HDC screen, const RECT& r, int thickness) {
 // Keeps the outline on screen and replaces it as it moves.
 class Outline {
 public:
-    explicit Outline(int thickness) : dc_(GetDCEx(nullptr, nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE)),
-                                      thickness_(thickness) {}
-    ~Outline() {
-        Hide();
-        if (dc_) ReleaseDC(nullptr, dc_);
-    }
-    bool Ok() const { return dc_ != nullptr; }
+    explicit Outline(int thickness)
+        : dc_(nullptr, nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE), thickness_(thickness) {}
+    ~Outline() { Hide(); }
+    bool Ok() const { return dc_.Get() != nullptr; }
     void Show(const RECT& r) {
         if (shown_ && EqualRect(&r, &rect_)) return;
         Hide();
@@ -106,12 +103,12 @@ public:
         shown_ = true;
     }
     void Hide() {
-        if (shown_ && dc_) InvertOutline(dc_, rect_, thickness_);
+        if (shown_ && dc_.Get()) InvertOutline(dc_, rect_, thickness_);
         shown_ = false;
     }
 
 private:
-    HDC dc_;
+    fw::ScopedGetDC dc_;
     int thickness_;
     RECT rect_{};
     bool shown_ = false;

@@ -83,12 +83,8 @@ void WindowShape::Apply(HWND window) {
     }
     if (window) {
         // The window owns the region it is given; ours stays for painting.
-        HRGN copy = CreateRectRgn(0, 0, 0, 0);
-        if (copy && CombineRgn(copy, windowRegion_, nullptr, RGN_COPY) != ERROR) {
-            if (!SetWindowRgn(window, copy, FALSE)) DeleteObject(copy);
-        } else if (copy) {
-            DeleteObject(copy);
-        }
+        fw::Region copy;
+        if (copy.Combine(windowRegion_, nullptr, RGN_COPY) && SetWindowRgn(window, copy, FALSE)) copy.Release();
     }
 }
 
@@ -125,12 +121,8 @@ void WindowShape::DrawFrameOnly(int type, HWND window, bool minimised, COLORREF 
 
 HRGN WindowShape::CopyOuter(HWND window) {
     if (!EnsureBuilt(window)) return nullptr;
-    HRGN copy = CreateRectRgn(0, 0, 0, 0);
-    if (copy && CombineRgn(copy, outer_, nullptr, RGN_COPY) == ERROR) {
-        DeleteObject(copy);
-        return nullptr;
-    }
-    return copy;
+    fw::Region copy;
+    return copy.Combine(outer_, nullptr, RGN_COPY) ? copy.Release() : nullptr;
 }
 
 void WindowShape::Release(HWND window) {
