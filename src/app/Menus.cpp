@@ -376,69 +376,18 @@ void PanelManager::UpdateMenuState(HMENU menu)
 bool PanelManager::RunCommand(int id)
 {
     if (id > IDM_PANEL_ITEM_FIRST && id <= IDM_PANEL_ITEM_LAST) {
-        if (popupMenuId_ != IDM_PANELMENU)
-            return true;
-        const size_t k = (size_t)(id - IDM_PANEL_ITEM_FIRST);
-        if (k >= panelMenuNames_.size() || panelMenuNames_[k].empty())
-            return true;
-        const std::string name = panelMenuNames_[k];
-        const std::string file = PanelFileNameOf(name);
-        PanelWindow* opened = nullptr;
-        // A panel made in this run may have no file yet.
-        if (FindPanel(file) || ProgramFolderHas(file))
-            opened = OpenPanel(file, name, false, true);
-        if (!opened)
-            RemoveFromPanelHistory(frame_.Settings.PanelHistory, name);
+        OpenPanelMenuItem(id);
         return true;
     }
     if (id >= kFontMenuFirstCommand && id < kFontMenuFirstCommand + kFontSetChoiceCount)
         return AppFontSet().OnMenuCommand((unsigned)id);
     if (editor_.Context.button && editor_.IsButtonCommand(id))
         return editor_.RunCommand(id);
-
-    PanelWindow* design = design_.panel;
-    if (const ShapeCommand* c = FindShapeCommand(id)) {
-        if (design && design->Visible()) {
-            if (c->type == design_.type && c->shape == design_.shape && c->cornerPercent == design_.cornerPercent)
-                MessageBeep(MB_ICONEXCLAMATION);
-            else
-                design->SetDesignFields(ShapeFields(*c, design_.stretch));
-        }
-        design_.panel = nullptr;
+    if (RunDesignCommand(id))
         return true;
-    }
-    if (StretchOfCommand(id) >= 0 || SpacingOfCommand(id) >= 0 || FormOfCommand(id) >= 0) {
-        if (design && design->Visible())
-            design->SetDesignFields(SpacingFormStretchFields(id));
-        design_.panel = nullptr;
-        return true;
-    }
 
     PanelWindow* p = popupPanel_;
     switch (id) {
-    case IDM_TOGGLE_TITLE_BAR:
-    case IDM_TOGGLE_PANEL_FRAME:
-    case IDM_BUTTON_FRAME:
-    case IDM_TOGGLE_BOLD:
-    case IDM_FONT_SMALLEST:
-    case IDM_FONT_SMALLER:
-    case IDM_FONT_NORMAL:
-    case IDM_FONT_LARGER:
-    case IDM_FONT_LARGEST:
-        if (design && design->Visible()) {
-            if (id == IDM_TOGGLE_TITLE_BAR)
-                design->ToggleTitleBar();
-            else if (id == IDM_TOGGLE_PANEL_FRAME)
-                design->TogglePanelFrame();
-            else if (id == IDM_BUTTON_FRAME)
-                design->SetDesignFields(ButtonFrameFields(!design_.buttonFrame));
-            else if (id == IDM_TOGGLE_BOLD)
-                design->ToggleBold();
-            else
-                design->SetFontStep(id - IDM_FONT_SMALLEST + 1);
-        }
-        design_.panel = nullptr;
-        return true;
     case IDM_DESIGN_SETTINGS:
     case IDM_SETTINGS:
         dialogs_->OpenSettings(CurrentPanel());
@@ -496,4 +445,72 @@ bool PanelManager::RunCommand(int id)
         return false;
     }
     return true;
+}
+
+// A panel of the panel menu: opened, or dropped from the history when its
+// file has gone.
+void PanelManager::OpenPanelMenuItem(int id)
+{
+    if (popupMenuId_ != IDM_PANELMENU)
+        return;
+    const size_t k = (size_t)(id - IDM_PANEL_ITEM_FIRST);
+    if (k >= panelMenuNames_.size() || panelMenuNames_[k].empty())
+        return;
+    const std::string name = panelMenuNames_[k];
+    const std::string file = PanelFileNameOf(name);
+    PanelWindow* opened = nullptr;
+    // A panel made in this run may have no file yet.
+    if (FindPanel(file) || ProgramFolderHas(file))
+        opened = OpenPanel(file, name, false, true);
+    if (!opened)
+        RemoveFromPanelHistory(frame_.Settings.PanelHistory, name);
+}
+
+// The design popup's commands, on the panel it was opened for; false for
+// any other command.
+bool PanelManager::RunDesignCommand(int id)
+{
+    PanelWindow* design = design_.panel;
+    if (const ShapeCommand* c = FindShapeCommand(id)) {
+        if (design && design->Visible()) {
+            if (c->type == design_.type && c->shape == design_.shape && c->cornerPercent == design_.cornerPercent)
+                MessageBeep(MB_ICONEXCLAMATION);
+            else
+                design->SetDesignFields(ShapeFields(*c, design_.stretch));
+        }
+        design_.panel = nullptr;
+        return true;
+    }
+    if (StretchOfCommand(id) >= 0 || SpacingOfCommand(id) >= 0 || FormOfCommand(id) >= 0) {
+        if (design && design->Visible())
+            design->SetDesignFields(SpacingFormStretchFields(id));
+        design_.panel = nullptr;
+        return true;
+    }
+    switch (id) {
+    case IDM_TOGGLE_TITLE_BAR:
+    case IDM_TOGGLE_PANEL_FRAME:
+    case IDM_BUTTON_FRAME:
+    case IDM_TOGGLE_BOLD:
+    case IDM_FONT_SMALLEST:
+    case IDM_FONT_SMALLER:
+    case IDM_FONT_NORMAL:
+    case IDM_FONT_LARGER:
+    case IDM_FONT_LARGEST:
+        if (design && design->Visible()) {
+            if (id == IDM_TOGGLE_TITLE_BAR)
+                design->ToggleTitleBar();
+            else if (id == IDM_TOGGLE_PANEL_FRAME)
+                design->TogglePanelFrame();
+            else if (id == IDM_BUTTON_FRAME)
+                design->SetDesignFields(ButtonFrameFields(!design_.buttonFrame));
+            else if (id == IDM_TOGGLE_BOLD)
+                design->ToggleBold();
+            else
+                design->SetFontStep(id - IDM_FONT_SMALLEST + 1);
+        }
+        design_.panel = nullptr;
+        return true;
+    }
+    return false;
 }
