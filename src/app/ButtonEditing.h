@@ -77,6 +77,12 @@ public:
 
 private:
     bool OnPanel(int id);
+    // Steps of OnPanel.
+    static int IndexIn(PanelWindow* panel, ButtonRecord* b);
+    bool CarryOutDelete(PanelWindow* panel, ButtonRecord* b, int id);
+    bool ShowDetails(ButtonRecord* b);
+    bool PasteCopy(PanelWindow* panel);
+    bool ReplaceWithCopy(PanelWindow* panel, ButtonRecord* b);
     void Clear() { Context = PopupContext(); }
 
     PanelManager& manager_;
