@@ -115,7 +115,10 @@ bool TakeFolder(const SettingsLines& lines, int header, std::string& folder)
     if (header < 1 || at >= (int)lines.size())
         return false;
     const std::string& line = lines[at];
-    if (line.size() < 3 || line[1] != ':' || line[2] != '\\' || line.size() > (std::size_t)kMaxPathBytes)
+    // A drive letter, ":\": a line that begins with "[" is the next
+    // section, and taken as a folder it would be written twice.
+    const bool drive = !line.empty() && ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
+    if (!drive || line.size() < 3 || line[1] != ':' || line[2] != '\\' || line.size() > (std::size_t)kMaxPathBytes)
         return false;
     folder = line;
     return true;

@@ -174,6 +174,8 @@ TEST(SettingsFile, FoldersColoursAndRectangles)
         {"drive folder taken", Lines({"[DLGEXEFOLDER]", "D:\\表\\ソフト"}), "D:\\表\\ソフト", 0x0000FF, 0x606060, {}, 255},
         {"folder without drive ignored", Lines({"[dlgexefolder]", "tools\\bin"}), "C:\\WINDOWS", 0x0000FF, 0x606060, {}, 255},
         {"missing folder line ignored", Lines({"[DLGEXEFOLDER]"}), "C:\\WINDOWS", 0x0000FF, 0x606060, {}, 255},
+        {"no drive letter before :\\", Lines({"[DLGEXEFOLDER]", "[:\\tools"}), "C:\\WINDOWS", 0x0000FF, 0x606060,
+         {}, 255},
         {"screen line of 8 values", Lines({"[SCREENSW]", "0,0,0,0,123,99999999,0,0,"}), "C:\\WINDOWS", 123, 0xFFFFFF,
          {}, 255},
         // Written as 0, a colour clamped to 0 would read as "not set" next time.
