@@ -108,9 +108,16 @@ int main() {
     const char* const names[] = {"text", "icon", "icon beside text", "icon above text"};
     const int heights[] = {21, 40, 26, 52};
     HDC dc = GetDC(panel.hwnd);
+    auto withType = [](int type) {
+        DesignFields fields;
+        fields.buttonType = type;
+        return fields;
+    };
     for (int type = 0; type <= 3; ++type) {
-        panel.body.ChangeLook(panel.hwnd, -1, -1, type, -1, -1, -1, -1, -1);
-        panel.body.ChangeLook(panel.hwnd, heights[type], -1, -1, -1, -1, -1, -1, -1);
+        panel.body.ChangeLook(panel.hwnd, withType(type));
+        DesignFields height;
+        height.buttonHeight = heights[type];
+        panel.body.ChangeLook(panel.hwnd, height);
         const double firstStart = Seconds();
         panel.FullRepaint(dc);   // the first paint makes the icon pictures
         const double first = Seconds() - firstStart;
@@ -131,7 +138,7 @@ int main() {
     }
     ReleaseDC(panel.hwnd, dc);
 
-    panel.body.ChangeLook(panel.hwnd, -1, -1, 2, -1, -1, -1, -1, -1);
+    panel.body.ChangeLook(panel.hwnd, withType(2));
     const PixelRect sizes[2] = {{10, 10, 910, 810}, {10, 10, 710, 960}};
     const double t = PerOperation(kRelayouts, [&](int i) {
         panel.body.LayoutFromRect(panel.hwnd, &sizes[i % 2], -1, true);

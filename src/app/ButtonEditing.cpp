@@ -218,51 +218,13 @@ bool ButtonEditor::OnPanel(int id)
     PanelWindow* panel = Context.panel;
     // The panel may have changed while a box was open: the record is found
     // again by itself.
-    auto indexNow = [&]() { return panel ? panel->Buttons().IndexOf(b) : 0; };
-    auto carryOutDelete = [&]() {
-        if (Context.callerWindow) {
-            PostMessageW(Context.callerWindow, kMsgButtonCommandConfirmed, (WPARAM)Context.buttonIndex, id);
-            return true;
-        }
-        if (Context.freeButton) {
-            manager_.Dialogs().FreeButtonCommand(Context.freeButton, IDM_BUTTON_DELETE, *b, CopiedButton);
-            return true;
-        }
-        return panel && panel->DeleteRecord(b);
-    };
+    auto indexNow = [&]() { return IndexIn(panel, b); };
     PanelDialogs& dialogs = manager_.Dialogs();
     HWND frame = manager_.FrameWindow();
 
     switch (id) {
-    case IDM_BUTTON_DETAILS: {
-        const bool editable = !Context.callerWindow;
-        PanelDialogs::DetailResult r = dialogs.ButtonDetails(frame, *b, "    (現在のボタン)", editable,
-                                                                manager_.Frame().Settings.ExeDialogFolder);
-        // The panel (or the record) may have gone while the dialog was open
-        // (its removal clears the context): the record is then neither
-        // written to nor run.
-        if (Context.button != b || (panel && !indexNow()))
-            return false;
-        if (r.action == 1 && editable && Confirm(IDM_BUTTON_DETAILS)) {
-            b->title = r.title;
-            b->target = r.target;
-            b->document = r.document;
-            b->showCommand = r.minimised ? kShowMinimised : kShowNormal;
-            if (r.iconChanged && b->kind == kFileButton)
-                b->LoadIcon(b->target, 0);
-            if (int i = indexNow())
-                panel->ButtonContentChanged(i);
-            else if (Context.freeButton)
-                dialogs.FreeButtonCommand(Context.freeButton, IDM_BUTTON_DETAILS, *b, CopiedButton);
-            return true;
-        }
-        if (r.action == 2 && b->kind == kFileButton) {
-            b->Run(frame, true, false);
-        } else if (r.action == 3 && Confirm(IDM_BUTTON_DELETE)) {
-            return carryOutDelete();
-        }
-        return false;
-    }
+    case IDM_BUTTON_DETAILS:
+        return ShowDetails(b);
     case IDM_BUTTON_COPY:
         if (Usable(*b))
             CopiedButton.CopyFrom(b);
@@ -271,9 +233,9 @@ bool ButtonEditor::OnPanel(int id)
         if (!Usable(*b) || !Context.mayCutOrDelete)
             return false;
         CopiedButton.CopyFrom(b);
-        return Confirm(IDM_BUTTON_CUT) && carryOutDelete();
+        return Confirm(IDM_BUTTON_CUT) && CarryOutDelete(panel, b, id);
     case IDM_BUTTON_DELETE:
-        return Confirm(IDM_BUTTON_DELETE) && carryOutDelete();
+        return Confirm(IDM_BUTTON_DELETE) && CarryOutDelete(panel, b, id);
     case IDM_BUTTON_FREE:
         if (!Context.freeButton && !CreateFreeButton(*b))
             MessageBeep(MB_ICONEXCLAMATION);
@@ -292,40 +254,9 @@ bool ButtonEditor::OnPanel(int id)
             MessageBeep(MB_ICONEXCLAMATION);
         return false;
     case IDM_BUTTON_PASTE:
-        if (!Context.mayPaste || !CopiedUsable())
-            return false;
-        if (Context.callerWindow) {
-            if (!Confirm(IDM_BUTTON_PASTE))
-                return false;
-            PostMessageW(Context.callerWindow, kMsgButtonCommandConfirmed, (WPARAM)Context.buttonIndex, id);
-            return true;
-        }
-        if (panel && panel->Visible()) {
-            int point[2] = {(int)Context.point.x, (int)Context.point.y};
-            return PanelAddCopy(*panel, point, CopiedButton);
-        }
-        return false;
+        return PasteCopy(panel);
     case IDM_BUTTON_REPLACE:
-        if (!Context.mayReplace || !Usable(*b) || !CopiedUsable() || CopiedButton.kind != b->kind)
-            return false;
-        if (!Confirm(IDM_BUTTON_REPLACE))
-            return false;
-        if (Context.callerWindow) {
-            PostMessageW(Context.callerWindow, kMsgButtonCommandConfirmed, (WPARAM)Context.buttonIndex, id);
-            return true;
-        }
-        if (Context.freeButton) {
-            dialogs.FreeButtonCommand(Context.freeButton, IDM_BUTTON_REPLACE, *b, CopiedButton);
-            return true;
-        }
-        if (int i = indexNow()) {
-            if (panel->HoldsDuplicateOf(CopiedButton))
-                return false;
-            b->CopyFrom(&CopiedButton);
-            panel->ButtonContentChanged(i);
-            return true;
-        }
-        return false;
+        return ReplaceWithCopy(panel, b);
     case IDM_COPY_COLOURS:
         if (Context.freeButton) {
             CopiedColors.colours[1] = b->freeBackColour & 0xFFFFFF;
@@ -350,6 +281,108 @@ bool ButtonEditor::OnPanel(int id)
         if (Context.freeButton)
             dialogs.FreeButtonDesign(Context.freeButton);
         return false;
+    }
+    return false;
+}
+
+int ButtonEditor::IndexIn(PanelWindow* panel, ButtonRecord* b)
+{
+    return panel ? panel->Buttons().IndexOf(b) : 0;
+}
+
+// A confirmed deletion by the command id: the dialog that asked is told,
+// a free button goes through the dialogs, a panel's button is deleted.
+bool ButtonEditor::CarryOutDelete(PanelWindow* panel, ButtonRecord* b, int id)
+{
+    if (Context.callerWindow) {
+        PostMessageW(Context.callerWindow, kMsgButtonCommandConfirmed, (WPARAM)Context.buttonIndex, id);
+        return true;
+    }
+    if (Context.freeButton) {
+        manager_.Dialogs().FreeButtonCommand(Context.freeButton, IDM_BUTTON_DELETE, *b, CopiedButton);
+        return true;
+    }
+    return panel && panel->DeleteRecord(b);
+}
+
+// The detail dialog of the button: its changes taken, or the button run or
+// deleted from there.
+bool ButtonEditor::ShowDetails(ButtonRecord* b)
+{
+    PanelWindow* panel = Context.panel;
+    PanelDialogs& dialogs = manager_.Dialogs();
+    HWND frame = manager_.FrameWindow();
+    const bool editable = !Context.callerWindow;
+    PanelDialogs::DetailResult r = dialogs.ButtonDetails(frame, *b, "    (現在のボタン)", editable,
+                                                         manager_.Frame().Settings.ExeDialogFolder);
+    // The panel (or the record) may have gone while the dialog was open
+    // (its removal clears the context): the record is then neither
+    // written to nor run.
+    if (Context.button != b || (panel && !IndexIn(panel, b)))
+        return false;
+    if (r.action == 1 && editable && Confirm(IDM_BUTTON_DETAILS)) {
+        b->title = r.title;
+        b->target = r.target;
+        b->document = r.document;
+        b->showCommand = r.minimised ? kShowMinimised : kShowNormal;
+        if (r.iconChanged && b->kind == kFileButton)
+            b->LoadIcon(b->target, 0);
+        if (int i = IndexIn(panel, b))
+            panel->ButtonContentChanged(i);
+        else if (Context.freeButton)
+            dialogs.FreeButtonCommand(Context.freeButton, IDM_BUTTON_DETAILS, *b, CopiedButton);
+        return true;
+    }
+    if (r.action == 2 && b->kind == kFileButton) {
+        b->Run(frame, true, false);
+    } else if (r.action == 3 && Confirm(IDM_BUTTON_DELETE)) {
+        return CarryOutDelete(panel, b, IDM_BUTTON_DETAILS);
+    }
+    return false;
+}
+
+// The copied button where the context's menu was opened, once confirmed
+// when a dialog asked.
+bool ButtonEditor::PasteCopy(PanelWindow* panel)
+{
+    if (!Context.mayPaste || !CopiedUsable())
+        return false;
+    if (Context.callerWindow) {
+        if (!Confirm(IDM_BUTTON_PASTE))
+            return false;
+        PostMessageW(Context.callerWindow, kMsgButtonCommandConfirmed, (WPARAM)Context.buttonIndex,
+                     IDM_BUTTON_PASTE);
+        return true;
+    }
+    if (panel && panel->Visible()) {
+        int point[2] = {(int)Context.point.x, (int)Context.point.y};
+        return PanelAddCopy(*panel, point, CopiedButton);
+    }
+    return false;
+}
+
+// The copied button in place of this one, of the same kind, once confirmed.
+bool ButtonEditor::ReplaceWithCopy(PanelWindow* panel, ButtonRecord* b)
+{
+    if (!Context.mayReplace || !Usable(*b) || !CopiedUsable() || CopiedButton.kind != b->kind)
+        return false;
+    if (!Confirm(IDM_BUTTON_REPLACE))
+        return false;
+    if (Context.callerWindow) {
+        PostMessageW(Context.callerWindow, kMsgButtonCommandConfirmed, (WPARAM)Context.buttonIndex,
+                     IDM_BUTTON_REPLACE);
+        return true;
+    }
+    if (Context.freeButton) {
+        manager_.Dialogs().FreeButtonCommand(Context.freeButton, IDM_BUTTON_REPLACE, *b, CopiedButton);
+        return true;
+    }
+    if (int i = IndexIn(panel, b)) {
+        if (panel->HoldsDuplicateOf(CopiedButton))
+            return false;
+        b->CopyFrom(&CopiedButton);
+        panel->ButtonContentChanged(i);
+        return true;
     }
     return false;
 }

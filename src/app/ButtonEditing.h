@@ -7,16 +7,13 @@
 // free buttons and the button lists of the search and panel-list dialogs.
 #include "buttons/ButtonRecord.h"
 #include "framework/Win.h"
+#include "util/Messages.h"
 
 #include <string>
 
 class PanelWindow;
 class FreeButtonWindow;
 class PanelManager;
-
-// Window message to a dialog that showed the button menu for one of its
-// list items: a confirmed command (wParam list index, lParam command).
-constexpr UINT kMsgButtonCommandConfirmed = 0x47E;
 
 // What the button menu was opened for; cleared after every command.
 struct PopupContext {
@@ -49,7 +46,7 @@ public:
     // when the copied button is not on this panel yet.
     bool ShowForPanel(PanelWindow& panel, int index, POINT point, const RECT& cell);
 
-    // UM_PREPARE_POPUP for menu 152; false: do not show it.
+    // kMsgPreparePopup for menu 152; false: do not show it.
     bool Prune(HMENU menu) const;
     void UpdateMenuState(HMENU menu) const;
     // The Yes/No question of a command (32804, 32805, 32806, 32808, 32809).
@@ -80,6 +77,12 @@ public:
 
 private:
     bool OnPanel(int id);
+    // Steps of OnPanel.
+    static int IndexIn(PanelWindow* panel, ButtonRecord* b);
+    bool CarryOutDelete(PanelWindow* panel, ButtonRecord* b, int id);
+    bool ShowDetails(ButtonRecord* b);
+    bool PasteCopy(PanelWindow* panel);
+    bool ReplaceWithCopy(PanelWindow* panel, ButtonRecord* b);
     void Clear() { Context = PopupContext(); }
 
     PanelManager& manager_;

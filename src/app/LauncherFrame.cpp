@@ -95,11 +95,11 @@ LauncherFrame::LauncherFrame()
     CaptionTextColor = 0xFFFFFF;
     Settings.ExeDialogFolder = WindowsFolder;
     Settings.FileDialogFolder = WindowsFolder;
-    screenWidth = ScreenArea.width;
-    screenHeight = ScreenArea.height;
     standIn_ = new StartListStandIn;
     content_ = standIn_;
-    settingsFile_.InstallStandardOwners(&FreeButtons);
+    // The free buttons' section stays as read until the panel layer
+    // installs the list that holds them.
+    settingsFile_.InstallStandardOwners(nullptr);
     // The system folders are known by now: the lists look up their default
     // programs and start from their defaults.
     InstallHistoryOwners(settingsFile_);
@@ -135,21 +135,9 @@ bool LauncherFrame::Create()
 LRESULT LauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        Created();
-        return 0;
-    case WM_MOVE:
-        Moved();
-        return 0;
-    case WM_SIZE:
-        Sized(wParam);
-        return 0;
     case WM_DISPLAYCHANGE:
         RefreshUsableScreenArea();
         break;
-    case WM_COMMAND:
-        RunCommand(LOWORD(wParam));
-        return 0;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
         case kSysMainMenu: RunCommand(kCmdMainMenu); return 0;
@@ -158,11 +146,8 @@ LRESULT LauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case kSysFindButton: RunCommand(kCmdFindButton); return 0;
         }
         break;
-    case UM_CLOSE_PANEL:
+    case kMsgClosePanel:
         CloseRequest(reinterpret_cast<void*>(lParam));
-        return 0;
-    case WM_CLOSE:
-        SaveAndClose();
         return 0;
     case WM_QUERYENDSESSION:
         return OnQueryEndSession(wParam, lParam);
@@ -176,7 +161,7 @@ LRESULT LauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     if (content_->OnMessage(message, wParam, lParam, &result))
         return result;
-    return DefaultProc(message, wParam, lParam);
+    return fw::Window::OnMessage(message, wParam, lParam);
 }
 
 void LauncherFrame::Created()

@@ -10,14 +10,10 @@
 #include "framework/Window.h"
 #include "files/PanelFile.h"
 #include "files/SettingsFile.h"
+#include "util/Messages.h"
 
 #include <string>
 #include <vector>
-
-// The frame's own window messages.
-constexpr UINT UM_PANELS_REORDERED = 0x479;
-constexpr UINT UM_CLOSE_PANEL = 0x48D;     // lParam: the panel, or 0
-constexpr UINT UM_PREPARE_POPUP = 0x496;
 
 // Commands the frame handles itself; the menus of the panels carry them.
 constexpr int kCmdClosePanel = 32778;      // "このパネルを　閉じる"
@@ -149,16 +145,28 @@ public:
     FrameSettings Settings;
     std::string DefaultPanelFile = kDefaultPanelFile;
     std::string StartupPanelFile = kStartupPanelFile;
-    std::string SettingsTitle = kSettingsTitle;
-    std::string SettingsHeader = kSettingsHeader;
     HWND PanelFileListBox = nullptr;
-    ButtonList FreeButtons;                    // [OUTSW]; each owns its window
     std::vector<std::string> MinimizedPanels;
-    ButtonRecord CopiedButton;
-    int screenWidth = 0, screenHeight = 0;
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnCreate(const CREATESTRUCTW&) override
+    {
+        Created();
+        return true;
+    }
+    void OnMove(int, int) override { Moved(); }
+    void OnSize(UINT type, int, int) override { Sized(type); }
+    bool OnCommand(int id, int, HWND) override
+    {
+        RunCommand(id);
+        return true;
+    }
+    bool OnClose() override
+    {
+        SaveAndClose();
+        return true;
+    }
 
 private:
     void Created();

@@ -12,6 +12,7 @@
 #include "res/MenuIds.h"
 #include "files/SettingsFile.h"
 #include "util/Mbcs.h"
+#include "util/Numbers.h"
 
 #include <algorithm>
 
@@ -59,11 +60,6 @@ void Enable(HMENU menu, UINT id, bool enabled)
     EnableMenuItem(menu, id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
-int ClampInt(int v, int lo, int hi)
-{
-    return hi < lo ? lo : std::min(std::max(v, lo), hi);
-}
-
 bool ProgramFolderHas(const std::string& name)
 {
     if (!IsPanelFileName(name))
@@ -104,6 +100,36 @@ int FormOfCommand(int id)
         if (kFormIds[i] == id)
             return i;
     return -1;
+}
+
+DesignFields ShapeFields(const ShapeCommand& c, int stretch)
+{
+    DesignFields fields;
+    fields.shape = c.shape;
+    fields.buttonType = c.type;
+    fields.cornerPercent = c.cornerPercent;
+    fields.stretch = stretch;
+    return fields;
+}
+
+// The field a spacing, form or stretch command sets.
+DesignFields SpacingFormStretchFields(int id)
+{
+    DesignFields fields;
+    if (SpacingOfCommand(id) >= 0)
+        fields.spacing = SpacingOfCommand(id);
+    if (FormOfCommand(id) >= 0)
+        fields.panelForm = FormOfCommand(id);
+    if (StretchOfCommand(id) >= 0)
+        fields.stretch = StretchOfCommand(id);
+    return fields;
+}
+
+DesignFields ButtonFrameFields(bool frame)
+{
+    DesignFields fields;
+    fields.buttonFrame = frame ? 1 : 0;
+    return fields;
 }
 
 void RemoveWithSeparatorAbove(HMENU menu, UINT id)
@@ -188,7 +214,7 @@ bool PanelManager::ShowPopupMenu(int menuId, HWND owner)
     fw::MenuRef popup = menu.SubMenu(0);
     if (!popup)
         return false;
-    if (!SendMessageW(owner, UM_PREPARE_POPUP, (WPARAM)menuId, (LPARAM)popup.Handle()))
+    if (!SendMessageW(owner, kMsgPreparePopup, (WPARAM)menuId, (LPARAM)popup.Handle()))
         return false;
     // The menu makes its owner, the frame, the foreground window, and the
     // frame lies off the screen: after a menu opened from a panel the keys
@@ -350,70 +376,18 @@ void PanelManager::UpdateMenuState(HMENU menu)
 bool PanelManager::RunCommand(int id)
 {
     if (id > IDM_PANEL_ITEM_FIRST && id <= IDM_PANEL_ITEM_LAST) {
-        if (popupMenuId_ != IDM_PANELMENU)
-            return true;
-        const size_t k = (size_t)(id - IDM_PANEL_ITEM_FIRST);
-        if (k >= panelMenuNames_.size() || panelMenuNames_[k].empty())
-            return true;
-        const std::string name = panelMenuNames_[k];
-        const std::string file = PanelFileNameOf(name);
-        PanelWindow* opened = nullptr;
-        // A panel made in this run may have no file yet.
-        if (FindPanel(file) || ProgramFolderHas(file))
-            opened = OpenPanel(file, name, false, true);
-        if (!opened)
-            RemoveFromPanelHistory(frame_.Settings.PanelHistory, name);
+        OpenPanelMenuItem(id);
         return true;
     }
     if (id >= kFontMenuFirstCommand && id < kFontMenuFirstCommand + kFontSetChoiceCount)
         return AppFontSet().OnMenuCommand((unsigned)id);
     if (editor_.Context.button && editor_.IsButtonCommand(id))
         return editor_.RunCommand(id);
-
-    PanelWindow* design = design_.panel;
-    if (const ShapeCommand* c = FindShapeCommand(id)) {
-        if (design && design->Visible()) {
-            if (c->type == design_.type && c->shape == design_.shape && c->cornerPercent == design_.cornerPercent)
-                MessageBeep(MB_ICONEXCLAMATION);
-            else
-                design->SetDesignFields(-1, c->shape, c->type, c->cornerPercent, -1, -1, -1, design_.stretch);
-        }
-        design_.panel = nullptr;
+    if (RunDesignCommand(id))
         return true;
-    }
-    if (StretchOfCommand(id) >= 0 || SpacingOfCommand(id) >= 0 || FormOfCommand(id) >= 0) {
-        if (design && design->Visible())
-            design->SetDesignFields(-1, -1, -1, -1, -1, SpacingOfCommand(id), FormOfCommand(id),
-                                    StretchOfCommand(id));
-        design_.panel = nullptr;
-        return true;
-    }
 
     PanelWindow* p = popupPanel_;
     switch (id) {
-    case IDM_TOGGLE_TITLE_BAR:
-    case IDM_TOGGLE_PANEL_FRAME:
-    case IDM_BUTTON_FRAME:
-    case IDM_TOGGLE_BOLD:
-    case IDM_FONT_SMALLEST:
-    case IDM_FONT_SMALLER:
-    case IDM_FONT_NORMAL:
-    case IDM_FONT_LARGER:
-    case IDM_FONT_LARGEST:
-        if (design && design->Visible()) {
-            if (id == IDM_TOGGLE_TITLE_BAR)
-                design->ToggleTitleBar();
-            else if (id == IDM_TOGGLE_PANEL_FRAME)
-                design->TogglePanelFrame();
-            else if (id == IDM_BUTTON_FRAME)
-                design->SetDesignFields(-1, -1, -1, -1, design_.buttonFrame ? 0 : 1, -1, -1, -1);
-            else if (id == IDM_TOGGLE_BOLD)
-                design->ToggleBold();
-            else
-                design->SetFontStep(id - IDM_FONT_SMALLEST + 1);
-        }
-        design_.panel = nullptr;
-        return true;
     case IDM_DESIGN_SETTINGS:
     case IDM_SETTINGS:
         dialogs_->OpenSettings(CurrentPanel());
@@ -471,4 +445,72 @@ bool PanelManager::RunCommand(int id)
         return false;
     }
     return true;
+}
+
+// A panel of the panel menu: opened, or dropped from the history when its
+// file has gone.
+void PanelManager::OpenPanelMenuItem(int id)
+{
+    if (popupMenuId_ != IDM_PANELMENU)
+        return;
+    const size_t k = (size_t)(id - IDM_PANEL_ITEM_FIRST);
+    if (k >= panelMenuNames_.size() || panelMenuNames_[k].empty())
+        return;
+    const std::string name = panelMenuNames_[k];
+    const std::string file = PanelFileNameOf(name);
+    PanelWindow* opened = nullptr;
+    // A panel made in this run may have no file yet.
+    if (FindPanel(file) || ProgramFolderHas(file))
+        opened = OpenPanel(file, name, false, true);
+    if (!opened)
+        RemoveFromPanelHistory(frame_.Settings.PanelHistory, name);
+}
+
+// The design popup's commands, on the panel it was opened for; false for
+// any other command.
+bool PanelManager::RunDesignCommand(int id)
+{
+    PanelWindow* design = design_.panel;
+    if (const ShapeCommand* c = FindShapeCommand(id)) {
+        if (design && design->Visible()) {
+            if (c->type == design_.type && c->shape == design_.shape && c->cornerPercent == design_.cornerPercent)
+                MessageBeep(MB_ICONEXCLAMATION);
+            else
+                design->SetDesignFields(ShapeFields(*c, design_.stretch));
+        }
+        design_.panel = nullptr;
+        return true;
+    }
+    if (StretchOfCommand(id) >= 0 || SpacingOfCommand(id) >= 0 || FormOfCommand(id) >= 0) {
+        if (design && design->Visible())
+            design->SetDesignFields(SpacingFormStretchFields(id));
+        design_.panel = nullptr;
+        return true;
+    }
+    switch (id) {
+    case IDM_TOGGLE_TITLE_BAR:
+    case IDM_TOGGLE_PANEL_FRAME:
+    case IDM_BUTTON_FRAME:
+    case IDM_TOGGLE_BOLD:
+    case IDM_FONT_SMALLEST:
+    case IDM_FONT_SMALLER:
+    case IDM_FONT_NORMAL:
+    case IDM_FONT_LARGER:
+    case IDM_FONT_LARGEST:
+        if (design && design->Visible()) {
+            if (id == IDM_TOGGLE_TITLE_BAR)
+                design->ToggleTitleBar();
+            else if (id == IDM_TOGGLE_PANEL_FRAME)
+                design->TogglePanelFrame();
+            else if (id == IDM_BUTTON_FRAME)
+                design->SetDesignFields(ButtonFrameFields(!design_.buttonFrame));
+            else if (id == IDM_TOGGLE_BOLD)
+                design->ToggleBold();
+            else
+                design->SetFontStep(id - IDM_FONT_SMALLEST + 1);
+        }
+        design_.panel = nullptr;
+        return true;
+    }
+    return false;
 }

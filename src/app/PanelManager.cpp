@@ -8,6 +8,7 @@
 #include "dialogs/StandardFontDialog.h"
 #include "fonts/FontSet.h"
 #include "framework/Text.h"
+#include "framework/WaitCursor.h"
 #include "launch/BulkRegistration.h"
 #include "panel/PanelSink.h"
 #include "render/RenderServices.h"
@@ -23,20 +24,9 @@
 
 namespace {
 
-constexpr UINT kMsgColoursChanged = 0x47A;
-constexpr UINT kMsgIconChanged = 0x47B;
-constexpr UINT kMsgIconDropped = 0x483;
-constexpr UINT kMsgSetIconUnderPointer = 0x486;
 constexpr int kMaxPathBytes = 260;
 
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
+using fw::WaitCursor;
 
 bool ProgramFolderHas(const std::string& name)
 {
@@ -270,7 +260,7 @@ PanelWindow* PanelManager::OpenPanel(const std::string& fileName, const std::str
         }
         panels_.push_back(panel);
         ShowActiveLooks();
-        frame_.Post(UM_PANELS_REORDERED);
+        frame_.Post(kMsgPanelsReordered);
         if (frame_.Settings.options.SwitchPanels)
             CloseOtherPanels(panel);
         return panel;
@@ -309,7 +299,7 @@ bool PanelManager::BringToFront(PanelWindow* panel)
         panels_.push_back(panel);
     }
     ShowActiveLooks();
-    frame_.Post(UM_PANELS_REORDERED);
+    frame_.Post(kMsgPanelsReordered);
     return true;
 }
 
@@ -639,7 +629,7 @@ void PanelManager::PanelsReordered()
 bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     switch (message) {
-    case UM_PANELS_REORDERED:
+    case kMsgPanelsReordered:
         PanelsReordered();
         *result = 0;
         return true;
@@ -661,7 +651,7 @@ bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         dialogs_->LookChanged(CurrentPanel());
         *result = 0;
         return true;
-    case UM_PREPARE_POPUP:
+    case kMsgPreparePopup:
         *result = PreparePopup((int)wParam, (HMENU)lParam) ? 1 : 0;
         return true;
     case WM_INITMENUPOPUP:

@@ -191,6 +191,9 @@ public:
     ButtonList FreeButtons;
 
 private:
+    // Steps of RunCommand.
+    void OpenPanelMenuItem(int id);
+    bool RunDesignCommand(int id);
     friend class MenuDispatch;
     void PanelsReordered();
     void ShowActiveLooks();

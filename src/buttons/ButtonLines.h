@@ -4,8 +4,8 @@
 // of helpers, the value-line splitter of the button and entry lines, and
 // the number parsing of their fields. Internal to src/buttons.
 #include "util/LineList.h"
+#include "util/Numbers.h"
 
-#include <climits>
 #include <string>
 #include <algorithm>
 #include <string_view>
@@ -29,10 +29,6 @@ inline void Append(std::vector<std::string>& lines, const std::string& line)
     lines.push_back(line);
 }
 
-// The first line from 1 on equal to header (ASCII letter case ignored); 0
-// when none.
-template <class Lines> int FindHeader(const Lines& lines, const std::string& header);
-
 // The fields of a value line: the text before each "," found at a character
 // start; text behind the last "," is no field. At most maxFields; fields is
 // cleared first. Answers the number of fields.
@@ -49,46 +45,16 @@ inline std::string_view Field(std::string_view line, const std::size_t* commas, 
     return std::string_view(line.data() + start, commas[k] - start);
 }
 
-// atol as the files use it: leading blanks, a sign, digits; stops at the
-// first other byte; saturates instead of overflowing.
+// The numbers of the button and entry lines: any white space may stand
+// before them; a long long saturates at 2^40, far beyond every field's
+// range, an int at the int range.
 inline long long ParseNumber(std::string_view text)
 {
-    // Far beyond every field's range, yet nowhere near overflow.
-    const long long kLimit = 1LL << 40;
-    // Most fields are nothing but a few digits: twelve of them cannot reach
-    // the limit.
-    if (text.size() <= 12) {
-        long long value = 0;
-        std::size_t d = 0;
-        for (; d < text.size() && (unsigned char)(text[d] - '0') < 10; ++d)
-            value = value * 10 + (text[d] - '0');
-        if (d == text.size() || d > 0)
-            return value;
-    }
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < kLimit)
-            value = value * 10 + (text[i] - '0');
-    }
-    if (value > kLimit)
-        value = kLimit;
-    return negative ? -value : value;
+    return ::ParseNumber(text, Blanks::WhiteSpace, -(1LL << 40), 1LL << 40);
 }
-
 inline int ParseInt(std::string_view text)
 {
-    long long v = ParseNumber(text);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return (int)v;
+    return ::ParseInt(text, Blanks::WhiteSpace);
 }
 
 // The line is taken whole by a record: it ends with its last separator and
@@ -100,14 +66,3 @@ inline bool TakenWhole(std::string_view line)
 }
 
 } // namespace buttonlines
-
-#include "util/Mbcs.h"
-
-template <class Lines> int buttonlines::FindHeader(const Lines& lines, const std::string& header)
-{
-    int n = Count(lines);
-    for (int i = 1; i <= n; ++i)
-        if (EqualsNoCase(Line(lines, i), header))
-            return i;
-    return 0;
-}

@@ -244,7 +244,7 @@ void ButtonList::SetColoursOfRange(int first, int last, const ButtonColours& col
 template <class Lines>
 bool ButtonList::LoadSectionOf(const std::string& header, const Lines& lines, bool keepFreeColours)
 {
-    const int start = buttonlines::FindHeader(lines, header);
+    const int start = FindHeaderLine(lines, header);
     if (!start)
         return true;
     const int count = buttonlines::Count(lines);

@@ -9,6 +9,7 @@
 #include "design/ColourSetList.h"
 #include "util/LineList.h"
 #include "util/Mbcs.h"
+#include "util/Numbers.h"
 #include "util/Path.h"
 
 #include <charconv>
@@ -24,16 +25,6 @@ const char kUndeterminedProgram[] = "実行ファイル不明";
 const char kFailureCaption[] = "ボタンの登録／実行はできません";
 const char kDuplicateCaption[] = "既存のボタンと重複しています。";
 const char kIxx[] = ".ixx";
-
-unsigned long ClampColour(long long v)
-{
-    return (unsigned long)ClampSafe(v, 0, 0xFFFFFF);
-}
-
-int ClampInt(long long v, int lo, int hi)
-{
-    return (int)ClampSafe(v, lo, hi);
-}
 
 // The work-area side as the positions use it: cut to a multiple of the grid
 // step 10 (a side below 10 stays), and never below 1 so nothing divides by 0.
@@ -126,12 +117,12 @@ int FreeRelativeFromPixels(int pixels, int side)
     long long v = scaled / d;
     if (scaled % d > d / 2)
         ++v;
-    return (int)ClampSafe(v, INT_MIN, INT_MAX);
+    return (int)Clamp(v, INT_MIN, INT_MAX);
 }
 
 int FreePixelsFromRelative(int relative, int side)
 {
-    return (int)ClampSafe(GridSide(side) * relative / 10000, INT_MIN, INT_MAX);
+    return (int)Clamp(GridSide(side) * relative / 10000, INT_MIN, INT_MAX);
 }
 
 std::string ButtonFailureText(const std::string& name, bool associationHint)
@@ -330,88 +321,16 @@ bool ButtonRecord::SetParts(bool resolve, bool ask, int kindIn, std::string_view
     kind = ClampInt(kindIn, kMenuButton, kFileButton);
     std::string f = iconFileIn ? std::string(*iconFileIn) : std::string();
     int i = iconFileIn ? iconIndexIn : 0;
-    MenuEntryTable& table = AppMenuEntryTable();
-
-    if (kind == kMenuButton && !givenTitle.empty()) {
-        const std::string name(givenTitle);
-        if (table.FindEntry(name) < 1) {
-            ShowFailure(std::string(givenTarget), false);
-            return false;
-        }
-        title = name;
-        target = name;
-        menuEntry = table.Register(title, target, f, i);
-        if (menuEntry < 1) {
-            ShowFailure(std::string(givenTarget), false);
-            return false;
-        }
-        return true;
-    }
-
-    if (kind == kPanelButton && !givenTarget.empty()) {
-        const std::string panelFile(givenTarget);
-        // Panel files are opened, written and deleted by this name: only a
-        // plain name in the program folder will do.
-        if (!EndsWith(panelFile, kIxx) || !IsSafePanelFileName(panelFile)) {
-            ShowFailure(panelFile, false);
-            return false;
-        }
-        std::string t(givenTitle);
-        const std::string withIxx = EndsWith(t, kIxx) ? t : t + kIxx;
-        if (!EqualsNoCase(panelFile, withIxx)) {
-            t = TheButtonHost().OpenPanelCaption(panelFile);
-            if (t.empty())
-                t = table.NameOfFile(panelFile);
-        }
-        if (t.empty())
-            t = panelFile;
-        if (EndsWith(t, kIxx))
-            t.resize(t.size() - 4);
-        title = WithoutCommas(t);
-        target = panelFile;
-        menuEntry = table.Register(title, target, f, i);
-        if (menuEntry < 1) {
-            ShowFailure(panelFile, false);
-            return false;
-        }
-        // The table looks a file up by its name without ".ixx", as it
-        // registered the title: when the two are the same name, the entry
-        // registered is the one the file finds, and no second search is made.
-        const MenuEntry* entry = table.EntryAt(menuEntry);
-        std::string name = entry && EqualsNoCase(WithoutIxx(target), WithoutIxx(title)) ? entry->entryName
-                                                                                        : table.NameOfFile(target);
-        if (name.empty() && entry)
-            name = entry->entryName;
-        title = name;
-        return true;
-    }
-
+    if (kind == kMenuButton && !givenTitle.empty())
+        return SetMenuParts(givenTitle, givenTarget, f, i);
+    if (kind == kPanelButton && !givenTarget.empty())
+        return SetPanelParts(givenTitle, givenTarget, f, i);
     if (kind != kFileButton || givenTarget.empty()) {
         ShowFailure(std::string(givenTarget), false);
         return false;
     }
-
-    if (!resolve) {
-        title = givenTitle;
-        target = givenTarget;
-        if (documentIn)
-            document = *documentIn;
-    } else {
-        ResolvedFile resolved;
-        if (!TheButtonHost().ResolvesFiles()) {
-            ShowFailure(std::string(givenTarget), false);
-            return false;
-        }
-        // Resolution reports its own failures.
-        if (!TheButtonHost().ResolveFileButton(std::string(givenTitle), std::string(givenTarget), !f.empty(), ask,
-                                               &resolved))
-            return false;
-        title = resolved.title;
-        target = resolved.target;
-        document = resolved.document;
-        if (resolved.useDefaultIcon && f.empty())
-            DefaultIconSource(f, i);
-    }
+    if (!SetFileTarget(resolve, ask, givenTitle, givenTarget, documentIn, f, i))
+        return false;
     // The button line has no escaping: a comma in a path would split the
     // record when it is read back, so such a file is refused outright. (The
     // fields of a line read, deferIcon, were cut at the commas.)
@@ -425,9 +344,99 @@ bool ButtonRecord::SetParts(bool resolve, bool ask, int kindIn, std::string_view
             }
         }
     }
-
     showCommand = showCommandIn == kShowMinimised ? kShowMinimised : kShowNormal;
+    return SetFileIcon(resolve, givenTarget, f, i, deferIcon);
+}
 
+bool ButtonRecord::SetMenuParts(std::string_view givenTitle, std::string_view givenTarget, const std::string& f,
+                                int i)
+{
+    MenuEntryTable& table = AppMenuEntryTable();
+    const std::string name(givenTitle);
+    if (table.FindEntry(name) < 1) {
+        ShowFailure(std::string(givenTarget), false);
+        return false;
+    }
+    title = name;
+    target = name;
+    menuEntry = table.Register(title, target, f, i);
+    if (menuEntry < 1) {
+        ShowFailure(std::string(givenTarget), false);
+        return false;
+    }
+    return true;
+}
+
+bool ButtonRecord::SetPanelParts(std::string_view givenTitle, std::string_view givenTarget, const std::string& f,
+                                 int i)
+{
+    MenuEntryTable& table = AppMenuEntryTable();
+    const std::string panelFile(givenTarget);
+    // Panel files are opened, written and deleted by this name: only a
+    // plain name in the program folder will do.
+    if (!EndsWith(panelFile, kIxx) || !IsSafePanelFileName(panelFile)) {
+        ShowFailure(panelFile, false);
+        return false;
+    }
+    std::string t(givenTitle);
+    const std::string withIxx = EndsWith(t, kIxx) ? t : t + kIxx;
+    if (!EqualsNoCase(panelFile, withIxx)) {
+        t = TheButtonHost().OpenPanelCaption(panelFile);
+        if (t.empty())
+            t = table.NameOfFile(panelFile);
+    }
+    if (t.empty())
+        t = panelFile;
+    if (EndsWith(t, kIxx))
+        t.resize(t.size() - 4);
+    title = WithoutCommas(t);
+    target = panelFile;
+    menuEntry = table.Register(title, target, f, i);
+    if (menuEntry < 1) {
+        ShowFailure(panelFile, false);
+        return false;
+    }
+    // The table looks a file up by its name without ".ixx", as it
+    // registered the title: when the two are the same name, the entry
+    // registered is the one the file finds, and no second search is made.
+    const MenuEntry* entry = table.EntryAt(menuEntry);
+    std::string name = entry && EqualsNoCase(WithoutIxx(target), WithoutIxx(title)) ? entry->entryName
+                                                                                    : table.NameOfFile(target);
+    if (name.empty() && entry)
+        name = entry->entryName;
+    title = name;
+    return true;
+}
+
+bool ButtonRecord::SetFileTarget(bool resolve, bool ask, std::string_view givenTitle, std::string_view givenTarget,
+                                 const std::string_view* documentIn, std::string& f, int& i)
+{
+    if (!resolve) {
+        title = givenTitle;
+        target = givenTarget;
+        if (documentIn)
+            document = *documentIn;
+        return true;
+    }
+    ResolvedFile resolved;
+    if (!TheButtonHost().ResolvesFiles()) {
+        ShowFailure(std::string(givenTarget), false);
+        return false;
+    }
+    // Resolution reports its own failures.
+    if (!TheButtonHost().ResolveFileButton(std::string(givenTitle), std::string(givenTarget), !f.empty(), ask,
+                                           &resolved))
+        return false;
+    title = resolved.title;
+    target = resolved.target;
+    document = resolved.document;
+    if (resolved.useDefaultIcon && f.empty())
+        DefaultIconSource(f, i);
+    return true;
+}
+
+bool ButtonRecord::SetFileIcon(bool resolve, std::string_view givenTarget, std::string f, int i, bool deferIcon)
+{
     if (f.empty() && EndsWithLowerAscii(target, "\\control.exe")) {
         std::string control = FindInSystemFolders("control.exe");
         if (!control.empty() && EqualsNoCase(target, control))
@@ -746,8 +755,8 @@ bool ButtonRecord::ReadLineView(std::string_view line, bool keepFreeColours)
         const int w = ScreenArea.width, h = ScreenArea.height;
         const int relLeft = ParseInt(f(25)), relTop = ParseInt(f(26));
         const int left = FreePixelsFromRelative(relLeft, w), top = FreePixelsFromRelative(relTop, h);
-        d.left = (int)ClampSafe(left, 0, (long long)w - 10);
-        d.top = (int)ClampSafe(top, 0, (long long)h - 10);
+        d.left = (int)Clamp(left, 0, (long long)w - 10);
+        d.top = (int)Clamp(top, 0, (long long)h - 10);
         // Only a position that needed no clamp is kept as read: a clamped
         // one is written anew from where the button now stands.
         leftAsRead_ = left == d.left ? PlaceAsRead{relLeft, d.left, w} : PlaceAsRead();

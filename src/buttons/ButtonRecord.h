@@ -195,17 +195,23 @@ private:
     };
     static int RelativeToWrite(const PlaceAsRead& read, int pixels, int side);
 
-    // Set with the texts as views; document and iconFile null when not
-    // given.
     // What ReadLine left to load: the icon file of the line (it has a
     // drive), or the button's own target or folder document.
     // FromTarget: the document proved no folder, the target is the source.
     enum class PendingIcon : unsigned char { None, FromIconFile, FromButton, FromTarget };
 
-    // deferIcon (reading a line) leaves the icon to SettleIcon.
+    // Set with the texts as views; document and iconFile null when not
+    // given. deferIcon (reading a line) leaves the icon to SettleIcon.
     bool SetParts(bool resolve, bool ask, int kind, std::string_view title, std::string_view target,
                   const std::string_view* document, const std::string_view* iconFile, int iconIndex,
                   int showCommand, bool deferIcon = false);
+    // Its steps: a menu button's entry, a panel button's file and entry, a
+    // file button's target (resolved when asked) and its icon source f, i.
+    bool SetMenuParts(std::string_view title, std::string_view target, const std::string& f, int i);
+    bool SetPanelParts(std::string_view title, std::string_view target, const std::string& f, int i);
+    bool SetFileTarget(bool resolve, bool ask, std::string_view title, std::string_view target,
+                       const std::string_view* document, std::string& f, int& i);
+    bool SetFileIcon(bool resolve, std::string_view target, std::string f, int i, bool deferIcon);
     void LoadPendingIcon(PendingIcon pending);
     // Settles where the icon comes from without loading it when that is
     // the target; a folder document is loaded at once.
@@ -228,10 +234,3 @@ std::string ButtonFailureText(const std::string& name, bool associationHint);
 // side truncated to a multiple of 10, in 64 bits, every division guarded.
 int FreeRelativeFromPixels(int pixels, int side);
 int FreePixelsFromRelative(int relative, int side);
-// x clamped into lo ... hi; lo when the range is inverted.
-inline long long ClampSafe(long long x, long long lo, long long hi)
-{
-    if (hi < lo)
-        return lo;
-    return x < lo ? lo : (x > hi ? hi : x);
-}

@@ -441,7 +441,7 @@ void MenuEntryTable::Save(const std::string& header, std::vector<std::string>& l
 template <class Lines> void MenuEntryTable::LoadFrom(const std::string& header, const Lines& lines)
 {
     MakeBuiltIns();
-    const int start = buttonlines::FindHeader(lines, header);
+    const int start = FindHeaderLine(lines, header);
     const int count = start ? buttonlines::Count(lines) : 0;
     std::vector<std::string> f;
     for (int i = start + 1; start && i <= count; ++i) {

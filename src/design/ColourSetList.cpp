@@ -1,6 +1,8 @@
 #include "design/ColourSetList.h"
 
 #include "design/DesignList.h"
+#include "util/LineList.h"
+#include "util/Numbers.h"
 
 namespace {
 
@@ -32,11 +34,6 @@ const Colour kBuiltInSets[kBuiltInColourSets][9] = {
 
 constexpr int kMaxValuesRead = 18;    // enough to tell a 17-value line from a set
 constexpr int kValuesPerLine = 16;    // id and fifteen colours
-
-Colour ClampColour(long long v)
-{
-    return Colour(ClampRange(v, 0, 0xFFFFFF));
-}
 
 ColourSet Clamped(const ColourSet& colours)
 {
@@ -109,7 +106,7 @@ void ColourSetList::SetStandard(const ColourSet& colours)
 
 ColourGroup ColourSetList::GroupOfStandard(int first) const
 {
-    const int group = int(ClampRange((first + 2) / kColourGroupSize, 0, 2));
+    const int group = int(Clamp((first + 2) / kColourGroupSize, 0, 2));
     const ColourSet standard = Standard();
     ColourGroup g;
     for (int i = 0; i < kColourGroupSize; ++i)
@@ -224,13 +221,7 @@ int ColourSetList::Load(const std::string& header, const std::vector<std::string
     lastUsed_ = lastUser_ = -1;
 
     const int last = int(lines.size()) - 1;
-    int h = 0;
-    for (int i = 1; i <= last && !header.empty(); ++i) {
-        if (SameTextNoCase(lines[i], header)) {
-            h = i;
-            break;
-        }
-    }
+    const int h = FindHeaderLine(lines, header);
     int read = 0;
     std::vector<int> values;
     for (int i = h + 1; h > 0 && i <= last && read < kMaxUserColourSets; ++i) {

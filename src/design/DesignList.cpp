@@ -1,6 +1,9 @@
 #include "design/DesignList.h"
 
 #include "design/ColourSetList.h"
+#include "util/LineList.h"
+#include "util/Mbcs.h"
+#include "util/Numbers.h"
 
 #include <set>
 
@@ -46,9 +49,9 @@ bool IsValidDesignName(const std::string& name)
     if (name.empty() || name.size() > size_t(kDesignNameMaxBytes) || name[0] == '[')
         return false;
     bool onlySpaces = true;
-    for (size_t i = 0; i < name.size(); i += Cp932CharLength(name, i)) {
+    for (size_t i = 0; i < name.size(); i += CharLength(name, i)) {
         const unsigned char c = (unsigned char)name[i];
-        if (Cp932CharLength(name, i) == 2) {
+        if (CharLength(name, i) == 2) {
             onlySpaces = false;
             continue;
         }
@@ -100,7 +103,7 @@ int DesignList::Find(const std::string& name) const
     if (name.empty())
         return 0;
     for (int i = 1; i <= Count(); ++i)
-        if (SameTextNoCase(names_[i], name))
+        if (EqualsNoCase(names_[i], name))
             return i;
     return 0;
 }
@@ -174,7 +177,7 @@ int DesignList::Add(bool loading, const std::string& name, const std::string& te
         at = Count() + 1;
     Insert(at, name, t);
 
-    if (colourSets_ && SameTextNoCase(name, kUserStandardDesignName)) {
+    if (colourSets_ && EqualsNoCase(name, kUserStandardDesignName)) {
         ColourSet colours;
         if (GetDesignColours(t, colours))
             colourSets_->Insert(0, colours);
@@ -216,7 +219,7 @@ std::string DesignList::NewName() const
 {
     std::set<int> taken;
     for (int i = 1; i <= Count(); ++i)
-        taken.insert(DesignAtoi(names_[i]));
+        taken.insert(ParseInt(names_[i], Blanks::WhiteSpace));
     int n = 100;
     while (taken.count(n))
         ++n;
@@ -231,13 +234,7 @@ int DesignList::Load(const std::string& header, const std::vector<std::string>& 
 
     int loaded = 0;
     const int last = int(lines.size()) - 1;
-    int h = 0;
-    for (int i = 1; i <= last && !header.empty(); ++i) {
-        if (SameTextNoCase(lines[i], header)) {
-            h = i;
-            break;
-        }
-    }
+    const int h = FindHeaderLine(lines, header);
     if (h > 0) {
         for (int i = h + 1; i < last; ++i) {
             const std::string& line = lines[i];

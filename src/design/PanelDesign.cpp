@@ -1,6 +1,8 @@
 #include "design/PanelDesign.h"
 
 #include "util/Globals.h"
+#include "util/Mbcs.h"
+#include "util/Numbers.h"
 
 #include <climits>
 #include <cstdint>
@@ -16,7 +18,7 @@ constexpr int kNormalisedSideMin = 10, kNormalisedSideMax = 500;
 
 int ClampToInt(long long v)
 {
-    return int(ClampRange(v, INT_MIN, INT_MAX));
+    return ClampInt(v, INT_MIN, INT_MAX);
 }
 
 std::string JoinValues(const std::array<int, kDesignFieldCount>& values)
@@ -32,81 +34,14 @@ std::string JoinValues(const std::array<int, kDesignFieldCount>& values)
 
 } // namespace
 
-long long ClampRange(long long v, long long lo, long long hi)
-{
-    if (hi < lo)
-        return lo;
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-
-int DesignAtoi(const char* text)
-{
-    if (!text)
-        return 0;
-    const char* p = text;
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r')
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = *p++ == '-';
-    long long v = 0;
-    while (*p >= '0' && *p <= '9') {
-        if (v <= (long long)INT_MAX + 1)
-            v = v * 10 + (*p - '0');
-        ++p;
-    }
-    return ClampToInt(negative ? -v : v);
-}
-
-int DesignAtoi(const std::string& text)
-{
-    return DesignAtoi(text.c_str());
-}
-
-std::size_t Cp932CharLength(const std::string& text, std::size_t pos)
-{
-    if (pos >= text.size())
-        return 0;
-    const unsigned char c = (unsigned char)text[pos];
-    const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-    if (!lead || pos + 1 >= text.size())
-        return 1;
-    const unsigned char t = (unsigned char)text[pos + 1];
-    const bool trail = (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC);
-    return trail ? 2 : 1;
-}
-
-bool SameTextNoCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size();) {
-        const std::size_t n = Cp932CharLength(a, i);
-        if (n == 2) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1])
-                return false;
-        } else {
-            char x = a[i], y = b[i];
-            if (x >= 'A' && x <= 'Z')
-                x = char(x - 'A' + 'a');
-            if (y >= 'A' && y <= 'Z')
-                y = char(y - 'A' + 'a');
-            if (x != y)
-                return false;
-        }
-        i += n;
-    }
-    return true;
-}
-
 int SplitValueLine(const std::string& text, int maxValues, std::vector<int>& values)
 {
     values.clear();
     size_t start = 0;
     const size_t n = text.size();
-    for (size_t i = 0; i < n && int(values.size()) < maxValues; i += Cp932CharLength(text, i)) {
+    for (size_t i = 0; i < n && int(values.size()) < maxValues; i += CharLength(text, i)) {
         if (text[i] == ',') {
-            values.push_back(DesignAtoi(text.substr(start, i - start)));
+            values.push_back(ParseInt(std::string_view(text).substr(start, i - start), Blanks::WhiteSpace));
             start = i + 1;
         }
     }
@@ -145,7 +80,7 @@ bool IsValidDesign(const std::string& text)
 {
     int commas = 0;
     const size_t n = text.size();
-    for (size_t i = 0; i < n && commas < kDesignFieldCount + 2; i += Cp932CharLength(text, i)) {
+    for (size_t i = 0; i < n && commas < kDesignFieldCount + 2; i += CharLength(text, i)) {
         if (text[i] == ',')
             ++commas;
     }
@@ -177,26 +112,26 @@ bool ParseDesign(const std::string& text, int screenWidth, int screenHeight, Pan
     // screen's edge keeps its size as far as the screen allows.
     const long long x = PixelsFromRelative(v[0], int(w));
     const long long y = PixelsFromRelative(v[1], int(h));
-    const long long left = ClampRange(x, 0, w - kDesignMinWidth);
-    const long long top = ClampRange(y, 0, h - kDesignMinHeight);
+    const long long left = Clamp(x, 0, w - kDesignMinWidth);
+    const long long top = Clamp(y, 0, h - kDesignMinHeight);
     d.left = int(left);
     d.top = int(top);
-    d.right = int(ClampRange(x + v[2], left + kDesignMinWidth, left + w));
-    d.bottom = int(ClampRange(y + v[3], top + kDesignMinHeight, top + h));
+    d.right = int(Clamp(x + v[2], left + kDesignMinWidth, left + w));
+    d.bottom = int(Clamp(y + v[3], top + kDesignMinHeight, top + h));
 
-    d.buttonType = int(ClampRange(v[4], 0, kButtonTypeMax));
-    d.columns = int(ClampRange(v[5], kColumnsMin, kColumnsMax));
-    d.rows = int(ClampRange(v[6], kRowsMin, kRowsMax));
-    d.buttonHeight = int(ClampRange(v[7], kButtonHeightMin, kButtonHeightMax));
-    d.spacing = int(ClampRange(v[8], 0, kSpacingMax));
-    d.shape = int(ClampRange(v[10], 0, kShapeMax));
-    d.buttonFrame = int(ClampRange(v[11], 0, 1));
-    d.cornerPercent = int(ClampRange(v[12], 0, kCornerPercentMax));
+    d.buttonType = int(Clamp(v[4], 0, kButtonTypeMax));
+    d.columns = int(Clamp(v[5], kColumnsMin, kColumnsMax));
+    d.rows = int(Clamp(v[6], kRowsMin, kRowsMax));
+    d.buttonHeight = int(Clamp(v[7], kButtonHeightMin, kButtonHeightMax));
+    d.spacing = int(Clamp(v[8], 0, kSpacingMax));
+    d.shape = int(Clamp(v[10], 0, kShapeMax));
+    d.buttonFrame = int(Clamp(v[11], 0, 1));
+    d.cornerPercent = int(Clamp(v[12], 0, kCornerPercentMax));
     d.titleBarHidden = v[13] != 0;
-    d.panelForm = int(ClampRange(v[14], 0, kPanelFormMax));
-    d.stretch = int(ClampRange(v[15], kStretchMin, kStretchMax));
-    d.margin = int(ClampRange(v[16] % 10, kMarginMin, kMarginMax));
-    d.panelFrame = int(ClampRange(v[16] / 10, 0, 1));
+    d.panelForm = int(Clamp(v[14], 0, kPanelFormMax));
+    d.stretch = int(Clamp(v[15], kStretchMin, kStretchMax));
+    d.margin = int(Clamp(v[16] % 10, kMarginMin, kMarginMax));
+    d.panelFrame = int(Clamp(v[16] / 10, 0, 1));
     for (int i = 0; i < 15; ++i)
         d.colours[i] = ColourFromField(v[kDesignColourField + i]);
     out = d;
@@ -245,8 +180,8 @@ std::string NormaliseDesign(const std::string& text, bool deriveEdges, int width
         return std::string();
     v[0] = 0;
     v[1] = 0;
-    v[2] = int(ClampRange(width, kNormalisedSideMin, kNormalisedSideMax));
-    v[3] = int(ClampRange(height, kNormalisedSideMin, kNormalisedSideMax));
+    v[2] = int(Clamp(width, kNormalisedSideMin, kNormalisedSideMax));
+    v[3] = int(Clamp(height, kNormalisedSideMin, kNormalisedSideMax));
     v[5] = 1;
     v[6] = 2;
     if (deriveEdges) {
@@ -282,7 +217,7 @@ std::string ReplaceDesignColours(const std::string& text, const ColourSet& colou
 
 std::array<Colour, 5> ShadesOf(Colour colour, int steps)
 {
-    const double n = double(ClampRange(steps, 3, 6));
+    const double n = double(Clamp(steps, 3, 6));
     std::array<Colour, 5> shades{};
     for (int channel = 0; channel < 3; ++channel) {
         const int shift = channel * 8;

@@ -3,12 +3,21 @@
 // each followed by ",". The same line is kept in panel files, in the named
 // design list and on the standard-design page. Portable: colours are
 // COLORREF values 0x00BBGGRR held in plain unsigned integers.
+#include "util/Numbers.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 using Colour = unsigned long;
+
+// A colour read from a file: anything outside 0x000000 ... 0xFFFFFF is
+// clamped into it.
+inline Colour ClampColour(long long v)
+{
+    return Colour(Clamp(v, 0, 0xFFFFFF));
+}
 
 // Fifteen colours: three groups of five (frame, background, text, top-left
 // edge, bottom-right edge); group n belongs to button kind n.
@@ -59,15 +68,6 @@ struct PanelDesign {
     ColourSet colours{};
 };
 
-// Clamp that stays defined when its range is inverted (hi < lo gives lo).
-long long ClampRange(long long v, long long lo, long long hi);
-
-// atoi as the design lines use it: optional spaces and sign, then digits;
-// stops at the first other byte, saturates at the int range instead of
-// overflowing.
-int DesignAtoi(const char* text);
-int DesignAtoi(const std::string& text);
-
 // Screen-relative coordinates in 1/10000 of the usable area's side, both
 // ways rounded to the nearest (halves toward zero), so a position written
 // and read back is the same pixel on any screen up to 10000 pixels and a
@@ -76,16 +76,9 @@ int DesignAtoi(const std::string& text);
 int RelativeFromPixels(int pixels, int side);
 long long PixelsFromRelative(int relative, int side);
 
-// Bytes of the code page 932 character at pos: 2 for a lead byte
-// (0x81-0x9F, 0xE0-0xFC) followed by a trail byte (0x40-0x7E, 0x80-0xFC),
-// else 1, so a broken lead byte cannot swallow the separator behind it;
-// 0 at or behind the end.
-std::size_t Cp932CharLength(const std::string& text, std::size_t pos);
-// ASCII letters compared without case, double-byte characters byte for byte.
-bool SameTextNoCase(const std::string& a, const std::string& b);
-
 // Splits a value line at "," (stepping over double-byte characters) into at
-// most maxValues integers; text behind the last comma is not a value.
+// most maxValues integers, each after any white space and saturating at the
+// int range; text behind the last comma is not a value.
 // Answers the number of values.
 int SplitValueLine(const std::string& text, int maxValues, std::vector<int>& values);
 

@@ -104,10 +104,8 @@ void StandardFontDialog::BuildSampleFont()
     if (face.empty())
         face = fonts_.FaceName();
     int dpi = 96;
-    if (HDC dc = GetDC(hwnd_)) {
+    if (fw::ScopedGetDC dc(hwnd_); dc)
         dpi = GetDeviceCaps(dc, LOGPIXELSY);
-        ReleaseDC(hwnd_, dc);
-    }
     fw::Font font;
     font.Create(face, -MulDiv(kFontSamplePoints, dpi, 72));
     fw::WindowRef sample = Item(IDC_FONT_SAMPLE);

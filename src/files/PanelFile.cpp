@@ -16,6 +16,7 @@
 #include "files/SettingsFile.h"
 #include "util/LineList.h"
 #include "util/Mbcs.h"
+#include "util/Numbers.h"
 #include "util/Path.h"
 
 namespace {
@@ -53,16 +54,6 @@ std::vector<std::string_view> Views(const std::vector<std::string>& lines)
     return std::vector<std::string_view>(lines.begin(), lines.end());
 }
 
-int ParseInt(const std::string& text)
-{
-    return DesignAtoi(text);
-}
-
-int ClampInt(int v, int lo, int hi)
-{
-    return hi < lo ? lo : std::min(std::max(v, lo), hi);
-}
-
 void Tell(const PanelFileEnv& env, const std::string& text)
 {
     if (env.tell)
@@ -98,6 +89,94 @@ PanelDesign NewPanelDesign(const PanelFileEnv& env)
         design.rows = 1;
     }
     return design;
+}
+
+// The buttons of the "[ITEM]" section. A line that is no button, one that
+// is taken only in part (fields past the thirtieth, text behind the last
+// comma), and any line behind the section's end would not come back: each
+// marks the file damaged.
+void ReadItems(const std::vector<std::string_view>& from, ButtonList& buttons, bool& damaged)
+{
+    int item = FindWholeLine(from, kItemKey);
+    if (!item)
+        return;
+    int i = item + 1;
+    for (; i < (int)from.size() && !IsSectionEndLine(from[i]); ++i) {
+        auto record = std::make_unique<ButtonRecord>();
+        if (record->ReadLineView(from[i], false) && buttons.AddNew(record.get())) {
+            record.release();
+            damaged = damaged || !buttonlines::TakenWhole(from[i]);
+        } else {
+            damaged = true;
+        }
+    }
+    for (; i < (int)from.size() && !damaged; ++i)
+        damaged = !from[i].empty();
+}
+
+// More than a header, a title and an empty item list: binary garbage, a
+// text of another program, a design without buttons.
+bool HoldsMoreThanAnEmptyPanel(const std::vector<std::string_view>& lines)
+{
+    for (int i = 1; i < (int)lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (!line.empty() && line != kSettingsHeader && !EqualsNoCase(line, kItemKey) &&
+            !(i <= 3 && line.compare(0, std::string_view(kPanelTitleKey).size(), kPanelTitleKey) == 0))
+            return true;
+    }
+    return false;
+}
+
+// The lines of a new panel: the chosen menu buttons (the default panel also
+// gets its standard buttons), taken in through their lines like a file's,
+// so that the content a new panel starts with is already what its file
+// reads back as.
+std::vector<std::string> DefaultContent(const PanelFileEnv& env, bool defaultPanel)
+{
+    PanelDesign design = NewPanelDesign(env);
+    std::vector<std::string> lines = {std::string(), kSettingsHeader, std::string(), kWindowKey,
+                                      FormatDesign(design, ScreenWidth(env), ScreenHeight(env)), std::string(),
+                                      kItemKey};
+    ButtonList made(20);
+    const std::string& flags = env.NewPanelMenuButtons;
+    for (int i = 1; i <= kMenuFunctionCount && i <= (int)flags.size(); ++i) {
+        if (flags[i - 1] != '1')
+            continue;
+        std::string name = MenuEntryTable::MenuFunctionName(i);
+        ButtonRecord* button = ButtonRecord::CreateButton(false, false, kMenuButton, name.c_str(), name.c_str(),
+                                                  nullptr, nullptr, 0, kShowNormal);
+        if (button && !made.Add(button))
+            delete button;
+    }
+    if (defaultPanel && env.addDefaultPanelButtons)
+        env.addDefaultPanelButtons(made);
+    made.SaveSection(kItemKey, lines);
+    lines.pop_back();   // SaveSection's closing empty line
+    lines.erase(lines.begin() + 7);   // and its second header
+    return lines;
+}
+
+// The current button, bold and the font step, looked for in the first lines.
+void ReadKeys(const std::vector<std::string_view>& lines, int buttonCount, PanelFileData& data)
+{
+    data.currentButton = 1;
+    int found = 0;
+    const int count = (int)lines.size() - 1;
+    for (int i = 1; i < kKeyScanEnd && i <= count - 2 && found < 3; ++i) {
+        const std::string_view line = lines[i];
+        const std::string value(lines[i + 1]);
+        if (line == kCurrentKey) {
+            data.currentButton = ClampInt(ParseInt(value, Blanks::WhiteSpace), 1, buttonCount);
+            ++found;
+        } else if (line == kBoldKey) {
+            data.bold = ParseInt(value, Blanks::WhiteSpace) == 1;
+            ++found;
+        } else if (line == kFontStepKey) {
+            data.fontStep = ClampInt(ParseInt(value, Blanks::WhiteSpace), kFontStepMin, kFontStepMax);
+            ++found;
+        }
+    }
+    data.previousButton = data.currentButton;
 }
 
 } // namespace
@@ -150,72 +229,20 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
     if (!title.empty() && EqualsNoCase(title + ".ixx", fileName_))
         data.title = title;
 
-    // The buttons. A line the reader refuses is lost at the next write.
-    auto readItems = [&](const std::vector<std::string_view>& from) {
-        int item = FindWholeLine(from, kItemKey);
-        if (!item)
-            return;
-        int i = item + 1;
-        for (; i < (int)from.size() && !IsSectionEndLine(from[i]); ++i) {
-            auto record = std::make_unique<ButtonRecord>();
-            if (record->ReadLineView(from[i], false) && buttons.AddNew(record.get())) {
-                record.release();
-                // Fields past the thirtieth, or text behind the last comma,
-                // are not taken: the line does not come back whole.
-                damaged = damaged || !buttonlines::TakenWhole(from[i]);
-            } else {
-                damaged = true;
-            }
-        }
-        // Lines behind the end of the section would not come back.
-        for (; i < (int)from.size() && !damaged; ++i)
-            damaged = !from[i].empty();
-    };
-    readItems(fileLines);
+    ReadItems(fileLines, buttons, damaged);
 
     const std::vector<std::string_view>* lines = &fileLines;
     std::vector<std::string> defaults;
     std::vector<std::string_view> defaultViews;
     if (buttons.ButtonCount() == 0) {
-        // The default content replaces every line read. A file that held
-        // more than a header, a title and an empty item list (binary
-        // garbage, a text of another program, a design without buttons)
-        // would be gone at the next write: it is kept as a copy.
-        for (int i = 1; i < (int)fileLines.size() && !damaged; ++i) {
-            const std::string_view line = fileLines[i];
-            damaged = !line.empty() && line != kSettingsHeader && !EqualsNoCase(line, kItemKey) &&
-                      !(i <= 3 && line.compare(0, std::string_view(kPanelTitleKey).size(), kPanelTitleKey) == 0);
-        }
-        // Default content in place of the file's lines: the chosen menu
-        // buttons (the default panel also gets its standard buttons), taken
-        // in through their lines like a file's, so that the content a new
-        // panel starts with is already what its file reads back as.
-        PanelDesign design = NewPanelDesign(env);
-        defaults = {std::string(), kSettingsHeader, std::string(), kWindowKey,
-                    FormatDesign(design, ScreenWidth(env), ScreenHeight(env)), std::string(), kItemKey};
-        ButtonList made(20);
-        const std::string& flags = env.NewPanelMenuButtons;
-        for (int i = 1; i <= kMenuFunctionCount && i <= (int)flags.size(); ++i) {
-            if (flags[i - 1] != '1')
-                continue;
-            std::string name = MenuEntryTable::MenuFunctionName(i);
-            ButtonRecord* button = ButtonRecord::CreateButton(false, false, kMenuButton, name.c_str(), name.c_str(),
-                                                      nullptr, nullptr, 0, kShowNormal);
-            if (button && !made.Add(button))
-                delete button;
-        }
-        if (fileName_ == env.DefaultPanelFile) {
-            if (env.addDefaultPanelButtons)
-                env.addDefaultPanelButtons(made);
-        }
-        made.SaveSection(kItemKey, defaults);
-        defaults.pop_back();   // SaveSection's closing empty line
-        defaults.erase(defaults.begin() + 7);   // and its second header
-        bool wasDamaged = damaged;
+        // The default content replaces every line read: a file that held
+        // more would be gone at the next write, so it is kept as a copy.
+        damaged = damaged || HoldsMoreThanAnEmptyPanel(fileLines);
+        defaults = DefaultContent(env, fileName_ == env.DefaultPanelFile);
         buttons.Clear();
         defaultViews = Views(defaults);
-        readItems(defaultViews);
-        damaged = wasDamaged;
+        bool defaultsDamaged = false;
+        ReadItems(defaultViews, buttons, defaultsDamaged);
         lines = &defaultViews;
         result = PanelReadStatus::Created;
     }
@@ -237,25 +264,7 @@ bool PanelFile::ParseViews(const std::vector<std::string_view>& fileLines, Panel
         data.design = NewPanelDesign(env);
     }
 
-    data.currentButton = 1;
-    int found = 0;
-    const int count = (int)lines->size() - 1;
-    for (int i = 1; i < kKeyScanEnd && i <= count - 2 && found < 3; ++i) {
-        const std::string_view line = (*lines)[i];
-        const std::string value((*lines)[i + 1]);
-        if (line == kCurrentKey) {
-            data.currentButton = ClampInt(ParseInt(value), 1, buttons.ButtonCount());
-            ++found;
-        } else if (line == kBoldKey) {
-            data.bold = ParseInt(value) == 1;
-            ++found;
-        } else if (line == kFontStepKey) {
-            data.fontStep = ClampInt(ParseInt(value), kFontStepMin, kFontStepMax);
-            ++found;
-        }
-    }
-    data.previousButton = data.currentButton;
-
+    ReadKeys(*lines, buttons.ButtonCount(), data);
     return finish(result);
 }
 

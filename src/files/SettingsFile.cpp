@@ -1,12 +1,13 @@
 #include "files/SettingsFile.h"
 
 #include <algorithm>
-#include <climits>
 
+#include "design/PanelDesign.h"
 #include "files/PanelFile.h"
 #include "files/KeptFile.h"
 #include "util/LineList.h"
 #include "util/Mbcs.h"
+#include "util/Numbers.h"
 #include "util/Path.h"
 
 const char* const kSettingsTitle = "ZentrovaのIniファイル";
@@ -25,7 +26,6 @@ constexpr int kStartListMax = 30;
 constexpr int kPanelHistoryMax = 48;
 constexpr int kPanelHistoryEntryMax = 250;
 constexpr int kHistoryLookahead = 5;
-constexpr unsigned long kColourMax = 0xFFFFFF;
 
 enum class Kind {
     StartFile, ExeFolder, FileFolder, Option, MenuSw, ScreenSw, DialogRect, PanelHistory, Owned
@@ -85,41 +85,11 @@ bool IsVitalSection(const std::string& header)
     return header == "[PANEL]" || header == "[OUTSW]" || header == "[EXTTABLE]";
 }
 
-// atol with saturation instead of overflow: optional blanks and sign, then
-// digits; anything else ends the number.
-long long ParseNumber(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > (long long)INT_MAX + 1)
-            value = (long long)INT_MAX + 1;
-    }
-    value = negative ? -value : value;
-    return std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value));
-}
-
+// The settings file's numbers: spaces and tabs may stand before them; they
+// saturate at the int range.
 int ParseInt(const std::string& text)
 {
-    return (int)ParseNumber(text);
-}
-
-long long Clamp(long long v, long long lo, long long hi)
-{
-    if (hi < lo)
-        return lo;
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-
-unsigned long ClampColour(long long v)
-{
-    return (unsigned long)Clamp(v, 0, (long long)kColourMax);
+    return ::ParseInt(text, Blanks::SpacesAndTabs);
 }
 
 bool IsSectionEndLine(const std::string& line)
@@ -144,7 +114,10 @@ bool TakeFolder(const SettingsLines& lines, int header, std::string& folder)
     if (header < 1 || at >= (int)lines.size())
         return false;
     const std::string& line = lines[at];
-    if (line.size() < 3 || line[1] != ':' || line[2] != '\\' || line.size() > (std::size_t)kMaxPathBytes)
+    // A drive letter, ":\": a line that begins with "[" is the next
+    // section, and taken as a folder it would be written twice.
+    const bool drive = !line.empty() && ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
+    if (!drive || line.size() < 3 || line[1] != ':' || line[2] != '\\' || line.size() > (std::size_t)kMaxPathBytes)
         return false;
     folder = line;
     return true;
@@ -175,6 +148,85 @@ std::string OptionLine2(const FrameSettings& frame)
     return frame.PanelButtonMark + "," + frame.NewPanelMenuButtons + ",,,s5,";
 }
 
+// The first option line: 8 to 23 values, the later ones only when there.
+void ReadOptionLine(const std::string& line, SettingsOptions& o)
+{
+    LineList fields;
+    const int n = Split(line, ",", fields);
+    if (n < 8 || n > 23)
+        return;
+    auto v = [&](int pos) { return ParseInt(fields[pos]); };
+    o.SwitchPanels = v(1);
+    o.MinimizeAfterRun = v(2);
+    o.RunStartup = v(3);
+    o.MarkPanelButtons = v(6);
+    int items = v(7);
+    o.PanelMenuItems = (int)Clamp(items < 10 ? 20 : items, 12, 48);
+    int sort = v(8);
+    o.SortInputHistory = sort > 1 || sort < 0 ? 0 : sort;
+    if (n >= 9)
+        o.OpenAtMouse = v(9);
+    if (n >= 10)
+        o.keptChoice = (int)Clamp(v(10), 0, 2);
+    if (n == 23) {
+        o.StartWithoutPanels = v(14);
+        o.StartMinimized = v(16);
+        o.FolderWithoutTree = v(17);
+        int small = v(18);
+        o.keptNumber = small < 7 || small > 16 ? 9 : small;
+        for (int k = 0; k < 5; ++k)
+            o.kept[k] = v(19 + k);
+    }
+}
+
+// The second option line: the panel-button mark and the new panel's menu
+// buttons, five values.
+void ReadPanelMenuLine(const std::string& line, FrameSettings& frame)
+{
+    LineList fields;
+    if (IsSectionEndLine(line) || Split(line, ",", fields) != 5)
+        return;
+    if (fields[1].size() == 2)
+        frame.PanelButtonMark = fields[1];
+    const std::string& flags = fields[2];
+    if (!flags.empty() && flags[0] == '1') {
+        std::string value = "10000000";
+        // A shorter text leaves the positions it does not reach at "0".
+        for (std::size_t k = 1; k < 8 && k < flags.size(); ++k)
+            if (flags[k] != '0')
+                value[k] = '1';
+        frame.NewPanelMenuButtons = value;
+    }
+}
+
+// The outline colours of "[SCREENSW]", eight values. 0 means "not set"; a
+// value that clamps to 0 counts as such too, or it would be written as 0
+// and come back as the default.
+void ReadOutlineColours(const std::string& line, FrameSettings& frame)
+{
+    LineList fields;
+    if (Split(line, ",", fields) != 8)
+        return;
+    unsigned long current = ClampColour(ParseInt(fields[5]));
+    unsigned long all = ClampColour(ParseInt(fields[6]));
+    if (current != 0)
+        frame.CurrentOutlineColour = current;
+    if (all != 0)
+        frame.FreeOutlineColour = all;
+}
+
+// The panel history's plain names; the list's slot 0 is made first.
+void ReadPanelHistory(const SettingsLines& lines, int header, std::vector<std::string>& history)
+{
+    if (history.empty())
+        history.emplace_back();
+    if (header == 0)
+        return;
+    for (int i = header + 1; i < (int)lines.size() && !IsSectionEndLine(lines[i]); ++i)
+        if (IsPanelFileName(lines[i] + ".ixx"))
+            history.push_back(lines[i]);
+}
+
 } // namespace
 
 struct SettingsFile::Section {
@@ -184,8 +236,9 @@ struct SettingsFile::Section {
     SettingsOwner owner;
     int at = 0;               // header line in the lines read, 0 when not found
     SettingsLines kept;       // the section's lines, kept when it has no owner
-    // The owner's own text of each line right after reading -> the file's
-    // text of that line: written back when the owner still writes the same.
+
+    void Read(const SettingsLines& lines, SettingsReadResult& result, bool& damaged);
+    bool Write(SettingsLines& out) const;
 };
 
 SettingsFile::SettingsFile()
@@ -307,8 +360,8 @@ SettingsReadResult SettingsFile::ReadLines(const SettingsLines& lines, FrameSett
         LineList parts;
         if (lines[5].compare(0, std::string(kCaptionKey).size(), kCaptionKey) == 0 &&
             Split(lines[5], kCaptionSeparator, parts) == 3 && parts[1] == kCaptionKey) {
-            CaptionColor = ClampColour(ParseNumber(parts[2]));
-            CaptionTextColor = ClampColour(ParseNumber(parts[3]));
+            CaptionColor = ClampColour(ParseInt(parts[2]));
+            CaptionTextColor = ClampColour(ParseInt(parts[3]));
         }
     }
     bool valid = count >= 6 && lines[1].compare(0, std::string(kSettingsTitle).size(), kSettingsTitle) == 0;
@@ -341,13 +394,59 @@ SettingsReadResult SettingsFile::ReadLines(const SettingsLines& lines, FrameSett
 void SettingsFile::ReadSections(const SettingsLines& lines, FrameSettings& frame, bool firstStart,
                                 SettingsReadResult& result, bool& damaged)
 {
-    const int count = (int)lines.size() - 1;
     result.firstStart = firstStart;
+    FindHeaders(lines, damaged);
+    result.ok = true;
+    ReadStartList(lines, firstStart, result, damaged);
+    for (auto& sectionPtr : sections_) {
+        Section& s = *sectionPtr;
+        switch (s.spec.kind) {
+        case Kind::StartFile:
+            break;
+        case Kind::ExeFolder:
+            TakeFolder(lines, s.at, frame.ExeDialogFolder);
+            break;
+        case Kind::FileFolder:
+            TakeFolder(lines, s.at, frame.FileDialogFolder);
+            break;
+        case Kind::Option:
+            if (s.at > 0 && !IsSectionEndLine(Line(lines, s.at + 1))) {
+                ReadOptionLine(lines[s.at + 1], frame.options);
+                ReadPanelMenuLine(Line(lines, s.at + 2), frame);
+            }
+            break;
+        case Kind::MenuSw:
+            ReadRectSection(lines, s.header, 0, 0, 0, 0, ScreenArea.width, ScreenArea.height, frame.FrameRect);
+            break;
+        case Kind::ScreenSw:
+            if (s.at > 0)
+                ReadOutlineColours(Line(lines, s.at + 1), frame);
+            break;
+        case Kind::DialogRect: {
+            const RectLimits& r = kRectLimits[s.spec.rect];
+            int W = ScreenArea.width, H = ScreenArea.height;
+            ReadRectSection(lines, s.header, r.minW, r.minH, r.maxW ? r.maxW : W, r.maxH ? r.maxH : H, W,
+                            H, frame.dialogRects[s.spec.rect]);
+            break;
+        }
+        case Kind::PanelHistory:
+            ReadPanelHistory(lines, s.at, frame.PanelHistory);
+            break;
+        case Kind::Owned:
+            s.Read(lines, result, damaged);
+            break;
+        }
+    }
+}
 
-    // One pass finds every header: the first whole-line match of each wins;
-    // every other line that begins with "[" starts a section this version
-    // does not know (kept and written back at the end), or is a second copy
-    // of a known one (its lines are not taken: the file is kept as a copy).
+// One pass finds every header: the first whole-line match of each wins;
+// every other line that begins with "[" starts a section this version does
+// not know (kept and written back at the end), or is a second copy of a
+// known one (its lines are not taken: the file is kept as a copy). A line
+// that belongs to no section marks the file damaged.
+void SettingsFile::FindHeaders(const SettingsLines& lines, bool& damaged)
+{
+    const int count = (int)lines.size() - 1;
     std::vector<char> covered(lines.size(), 0);
     covered[1] = 1;
     covered[3] = covered[5] = 1;
@@ -387,17 +486,15 @@ void SettingsFile::ReadSections(const SettingsLines& lines, FrameSettings& frame
     }
     for (int i = 1; i <= count && !damaged; ++i)
         damaged = !covered[i] && !lines[i].empty();
+}
 
-    auto sectionLines = [&](const Section& s) {
-        int n = 0;
-        if (s.at > 0)
-            for (int i = s.at + 1; i <= count && !IsSectionEndLine(lines[i]); ++i)
-                ++n;
-        return n;
-    };
-
-    // The start list.
-    result.ok = true;
+// The panels to open: the start list's existing plain panel names; without
+// any, the first existing panel of the history's first lines, or else the
+// default panel.
+void SettingsFile::ReadStartList(const SettingsLines& lines, bool firstStart, SettingsReadResult& result,
+                                 bool& damaged)
+{
+    const int count = (int)lines.size() - 1;
     Section* start = FindSection("[STARTFILE]");
     if (start->at == 0) {
         // A file without its start list: the panels come from the history or
@@ -417,140 +514,54 @@ void SettingsFile::ReadSections(const SettingsLines& lines, FrameSettings& frame
                 result.startList.push_back(name);
         }
     }
-    if (result.startList.empty()) {
-        Section* history = FindSection(kPanelHistoryHeader);
-        for (int i = history->at + 1; history->at > 0 && i <= count && i <= history->at + kHistoryLookahead &&
-                                       !lines[i].empty();
-             ++i) {
-            std::string name = lines[i] + ".ixx";
-            if (IsPanelFileName(name) && panelFileExists_(name)) {
-                result.startList.push_back(name);
-                break;
-            }
+    if (!result.startList.empty())
+        return;
+    Section* history = FindSection(kPanelHistoryHeader);
+    for (int i = history->at + 1; history->at > 0 && i <= count && i <= history->at + kHistoryLookahead &&
+                                   !lines[i].empty();
+         ++i) {
+        std::string name = lines[i] + ".ixx";
+        if (IsPanelFileName(name) && panelFileExists_(name)) {
+            result.startList.push_back(name);
+            return;
         }
-        if (result.startList.empty())
-            result.startList.push_back(kDefaultPanelFile);
     }
+    result.startList.push_back(kDefaultPanelFile);
+}
 
-    LineList fields;
-    for (auto& sectionPtr : sections_) {
-        Section& s = *sectionPtr;
-        switch (s.spec.kind) {
-        case Kind::StartFile:
-            break;
-        case Kind::ExeFolder:
-            TakeFolder(lines, s.at, frame.ExeDialogFolder);
-            break;
-        case Kind::FileFolder:
-            TakeFolder(lines, s.at, frame.FileDialogFolder);
-            break;
-        case Kind::Option: {
-            if (s.at == 0 || IsSectionEndLine(Line(lines, s.at + 1)))
-                break;
-            int n = Split(lines[s.at + 1], ",", fields);
-            if (n >= 8 && n <= 23) {
-                auto v = [&](int pos) { return ParseInt(fields[pos]); };
-                SettingsOptions& o = frame.options;
-                o.SwitchPanels = v(1);
-                o.MinimizeAfterRun = v(2);
-                o.RunStartup = v(3);
-                o.MarkPanelButtons = v(6);
-                int items = v(7);
-                o.PanelMenuItems = (int)Clamp(items < 10 ? 20 : items, 12, 48);
-                int sort = v(8);
-                o.SortInputHistory = sort > 1 || sort < 0 ? 0 : sort;
-                if (n >= 9)
-                    o.OpenAtMouse = v(9);
-                if (n >= 10)
-                    o.keptChoice = (int)Clamp(v(10), 0, 2);
-                if (n == 23) {
-                    o.StartWithoutPanels = v(14);
-                    o.StartMinimized = v(16);
-                    o.FolderWithoutTree = v(17);
-                    int small = v(18);
-                    o.keptNumber = small < 7 || small > 16 ? 9 : small;
-                    for (int k = 0; k < 5; ++k)
-                        o.kept[k] = v(19 + k);
-                }
-            }
-            const std::string line2 = Line(lines, s.at + 2);
-            if (IsSectionEndLine(line2) || Split(line2, ",", fields) != 5)
-                break;
-            if (fields[1].size() == 2)
-                frame.PanelButtonMark = fields[1];
-            const std::string& flags = fields[2];
-            if (!flags.empty() && flags[0] == '1') {
-                std::string value = "10000000";
-                // A shorter text leaves the positions it does not reach at "0".
-                for (std::size_t k = 1; k < 8 && k < flags.size(); ++k)
-                    if (flags[k] != '0')
-                        value[k] = '1';
-                frame.NewPanelMenuButtons = value;
-            }
-            break;
-        }
-        case Kind::MenuSw:
-            ReadRectSection(lines, s.header, 0, 0, 0, 0, ScreenArea.width, ScreenArea.height, frame.FrameRect);
-            break;
-        case Kind::ScreenSw: {
-            if (s.at == 0 || Split(Line(lines, s.at + 1), ",", fields) != 8)
-                break;
-            // 0 means "not set"; a value that clamps to 0 counts as such too,
-            // or it would be written as 0 and come back as the default.
-            unsigned long current = ClampColour(ParseNumber(fields[5]));
-            unsigned long all = ClampColour(ParseNumber(fields[6]));
-            if (current != 0)
-                frame.CurrentOutlineColour = current;
-            if (all != 0)
-                frame.FreeOutlineColour = all;
-            break;
-        }
-        case Kind::DialogRect: {
-            const RectLimits& r = kRectLimits[s.spec.rect];
-            int W = ScreenArea.width, H = ScreenArea.height;
-            ReadRectSection(lines, s.header, r.minW, r.minH, r.maxW ? r.maxW : W, r.maxH ? r.maxH : H, W,
-                            H, frame.dialogRects[s.spec.rect]);
-            break;
-        }
-        case Kind::PanelHistory:
-            if (frame.PanelHistory.empty())
-                frame.PanelHistory.emplace_back();
-            if (s.at == 0)
-                break;
-            for (int i = s.at + 1; i <= count && !IsSectionEndLine(lines[i]); ++i)
-                if (IsPanelFileName(lines[i] + ".ixx"))
-                    frame.PanelHistory.push_back(lines[i]);
-            break;
-        case Kind::Owned: {
-            int inFile = sectionLines(s);
-            if (!s.hasOwner) {
-                if (s.at > 0)
-                    s.kept.assign(lines.begin() + s.at + 1, lines.begin() + s.at + 1 + inFile);
-                break;
-            }
-            if (!s.owner.read(lines) && IsVitalSection(s.header))
-                result.ok = false;
-            int held = -1;
-            if (s.owner.writeOnlyAppends) {
-                SettingsLines written(1);
-                s.owner.write(written);
-                // header ... lines ... empty line
-                int first = 1;
-                int last = (int)written.size() - 1;
-                if (last >= first && EqualsNoCase(written[first], s.header))
-                    ++first;
-                if (last >= first && written[last].empty())
-                    --last;
-                held = std::max(0, last - first + 1);
-            } else if (s.owner.heldLines) {
-                held = s.owner.heldLines();
-            }
-            if (held >= 0 && held < inFile)
-                damaged = true;
-            break;
-        }
-        }
+// An owner's section goes to its owner; one that no owner reads is kept as
+// it is. Fewer lines held than the file had mark the file damaged.
+void SettingsFile::Section::Read(const SettingsLines& lines, SettingsReadResult& result, bool& damaged)
+{
+    const int count = (int)lines.size() - 1;
+    int inFile = 0;
+    if (at > 0)
+        for (int i = at + 1; i <= count && !IsSectionEndLine(lines[i]); ++i)
+            ++inFile;
+    if (!hasOwner) {
+        if (at > 0)
+            kept.assign(lines.begin() + at + 1, lines.begin() + at + 1 + inFile);
+        return;
     }
+    if (!owner.read(lines) && IsVitalSection(header))
+        result.ok = false;
+    int held = -1;
+    if (owner.writeOnlyAppends) {
+        SettingsLines written(1);
+        owner.write(written);
+        // header ... lines ... empty line
+        int first = 1;
+        int last = (int)written.size() - 1;
+        if (last >= first && EqualsNoCase(written[first], header))
+            ++first;
+        if (last >= first && written[last].empty())
+            --last;
+        held = std::max(0, last - first + 1);
+    } else if (owner.heldLines) {
+        held = owner.heldLines();
+    }
+    if (held >= 0 && held < inFile)
+        damaged = true;
 }
 
 bool SettingsFile::BuildLines(FrameSettings& frame, const SettingsWriteInput& input, SettingsLines& out)
@@ -620,15 +631,8 @@ bool SettingsFile::BuildLines(FrameSettings& frame, const SettingsWriteInput& in
             add("");
             break;
         case Kind::Owned:
-            if (s.hasOwner) {
-                if (!s.owner.write(out) && IsVitalSection(s.header))
-                    return false;
-            } else {
-                add(s.header);
-                for (const std::string& line : s.kept)
-                    add(line);
-                add("");
-            }
+            if (!s.Write(out))
+                return false;
             break;
         }
     }
@@ -638,6 +642,20 @@ bool SettingsFile::BuildLines(FrameSettings& frame, const SettingsWriteInput& in
         add("");
     }
     return true;
+}
+
+// The owner writes its section; a section no owner reads is written as it
+// was kept.
+// False when a vital owner refused.
+bool SettingsFile::Section::Write(SettingsLines& out) const
+{
+    if (!hasOwner) {
+        out.push_back(header);
+        out.insert(out.end(), kept.begin(), kept.end());
+        out.emplace_back();
+        return true;
+    }
+    return owner.write(out) || !IsVitalSection(header);
 }
 
 bool AddToHistory(std::vector<std::string>& list, const std::string& entry, int maxEntries, int maxLength,
@@ -690,8 +708,8 @@ bool ReadRectSection(const SettingsLines& lines, const std::string& header, int 
     LineList fields;
     if (SplitFields(lines[at + 1], ",", kAllFields, fields) != 4)
         return false;
-    long long left = ParseNumber(fields[1]), top = ParseNumber(fields[2]);
-    long long right = ParseNumber(fields[3]), bottom = ParseNumber(fields[4]);
+    long long left = ParseInt(fields[1]), top = ParseInt(fields[2]);
+    long long right = ParseInt(fields[3]), bottom = ParseInt(fields[4]);
     long long w = right - left, h = bottom - top;
     if (w < minW || w > maxW || h < minH || h > maxH)
         return false;

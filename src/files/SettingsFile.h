@@ -192,6 +192,8 @@ private:
     Section* FindSection(const std::string& header);
     void ReadSections(const SettingsLines& lines, FrameSettings& frame, bool firstStart,
                       SettingsReadResult& result, bool& damaged);
+    void FindHeaders(const SettingsLines& lines, bool& damaged);
+    void ReadStartList(const SettingsLines& lines, bool firstStart, SettingsReadResult& result, bool& damaged);
     bool HeaderMatches(const Section& section, const std::string& line) const;
 
     std::vector<std::unique_ptr<Section>> sections_;   // in the order of the file

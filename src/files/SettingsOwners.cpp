@@ -9,8 +9,72 @@
 #include "fonts/FontSet.h"
 #include "design/ColourSetList.h"
 #include "design/DesignList.h"
+#include "util/LineList.h"
 
 #include <memory>
+
+namespace {
+
+// The lines each list took from its section: a design (two lines) or a
+// colour set (one line) dropped on the way in shows as fewer lines than the
+// section had, and the file is kept. What the list holds afterwards is no
+// measure: a design it adds by itself (the user's standard design when the
+// file lacks it) would hide one that was dropped.
+SettingsOwner DesignOwner(DesignList* designList)
+{
+    auto designLines = std::make_shared<int>(0);
+    SettingsOwner designs;
+    designs.read = [designList, designLines](const SettingsLines& lines) {
+        *designLines = 2 * designList->Load("[DEFDESIGN]", lines);
+        return true;
+    };
+    designs.write = [designList](SettingsLines& lines) {
+        designList->Save("[DEFDESIGN]", lines);
+        return true;
+    };
+    designs.heldLines = [designLines] { return *designLines; };
+    return designs;
+}
+
+SettingsOwner ColourSetOwner(ColourSetList* colourSets)
+{
+    auto colourLines = std::make_shared<int>(0);
+    SettingsOwner colours;
+    colours.read = [colourSets, colourLines](const SettingsLines& lines) {
+        *colourLines = colourSets->Load("[COLORLIST]", lines);
+        return true;
+    };
+    colours.write = [colourSets](SettingsLines& lines) {
+        colourSets->Save("[COLORLIST]", lines);
+        return true;
+    };
+    colours.heldLines = [colourLines] { return *colourLines; };
+    return colours;
+}
+
+SettingsOwner FreeButtonOwner(ButtonList* freeButtons)
+{
+    // A line taken only in part (fields past the thirtieth) would not come
+    // back whole: it counts as not held, so the file is kept.
+    auto partial = std::make_shared<int>(0);
+    SettingsOwner outsw;
+    outsw.read = [freeButtons, partial](const SettingsLines& lines) {
+        *partial = 0;
+        const int header = FindHeaderLine(lines, "[OUTSW]");
+        for (int i = header + 1; header && i < (int)lines.size() && !lines[i].empty() && lines[i][0] != '['; ++i)
+            if (!buttonlines::TakenWhole(lines[i]))
+                ++*partial;
+        return freeButtons->LoadSection("[OUTSW]", lines, true);
+    };
+    outsw.write = [freeButtons](SettingsLines& lines) {
+        freeButtons->SaveSection("[OUTSW]", lines);
+        return true;
+    };
+    outsw.heldLines = [freeButtons, partial] { return freeButtons->ButtonCount() - *partial; };
+    return outsw;
+}
+
+} // namespace
 
 void SettingsFile::InstallStandardOwners(ButtonList* freeButtons)
 {
@@ -33,36 +97,8 @@ void SettingsFile::InstallOwners(const SettingsOwnerObjects& objects)
     font.line = [fontSet] { return fontSet->SettingsLine(); };
     SetFontLineOwner(std::move(font));
 
-    // The lines each list took from its section: a design (two lines) or a
-    // colour set (one line) dropped on the way in shows as fewer lines than
-    // the section had, and the file is kept. What the list holds afterwards
-    // is no measure: a design it adds by itself (the user's standard design
-    // when the file lacks it) would hide one that was dropped.
-    auto designLines = std::make_shared<int>(0);
-    SettingsOwner designs;
-    designs.read = [designList, designLines](const SettingsLines& lines) {
-        *designLines = 2 * designList->Load("[DEFDESIGN]", lines);
-        return true;
-    };
-    designs.write = [designList](SettingsLines& lines) {
-        designList->Save("[DEFDESIGN]", lines);
-        return true;
-    };
-    designs.heldLines = [designLines] { return *designLines; };
-    SetOwner("[DEFDESIGN]", std::move(designs));
-
-    auto colourLines = std::make_shared<int>(0);
-    SettingsOwner colours;
-    colours.read = [colourSets, colourLines](const SettingsLines& lines) {
-        *colourLines = colourSets->Load("[COLORLIST]", lines);
-        return true;
-    };
-    colours.write = [colourSets](SettingsLines& lines) {
-        colourSets->Save("[COLORLIST]", lines);
-        return true;
-    };
-    colours.heldLines = [colourLines] { return *colourLines; };
-    SetOwner("[COLORLIST]", std::move(colours));
+    SetOwner("[DEFDESIGN]", DesignOwner(designList));
+    SetOwner("[COLORLIST]", ColourSetOwner(colourSets));
 
     // Entries of panels whose files are gone are dropped by design: no
     // count check here.
@@ -77,26 +113,8 @@ void SettingsFile::InstallOwners(const SettingsOwnerObjects& objects)
     };
     SetOwner("[PANEL]", std::move(entries));
 
-    if (freeButtons) {
-        // A line taken only in part (fields past the thirtieth) would not
-        // come back whole: it counts as not held, so the file is kept.
-        auto partial = std::make_shared<int>(0);
-        SettingsOwner outsw;
-        outsw.read = [freeButtons, partial](const SettingsLines& lines) {
-            *partial = 0;
-            const int header = buttonlines::FindHeader(lines, "[OUTSW]");
-            for (int i = header + 1; header && i < (int)lines.size() && !lines[i].empty() && lines[i][0] != '['; ++i)
-                if (!buttonlines::TakenWhole(lines[i]))
-                    ++*partial;
-            return freeButtons->LoadSection("[OUTSW]", lines, true);
-        };
-        outsw.write = [freeButtons](SettingsLines& lines) {
-            freeButtons->SaveSection("[OUTSW]", lines);
-            return true;
-        };
-        outsw.heldLines = [freeButtons, partial] { return freeButtons->ButtonCount() - *partial; };
-        SetOwner("[OUTSW]", std::move(outsw));
-    }
+    if (freeButtons)
+        SetOwner("[OUTSW]", FreeButtonOwner(freeButtons));
 
     SettingsOwner associations;
     associations.read = [table](const SettingsLines& lines) { return table->Load(lines); };

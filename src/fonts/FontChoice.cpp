@@ -1,5 +1,8 @@
 #include "fonts/FontChoice.h"
 
+#include "util/Mbcs.h"
+#include "util/Numbers.h"
+
 #include <vector>
 
 const char* const kDefaultFontFace = "メイリオ";
@@ -25,21 +28,6 @@ const float kScaleStepLimits[kFontScaleStepCount - 1] = {
 // Largest scaled height of size indexes 0 ... 5; taller gives 6.
 const int kSizeIndexLimits[kFontSizeCount - 1] = {22, 25, 30, 38, 50, 70};
 
-bool IsLead(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-bool IsTrail(unsigned char c)
-{
-    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
-}
-
-size_t CharLength(const std::string& text, size_t i)
-{
-    return IsLead((unsigned char)text[i]) && i + 1 < text.size() && IsTrail((unsigned char)text[i + 1]) ? 2 : 1;
-}
-
 // Fields each ended by the separator; a double-byte character is stepped
 // over whole, so a trail byte such as "|" or "@" never starts a separator.
 std::vector<std::string> SplitAt(const std::string& text, const std::string& separator, size_t maxFields)
@@ -56,28 +44,6 @@ std::vector<std::string> SplitAt(const std::string& text, const std::string& sep
         }
     }
     return fields;
-}
-
-int ParseInt(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if (v < 100000000000LL)
-            v = v * 10 + (text[i] - '0');
-    if (negative)
-        v = -v;
-    return v > 2147483647LL ? 2147483647 : (v < -2147483647LL ? -2147483647 : int(v));
-}
-
-int ClampInt(long long v, int lo, int hi)
-{
-    return v < lo ? lo : (v > hi ? hi : int(v));
 }
 
 } // namespace
@@ -118,7 +84,7 @@ bool IsUsableFontFace(const std::string& face)
         return false;
     for (size_t i = 0; i < face.size(); i += CharLength(face, i)) {
         const unsigned char c = (unsigned char)face[i];
-        if (CharLength(face, i) == 1 && (c < 0x20 || c == 0x7F || IsLead(c)))
+        if (CharLength(face, i) == 1 && (c < 0x20 || c == 0x7F || IsLeadByte(c)))
             return false;
     }
     return true;
@@ -210,7 +176,7 @@ bool FontChoice::ReadSettingsLine(const std::string& line)
     // their current face, and the scale is still taken.
     if (IsUsableFontFace(parts[1]))
         CreateFonts(parts[1]);
-    const int stored = ClampInt(ParseInt(parts[2]), kStoredScaleMin, kStoredScaleMax);
+    const int stored = ClampInt(ParseInt(parts[2], Blanks::SpacesAndTabs), kStoredScaleMin, kStoredScaleMax);
     SetScale(stored * 0.0001);
     return true;
 }

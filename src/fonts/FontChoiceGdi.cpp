@@ -1,5 +1,6 @@
 #include "fonts/FontChoice.h"
 
+#include "framework/Gdi.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 
@@ -11,10 +12,9 @@ int CharacterHeight(HDC dc, HFONT font, int fallback)
 {
     if (!dc || !font)
         return fallback;
-    HGDIOBJ old = SelectObject(dc, font);
+    fw::SelectGuard select(dc, font);
     TEXTMETRICW tm;
     const bool ok = GetTextMetricsW(dc, &tm) != 0;
-    SelectObject(dc, old);
     return ok ? int(tm.tmHeight) : fallback;
 }
 
@@ -26,10 +26,10 @@ bool FontChoice::CreateSystemFonts(const std::string& face)
     if (wideFace.empty() || wideFace.size() >= LF_FACESIZE)
         return false;
 
-    HDC dc = GetDC(nullptr);
+    fw::ScopedGetDC dc(nullptr);
     const int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
-    HFONT normal[kFontSizeCount] = {};
-    HFONT bold[kFontSizeCount] = {};
+    fw::Font normal[kFontSizeCount];
+    fw::Font bold[kFontSizeCount];
     int normalHeight[kFontSizeCount] = {};
     int boldHeight[kFontSizeCount] = {};
     for (int i = 0; i < kFontSizeCount; ++i) {
@@ -43,35 +43,26 @@ bool FontChoice::CreateSystemFonts(const std::string& face)
         lf.lfQuality = DEFAULT_QUALITY;
         lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
         wcsncpy(lf.lfFaceName, wideFace.c_str(), LF_FACESIZE - 1);
-        normal[i] = CreateFontIndirectW(&lf);
+        normal[i].Create(lf);
 
         LOGFONTW boldLf;
         if (!normal[i] || GetObjectW(normal[i], sizeof boldLf, &boldLf) != int(sizeof boldLf))
             boldLf = lf;
         boldLf.lfWeight = FW_BOLD;
-        bold[i] = CreateFontIndirectW(&boldLf);
+        bold[i].Create(boldLf);
 
         const int fallback = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
         normalHeight[i] = CharacterHeight(dc, normal[i], fallback);
         boldHeight[i] = CharacterHeight(dc, bold[i], fallback);
     }
-    if (dc)
-        ReleaseDC(nullptr, dc);
-
-    if (!normal[0]) {
-        // Keep the fonts in use rather than leave the panels with none.
-        for (int i = 0; i < kFontSizeCount; ++i) {
-            if (normal[i])
-                DeleteObject(normal[i]);
-            if (bold[i])
-                DeleteObject(bold[i]);
-        }
+    // Without them the fonts in use stay rather than leave the panels with
+    // none; the new ones go with their owners.
+    if (!normal[0])
         return false;
-    }
     ReleaseSystemFonts();
     for (int i = 0; i < kFontSizeCount; ++i) {
-        normal_[i] = normal[i];
-        bold_[i] = bold[i];
+        normal_[i] = normal[i].Release();
+        bold_[i] = bold[i].Release();
         normalHeight_[i] = normalHeight[i];
         boldHeight_[i] = boldHeight[i];
     }
@@ -81,10 +72,9 @@ bool FontChoice::CreateSystemFonts(const std::string& face)
 void FontChoice::ReleaseSystemFonts()
 {
     for (int i = 0; i < kFontSizeCount; ++i) {
-        if (normal_[i])
-            DeleteObject(static_cast<HFONT>(normal_[i]));
-        if (bold_[i])
-            DeleteObject(static_cast<HFONT>(bold_[i]));
+        // The portable record holds plain handles: owners take them back and
+        // delete them as they go.
+        fw::Font normal(static_cast<HFONT>(normal_[i])), bold(static_cast<HFONT>(bold_[i]));
         normal_[i] = bold_[i] = nullptr;
         normalHeight_[i] = boldHeight_[i] = 0;
     }

@@ -1,5 +1,6 @@
 #include "fonts/FontFaceList.h"
 
+#include "framework/Gdi.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 
@@ -27,12 +28,11 @@ const std::vector<std::string>& FontFaceNames()
     static bool enumerated = false;
     if (!enumerated) {
         enumerated = true;
-        HDC dc = GetDC(nullptr);
+        fw::ScopedGetDC dc(nullptr);
         if (dc) {
             LOGFONTW query = {};
             query.lfCharSet = DEFAULT_CHARSET;
             EnumFontFamiliesExW(dc, &query, CollectFace, reinterpret_cast<LPARAM>(&names), 0);
-            ReleaseDC(nullptr, dc);
         }
     }
     return names;

@@ -1,6 +1,8 @@
 #include "fonts/FontSet.h"
 
 #include "fonts/FontChoice.h"
+#include "util/LineList.h"
+#include "util/Numbers.h"
 
 const char* const kFontSetHeader = "[FONTSET]";
 
@@ -9,36 +11,6 @@ namespace {
 // Entries whose slot needs more digits are not written, so a stored line
 // always reads back as the same slot.
 constexpr int kMaxSlot = 1000000;
-
-char FoldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool SameNoCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
-    return true;
-}
-
-long long ParseLong(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if (v < 1000000000000LL)
-            v = v * 10 + (text[i] - '0');
-    return negative ? -v : v;
-}
 
 } // namespace
 
@@ -92,18 +64,12 @@ int FontSet::Load(const std::string& header, const std::vector<std::string>& lin
 {
     entries_.clear();
     const int last = int(lines.size()) - 1;
-    int h = 0;
-    for (int i = 1; i <= last && !header.empty(); ++i) {
-        if (SameNoCase(lines[i], header)) {
-            h = i;
-            break;
-        }
-    }
+    const int h = FindHeaderLine(lines, header);
     for (int i = h + 1; h > 0 && i <= last; ++i) {
         const std::string& line = lines[i];
         if (line.empty() || line[0] == '[')
             break;
-        const long long n = ParseLong(line);
+        const long long n = ParseInt(line, Blanks::SpacesAndTabs);
         if (n / 100 <= 2)
             continue;
         const long long choice = n % 100;

@@ -2,6 +2,8 @@
 // Text sizes of a few dialog list controls: each slot (a control of a dialog)
 // remembers a choice of small, normal or large (0, 1, 2), shown in the
 // standard face at 10, 12 or 14 points. Kept in the "[FONTSET]" section.
+#include "util/Messages.h"
+
 #include <string>
 #include <vector>
 
@@ -9,10 +11,8 @@ extern const char* const kFontSetHeader;   // "[FONTSET]"
 
 constexpr int kFontSetChoiceCount = 3;
 constexpr int kFontMenuFirstCommand = 40000;   // 40000 ... 40002
-// Sent to the control's parent before a change (a non-zero answer cancels)
-// and posted after it; wParam slot, lParam point size.
-constexpr unsigned kFontSetChanging = 1194;
-constexpr unsigned kFontSetChanged = 1195;
+// The control's parent is told of a change by kFontSetChanging and
+// kFontSetChanged (util/Messages.h).
 
 // The program's slots.
 constexpr int kFontSlotPanelList = 151;

@@ -22,6 +22,21 @@ bool Font::Create(const std::string& face, int height, int weight, BYTE charSet)
     return Create(lf);
 }
 
+bool Bitmap::CreateSection32(HDC dc, int width, int height, void** bits)
+{
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;   // top-down: row 0 first
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* memory = nullptr;
+    Reset(::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &memory, nullptr, 0));
+    *bits = handle_ ? memory : nullptr;
+    return handle_ != nullptr;
+}
+
 bool Bitmap::Load(int resourceId)
 {
     Reset(static_cast<HBITMAP>(

@@ -84,6 +84,9 @@ public:
         Reset(::CreateCompatibleBitmap(dc, width, height));
         return handle_ != nullptr;
     }
+    // A 32-bit section of width x height pixels, top row first, made for
+    // dc (null: the screen); *bits gets its memory, valid while it lives.
+    bool CreateSection32(HDC dc, int width, int height, void** bits);
     bool Load(int resourceId);
     SIZE Size() const;
 };
@@ -240,10 +243,11 @@ private:
     HDC dc_ = nullptr;
 };
 
-// GetDC ... ReleaseDC; a null window gives the screen's DC.
+// GetDC (or GetDCEx) ... ReleaseDC; a null window gives the screen's DC.
 class ScopedGetDC {
 public:
     explicit ScopedGetDC(HWND hwnd) : hwnd_(hwnd), dc_(::GetDC(hwnd)) {}
+    ScopedGetDC(HWND hwnd, HRGN clip, DWORD flags) : hwnd_(hwnd), dc_(::GetDCEx(hwnd, clip, flags)) {}
     ~ScopedGetDC()
     {
         if (dc_)

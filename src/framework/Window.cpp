@@ -5,6 +5,8 @@
 #include "framework/Resource.h"
 #include "framework/Text.h"
 
+#include <commctrl.h>
+
 namespace fw {
 
 std::string WindowRef::Text() const
@@ -76,14 +78,23 @@ bool Window::Create(const wchar_t* className, DWORD style, DWORD exStyle, const 
     return true;
 }
 
+namespace {
+
+// The one id of this module's subclass in a window's subclass chain.
+constexpr UINT_PTR kSubclassId = 1;
+
+} // namespace
+
 bool Window::Subclass(HWND hwnd)
 {
     if (hwnd_ || !hwnd || !::IsWindow(hwnd))
         return false;
+    if (!::SetWindowSubclass(hwnd, &Window::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+        LogLastError("SetWindowSubclass");
+        return false;
+    }
     hwnd_ = hwnd;
-    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    oldProc_ = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::WndProc)));
+    subclassed_ = true;
     return true;
 }
 
@@ -105,12 +116,12 @@ HWND Window::Detach()
 {
     HWND hwnd = hwnd_;
     if (hwnd && ::IsWindow(hwnd)) {
-        if (oldProc_)
-            ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc_));
-        if (FromHandle(hwnd) == this)
+        if (subclassed_)
+            ::RemoveWindowSubclass(hwnd, &Window::SubclassProc, kSubclassId);
+        else if (FromHandle(hwnd) == this)
             ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     }
-    oldProc_ = nullptr;
+    subclassed_ = false;
     hwnd_ = nullptr;
     return hwnd;
 }
@@ -147,37 +158,54 @@ LRESULT CALLBACK Window::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     }
     if (!self)
         return ::DefWindowProcW(hwnd, message, wParam, lParam);
-
-    LRESULT result = 0;
-    try {
-        result = self->OnMessage(message, wParam, lParam);
-    } catch (...) {
-        FW_ASSERT(!"exception in a window procedure");
-        result = self->DefaultProc(message, wParam, lParam);
-    }
-
+    const LRESULT result = self->Dispatch(message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        WNDPROC oldProc = self->oldProc_;
-        if (oldProc)
-            ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc));
         ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        self->oldProc_ = nullptr;
-        self->hwnd_ = nullptr;
-        if (App* app = App::Current()) {
-            if (app->MainWindow() == hwnd) {
-                app->SetMainWindow(nullptr);
-                ::PostQuitMessage(0);
-            }
-        }
-        self->OnFinalMessage();
+        self->Finished(hwnd);
     }
     return result;
 }
 
+LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR selfData)
+{
+    Window* self = reinterpret_cast<Window*>(selfData);
+    const LRESULT result = self->Dispatch(message, wParam, lParam);
+    // The chain must be left before the window is gone.
+    if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(hwnd, &Window::SubclassProc, kSubclassId);
+        self->Finished(hwnd);
+    }
+    return result;
+}
+
+LRESULT Window::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        return OnMessage(message, wParam, lParam);
+    } catch (...) {
+        FW_ASSERT(!"exception in a window procedure");
+        return DefaultProc(message, wParam, lParam);
+    }
+}
+
+void Window::Finished(HWND hwnd)
+{
+    subclassed_ = false;
+    hwnd_ = nullptr;
+    if (App* app = App::Current()) {
+        if (app->MainWindow() == hwnd) {
+            app->SetMainWindow(nullptr);
+            ::PostQuitMessage(0);
+        }
+    }
+    OnFinalMessage();
+}
+
 LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (oldProc_)
-        return ::CallWindowProcW(oldProc_, hwnd_, message, wParam, lParam);
+    if (subclassed_)
+        return ::DefSubclassProc(hwnd_, message, wParam, lParam);
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
@@ -207,17 +235,6 @@ LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_COMMAND:
         if (OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
-            return 0;
-        break;
-    case WM_NOTIFY: {
-        NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
-        LRESULT result = 0;
-        if (header && OnNotify((int)header->idFrom, *header, result))
-            return result;
-        break;
-    }
-    case WM_TIMER:
-        if (OnTimer(wParam))
             return 0;
         break;
     }

@@ -90,9 +90,10 @@ public:
     bool Create(const wchar_t* className, DWORD style, DWORD exStyle, const RECT& rect,
                 HWND ownerOrParent, const std::string& title = std::string(),
                 UINT_PTR idOrMenu = 0);
-    // Takes over a window made elsewhere (a control of a dialog): its
-    // messages come to OnMessage from now on, the old procedure answers
-    // what OnMessage leaves to DefaultProc.
+    // Takes over a window made elsewhere (a control of a dialog) through
+    // the common controls' subclass chain, so other subclassers of the
+    // window keep theirs: its messages come to OnMessage from now on, the
+    // procedures below answer what OnMessage leaves to DefaultProc.
     bool Subclass(HWND hwnd);
     // Takes ownership of a window made elsewhere without taking over its
     // procedure; a window of a Window::WndProc class that has no object yet
@@ -103,8 +104,12 @@ public:
     HWND Detach();
     bool Destroy();
 
+    // The object of a window of a Window::WndProc class (made by Create or
+    // given to Attach); null for any other window, subclassed ones too.
     static Window* FromHandle(HWND hwnd);
     static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR self);
 
 protected:
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -119,14 +124,16 @@ protected:
     virtual void OnMove(int x, int y) {}
     virtual bool OnPaint() { return false; }
     virtual bool OnCommand(int id, int code, HWND control) { return false; }
-    virtual bool OnNotify(int id, NMHDR& header, LRESULT& result) { return false; }
-    virtual bool OnTimer(UINT_PTR id) { return false; }
     // Called after WM_NCDESTROY; the handle is already gone. An object that
     // lives on the heap for its window's lifetime may delete itself here.
     virtual void OnFinalMessage() {}
 
 private:
-    WNDPROC oldProc_ = nullptr;
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    // After WM_NCDESTROY: the object lets go of the handle.
+    void Finished(HWND hwnd);
+
+    bool subclassed_ = false;
 };
 
 // Registers a window class whose procedure is Window::WndProc. Answers true

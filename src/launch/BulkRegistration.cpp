@@ -5,6 +5,7 @@
 #include "buttons/MenuEntryTable.h"
 #include "launch/Resolve.h"
 #include "framework/Text.h"
+#include "framework/WaitCursor.h"
 #include "framework/Win.h"
 #include "util/Mbcs.h"
 #include "util/Path.h"
@@ -20,39 +21,20 @@ const char kCannotAddCaption[] = "ボタンを追加できません";
 const char kDropCaption[] = "ファイルからボタンを作成";
 const char kStopped[] = "現在のコマンドを中止します。";
 
-// The wait cursor of a long run, put back after every message box (a box
-// shows the arrow while it is up).
-int g_waitDepth = 0;
+using fw::WaitCursor;
 
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) { ++g_waitDepth; }
-    ~WaitCursor()
-    {
-        --g_waitDepth;
-        SetCursor(previous_);
-    }
-
-private:
-    HCURSOR previous_;
-};
-
-void RestoreWait()
-{
-    if (g_waitDepth > 0)
-        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-}
-
+// A box shows the arrow while it is up: the hourglass of a long run comes
+// back after it.
 void Inform(const std::string& text, const std::string& caption = std::string())
 {
     MessageBoxOwner::Inform(text, caption);
-    RestoreWait();
+    WaitCursor::Restore();
 }
 
 bool Ask(const std::string& text, const std::string& caption = std::string())
 {
     bool yes = MessageBoxOwner::AskYesNo(text, caption);
-    RestoreWait();
+    WaitCursor::Restore();
     return yes;
 }
 
@@ -180,6 +162,60 @@ bool FreeButtonSink::TakeButtons(ButtonList& newButtons, const ButtonPoint*)
     return buttons_->AdoptAsFreeButtons(&newButtons, &centre);
 }
 
+namespace {
+
+// Buttons for paths 1 ... into newButtons, at most free of them, none that
+// list would refuse beside excluded. Any key or mouse button stops the run;
+// every 50 buttons the user is asked whether to go on.
+void MakeButtons(ButtonSink& sink, const std::vector<std::string>& paths, const ButtonList& list, int free,
+                 const std::string& excluded, bool tell, ButtonList& newButtons)
+{
+    StopWatch stop;
+    int lastAsked = 0;
+    for (size_t i = 1; i < paths.size(); ++i) {
+        if (stop.UserStopped()) {
+            if (sink.IsPanel())
+                sink.CentrePointer();
+            Inform(kStopped);
+            break;
+        }
+        if (newButtons.ButtonCount() >= free)
+            break;
+        int n = list.CountOfKind(kAnyKind) + newButtons.ButtonCount();
+        if (n > 0 && n % 50 == 0 && n != lastAsked) {
+            lastAsked = n;
+            sink.CentrePointer();
+            if (!Ask("ボタンの数が  " + std::to_string(n) +
+                     "  になりました。\r\nボタンの登録を続けますか？"))
+                break;
+        }
+        ButtonRecord* record = MakeButtonFor(paths[i]);
+        if (!record)
+            continue;
+        if (list.FindConflict(*record, excluded, tell) || !newButtons.Add(record))
+            delete record;
+    }
+}
+
+// The records (from index 1) moved into newButtons; records is emptied.
+void MoveRecords(ButtonList& records, ButtonList& newButtons)
+{
+    while (records.Size() > 1) {
+        ButtonRecord* record = records.Detach(1);
+        if (!record) {
+            records.RemoveEmptySlots();
+            if (!records.ButtonAt(1))
+                break;
+            continue;
+        }
+        if (!newButtons.Add(record))
+            delete record;
+    }
+    records.Clear();
+}
+
+} // namespace
+
 bool AddButtons(ButtonSink& sink, const ButtonPoint* point, const std::vector<std::string>* paths,
                 ButtonList* records, bool tell, bool summary)
 {
@@ -211,46 +247,10 @@ bool AddButtons(ButtonSink& sink, const ButtonPoint* point, const std::vector<st
         return false;
     WaitCursor wait;
 
-    if (paths) {
-        StopWatch stop;
-        int lastAsked = 0;
-        for (size_t i = 1; i < paths->size(); ++i) {
-            if (stop.UserStopped()) {
-                if (panel)
-                    sink.CentrePointer();
-                Inform(kStopped);
-                break;
-            }
-            if (newButtons.ButtonCount() >= free)
-                break;
-            int n = list->CountOfKind(kAnyKind) + newButtons.ButtonCount();
-            if (n > 0 && n % 50 == 0 && n != lastAsked) {
-                lastAsked = n;
-                sink.CentrePointer();
-                if (!Ask("ボタンの数が  " + std::to_string(n) +
-                         "  になりました。\r\nボタンの登録を続けますか？"))
-                    break;
-            }
-            ButtonRecord* record = MakeButtonFor((*paths)[i]);
-            if (!record)
-                continue;
-            if (list->FindConflict(*record, excluded, tell) || !newButtons.Add(record))
-                delete record;
-        }
-    } else {
-        while (records->Size() > 1) {
-            ButtonRecord* record = records->Detach(1);
-            if (!record) {
-                records->RemoveEmptySlots();
-                if (!records->ButtonAt(1))
-                    break;
-                continue;
-            }
-            if (!newButtons.Add(record))
-                delete record;
-        }
-        records->Clear();
-    }
+    if (paths)
+        MakeButtons(sink, *paths, *list, free, excluded, tell, newButtons);
+    else
+        MoveRecords(*records, newButtons);
 
     if (!list->RemoveConflicts(newButtons, excluded, true)) {
         if (summary) {
@@ -287,7 +287,7 @@ bool DropPaths(ButtonSink& sink, const ButtonPoint& point, const std::vector<std
         return false;
     for (const std::string& name : unnamed) {
         ShowButtonFailure(name, false);
-        RestoreWait();
+        WaitCursor::Restore();
     }
     if (names.size() < 2)
         return false;
@@ -481,7 +481,7 @@ bool CollectFiles(std::vector<std::string>* out, int maximum, const std::vector<
                     continue;
                 if (!named) {
                     ShowButtonFailure(folder + name, false);
-                    RestoreWait();
+                    WaitCursor::Restore();
                     continue;
                 }
                 names.push_back(LowerAscii(name));

@@ -7,6 +7,7 @@
 #include "launch/LaunchArguments.h"
 #include "launch/Resolve.h"
 #include "framework/Win.h"
+#include "framework/WaitCursor.h"
 #include "util/Path.h"
 #include "util/Shell.h"
 
@@ -28,14 +29,7 @@ LaunchFrame& Frame()
     return g_frame ? *g_frame : none;
 }
 
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
+using fw::WaitCursor;
 
 // A document counts as there when the file system finds it, or when it is
 // a folder or a drive root, which the directory search cannot find.

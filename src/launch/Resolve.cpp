@@ -63,40 +63,32 @@ bool FileButtonTargetPresent(const std::string& target, const std::string& docum
 
 namespace {
 
-bool Resolve(const std::string& givenTitle, const std::string& given, bool iconFileGiven,
-             ResolvedFile* out)
+// The file a shortcut names and the shortcut's title (without ".exe"). A
+// shortcut made on another machine may name another drive letter: the
+// Windows drive is tried once.
+bool FollowShortcut(const std::string& shortcut, std::string& file, std::string& title)
 {
-    std::string w;
-    std::string shortcutTitle;
-    bool fromShortcut = false;
-
-    if (EndsWith(given, ".lnk")) {
-        w = ResolveShortcut(given);
-        if (w.size() < 3)
-            return false;
-        shortcutTitle = ShortcutTitle(given);
-        // A shortcut made on another machine may name another drive letter:
-        // try the Windows drive once.
-        if (!ExistsAsFileOrFolder(w)) {
-            if (WindowsFolder.empty() || IsLeadByte((unsigned char)w[0]))
-                return false;
-            w[0] = WindowsFolder[0];
-            if (!ExistsAsFileOrFolder(w))
-                return false;
-        }
-        if (EndsWith(shortcutTitle, ".exe"))
-            shortcutTitle = StripExtension(shortcutTitle);
-        fromShortcut = true;
-    } else {
-        w = given;
-    }
-
-    if (w.size() < 2 || w.size() > (size_t)kMaxPathBytes || ContainsChar(w, '*') ||
-        ContainsChar(w, '?'))
+    file = ResolveShortcut(shortcut);
+    if (file.size() < 3)
         return false;
+    title = ShortcutTitle(shortcut);
+    if (!ExistsAsFileOrFolder(file)) {
+        if (WindowsFolder.empty() || IsLeadByte((unsigned char)file[0]))
+            return false;
+        file[0] = WindowsFolder[0];
+        if (!ExistsAsFileOrFolder(file))
+            return false;
+    }
+    if (EndsWith(title, ".exe"))
+        title = StripExtension(title);
+    return true;
+}
 
-    std::string target, document;
-    bool useDefaultIcon = false;
+// The program that opens w and the document it opens (none when w is the
+// program); false for what may not be a button.
+bool FindProgramAndDocument(const std::string& w, bool iconFileGiven, std::string& target, std::string& document,
+                            bool& useDefaultIcon)
+{
     if (EndsWith(w, ".url")) {
         // The shell opens the Internet shortcut itself when the button runs.
         target = LongPath(w);
@@ -132,9 +124,29 @@ bool Resolve(const std::string& givenTitle, const std::string& given, bool iconF
         if (target.empty())
             target = kUnknownProgram;
     }
-    if (target.empty())
+    return !target.empty() && !resolve::HasComma(target) && !resolve::HasComma(document);
+}
+
+bool Resolve(const std::string& givenTitle, const std::string& given, bool iconFileGiven,
+             ResolvedFile* out)
+{
+    std::string w;
+    std::string shortcutTitle;
+    const bool fromShortcut = EndsWith(given, ".lnk");
+    if (fromShortcut) {
+        if (!FollowShortcut(given, w, shortcutTitle))
+            return false;
+    } else {
+        w = given;
+    }
+
+    if (w.size() < 2 || w.size() > (size_t)kMaxPathBytes || ContainsChar(w, '*') ||
+        ContainsChar(w, '?'))
         return false;
-    if (resolve::HasComma(target) || resolve::HasComma(document))
+
+    std::string target, document;
+    bool useDefaultIcon = false;
+    if (!FindProgramAndDocument(w, iconFileGiven, target, document, useDefaultIcon))
         return false;
 
     std::string title;

@@ -38,6 +38,19 @@ ButtonPoint ToPoint(const int* point)
     return p;
 }
 
+// Adds a copy of record to list; false, with nothing added, when either fails.
+bool AddCopyTo(ButtonList& list, const ButtonRecord& record)
+{
+    ButtonRecord* copy = ButtonRecord::CreateButton(&record);
+    if (!copy)
+        return false;
+    if (!list.Add(copy)) {
+        delete copy;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool PanelDropFiles(PanelSinkOwner& panel, void* dropHandle)
@@ -56,13 +69,8 @@ bool PanelAddPath(PanelSinkOwner& panel, const int* point, const std::string& pa
 bool PanelAddCopy(PanelSinkOwner& panel, const int* point, const ButtonRecord& record)
 {
     ButtonList list;
-    ButtonRecord* copy = ButtonRecord::CreateButton(&record);
-    if (!copy)
+    if (!AddCopyTo(list, record))
         return false;
-    if (!list.Add(copy)) {
-        delete copy;
-        return false;
-    }
     Sink sink(panel);
     ButtonPoint p = ToPoint(point);
     return AddButtons(sink, point ? &p : nullptr, nullptr, &list, true, false);
@@ -89,13 +97,8 @@ bool PanelAddPaths(PanelSinkOwner& panel, const std::vector<std::string>& paths)
 bool AddFreeButtonCopy(ButtonList& freeButtons, const ButtonRecord& record)
 {
     ButtonList list;
-    ButtonRecord* copy = ButtonRecord::CreateButton(&record);
-    if (!copy)
+    if (!AddCopyTo(list, record))
         return false;
-    if (!list.Add(copy)) {
-        delete copy;
-        return false;
-    }
     FreeButtonSink sink(&freeButtons);
     return AddButtons(sink, nullptr, nullptr, &list, true, false);
 }

@@ -14,6 +14,7 @@
 #include "render/RenderServices.h"
 #include "render/WindowShapes.h"
 #include "util/Mbcs.h"
+#include "util/Numbers.h"
 
 #include <shellapi.h>
 
@@ -53,11 +54,6 @@ void ReleaseClass(bool& held)
     held = false;
     if (classUsers > 0 && --classUsers == 0)
         UnregisterClassW(kPanelClass, fw::Instance());
-}
-
-int ClampInt(int v, int lo, int hi)
-{
-    return hi < lo ? lo : std::min(std::max(v, lo), hi);
 }
 
 POINT PointOf(LPARAM lParam)
@@ -833,11 +829,9 @@ bool PanelWindow::SetDesignLine(const std::string& design)
     return Usable() && body.ApplyDesign(hwnd_, design);
 }
 
-bool PanelWindow::SetDesignFields(int height, int shape, int type, int cornerPercent, int buttonFrame, int spacing,
-                           int form, int stretch)
+bool PanelWindow::SetDesignFields(const DesignFields& change)
 {
-    return Usable() &&
-           body.ChangeLook(hwnd_, height, shape, type, cornerPercent, buttonFrame, spacing, form, stretch);
+    return Usable() && body.ChangeLook(hwnd_, change);
 }
 
 // --- bulk registration -----------------------------------------------------------
@@ -888,12 +882,10 @@ void PanelWindow::Closed()
 
 LRESULT PanelWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT result = 0;
+    if (OnPointerMessage(message, wParam, lParam, result) || OnPanelMessage(message, wParam, lParam))
+        return result;
     switch (message) {
-    case WM_CREATE:
-        return Created() ? 0 : -1;
-    case WM_PAINT:
-        Paint();
-        return 0;
     case WM_ERASEBKGND:
         if (EraseBackground((HDC)wParam))
             return 1;
@@ -901,90 +893,6 @@ LRESULT PanelWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         DefaultProc(message, wParam, lParam);
         Activated(LOWORD(wParam) != WA_INACTIVE);
-        return 0;
-    case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT && (HWND)wParam == hwnd_) {
-            POINT p;
-            GetCursorPos(&p);
-            ScreenToClient(hwnd_, &p);
-            zones.SetZoneCursor(p.x, p.y);
-            return TRUE;
-        }
-        break;
-    case WM_LBUTTONDOWN: {
-        POINT p = PointOf(lParam);
-        LeftDown(p.x, p.y);
-        return 0;
-    }
-    case WM_LBUTTONUP: {
-        POINT p = PointOf(lParam);
-        LeftUp(p.x, p.y);
-        return 0;
-    }
-    case WM_RBUTTONDOWN: {
-        POINT p = PointOf(lParam);
-        RightDown(p.x, p.y);
-        return 0;
-    }
-    case WM_RBUTTONUP: {
-        POINT p = PointOf(lParam);
-        RightUp(p.x, p.y);
-        return 0;
-    }
-    case WM_MOUSEMOVE: {
-        POINT p = PointOf(lParam);
-        MouseMove(wParam, p.x, p.y);
-        return 0;
-    }
-    case WM_CAPTURECHANGED:
-        if (dragPending && (HWND)lParam != hwnd_)
-            CancelDrag(dragPending);
-        break;
-    case kMsgCellReleased:
-        CellReleased((int)wParam, (int)lParam);
-        return 0;
-    case kMsgTitleCellClicked:
-        host.TitleCellClicked(hwnd_, (int)wParam);
-        return 0;
-    case kMsgWindowDragged:
-        if (lParam) {
-            PixelRect rect = *reinterpret_cast<const PixelRect*>(lParam);
-            WindowDragged(wParam, rect);
-        }
-        return 0;
-    case kMsgKeyActivation:
-        if (body.ValidIndex(1)) {
-            PixelRect r = body.CellRect(1);
-            pressPoint = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        }
-        CellReleased(kKeyPanelBody, 1);
-        return 0;
-    case WM_CHAR:
-        if (wParam == 13 || wParam == 32) {
-            Post(kMsgKeyActivation);
-            return 0;
-        }
-        break;
-    case WM_KEYDOWN:
-        if (wParam == VK_DELETE)
-            deleteDown = true;
-        break;
-    case WM_KEYUP:
-        KeyUp(wParam);
-        break;
-    case WM_KILLFOCUS:
-        deleteDown = false;
-        break;
-    case WM_DROPFILES: {
-        HDROP drop = (HDROP)wParam;
-        PanelDropFiles(*this, drop);
-        DragFinish(drop);
-        return 0;
-    }
-    case WM_SIZE:
-    case WM_MOVE:
-        DefaultProc(message, wParam, lParam);
-        SizedOrMoved(message == WM_SIZE);
         return 0;
     case WM_GETMINMAXINFO: {
         MINMAXINFO* info = reinterpret_cast<MINMAXINFO*>(lParam);
@@ -1006,19 +914,108 @@ LRESULT PanelWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_HELP:
         OpenHelp("CFff.html");
         return TRUE;
-    case WM_CLOSE:
-        Destroy();
-        Closed();
-        return 0;
-    case WM_DESTROY:
-        lastWindowRect = WindowRect();
-        ClearTracking();
-        deleteDown = false;
-        break;
     case WM_NCDESTROY:
         DefaultProc(message, wParam, lParam);
         ReleaseClass(classHeld_);
         return 0;
     }
-    return DefaultProc(message, wParam, lParam);
+    return fw::Window::OnMessage(message, wParam, lParam);
+}
+
+bool PanelWindow::OnClose()
+{
+    Destroy();
+    Closed();
+    return true;
+}
+
+void PanelWindow::OnDestroy()
+{
+    lastWindowRect = WindowRect();
+    ClearTracking();
+    deleteDown = false;
+}
+
+bool PanelWindow::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    const POINT p = PointOf(lParam);
+    result = 0;
+    switch (message) {
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) != HTCLIENT || (HWND)wParam != hwnd_)
+            return false;
+        POINT cursor;
+        GetCursorPos(&cursor);
+        ScreenToClient(hwnd_, &cursor);
+        zones.SetZoneCursor(cursor.x, cursor.y);
+        result = TRUE;
+        return true;
+    case WM_LBUTTONDOWN:
+        LeftDown(p.x, p.y);
+        return true;
+    case WM_LBUTTONUP:
+        LeftUp(p.x, p.y);
+        return true;
+    case WM_RBUTTONDOWN:
+        RightDown(p.x, p.y);
+        return true;
+    case WM_RBUTTONUP:
+        RightUp(p.x, p.y);
+        return true;
+    case WM_MOUSEMOVE:
+        MouseMove(wParam, p.x, p.y);
+        return true;
+    case WM_CAPTURECHANGED:
+        if (dragPending && (HWND)lParam != hwnd_)
+            CancelDrag(dragPending);
+        return false;
+    }
+    return false;
+}
+
+bool PanelWindow::OnPanelMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case kMsgCellReleased:
+        CellReleased((int)wParam, (int)lParam);
+        return true;
+    case kMsgTitleCellClicked:
+        host.TitleCellClicked(hwnd_, (int)wParam);
+        return true;
+    case kMsgWindowDragged:
+        if (lParam) {
+            PixelRect rect = *reinterpret_cast<const PixelRect*>(lParam);
+            WindowDragged(wParam, rect);
+        }
+        return true;
+    case kMsgKeyActivation:
+        if (body.ValidIndex(1)) {
+            PixelRect r = body.CellRect(1);
+            pressPoint = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        }
+        CellReleased(kKeyPanelBody, 1);
+        return true;
+    case WM_CHAR:
+        if (wParam != 13 && wParam != 32)
+            return false;
+        Post(kMsgKeyActivation);
+        return true;
+    case WM_KEYDOWN:
+        if (wParam == VK_DELETE)
+            deleteDown = true;
+        return false;
+    case WM_KEYUP:
+        KeyUp(wParam);
+        return false;
+    case WM_KILLFOCUS:
+        deleteDown = false;
+        return false;
+    case WM_DROPFILES: {
+        HDROP drop = (HDROP)wParam;
+        PanelDropFiles(*this, drop);
+        DragFinish(drop);
+        return true;
+    }
+    }
+    return false;
 }

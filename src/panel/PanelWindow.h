@@ -15,6 +15,7 @@
 #include "panel/PanelSink.h"
 #include "render/CornerHandle.h"
 #include "render/PanelBody.h"
+#include "util/Messages.h"
 #include "render/PartHost.h"
 #include "render/TitleBar.h"
 
@@ -22,10 +23,6 @@
 #include <string>
 
 class PanelWindow;
-
-// The panel window's own messages besides the part host's 0x464 ... 0x466.
-constexpr UINT kMsgKeyActivation = 0x48C;      // Enter or Space: as a click on cell 1
-constexpr UINT kMsgPanelListActivated = 0x4A1; // to the panel-list dialog
 
 // What a panel needs from the frame's panel management. The defaults suit
 // a panel on its own (tests).
@@ -102,9 +99,8 @@ public:
     void ToggleTitleBar();
     void TogglePanelFrame();
     bool SetDesignLine(const std::string& design);
-    // Fields given as -1 stay.
-    bool SetDesignFields(int height, int shape, int type, int cornerPercent, int buttonFrame, int spacing,
-                         int form, int stretch);
+    // Fields not given stay.
+    bool SetDesignFields(const DesignFields& change);
 
     // Button editing. Delete refuses the top-menu button; the panel is
     // marked as changed and the current button follows.
@@ -158,6 +154,21 @@ public:
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The pointer's messages, and the panel's own with the keys and drops:
+    // true when answered (the pointer's answer in result), false for what
+    // goes on to the default procedure.
+    bool OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool OnPanelMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnCreate(const CREATESTRUCTW&) override { return Created(); }
+    bool OnPaint() override
+    {
+        Paint();
+        return true;
+    }
+    void OnSize(UINT, int, int) override { SizedOrMoved(true); }
+    void OnMove(int, int) override { SizedOrMoved(false); }
+    bool OnClose() override;
+    void OnDestroy() override;
 
 private:
     bool Created();

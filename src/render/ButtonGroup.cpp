@@ -1,17 +1,16 @@
 #include "render/ButtonGroup.h"
 
 #include "render/ButtonPainter.h"
-
-#include <algorithm>
+#include "util/Numbers.h"
 
 bool ButtonGroup::ConfigureExtra(const PartStrings& strings) {
     std::vector<std::string> v = SplitTerminated(strings.extra, ',');
-    pressOffset = std::min(std::max(edgeWidth, 0), 10);
+    pressOffset = ClampInt(edgeWidth, 0, 10);
     toggle = false;
     exclusive = false;
-    if (v.size() >= 1) pressOffset = std::min(std::max(ParseIntSaturated(v[0]), 0), 10);
-    if (v.size() >= 2) toggle = ParseIntSaturated(v[1]) >= 1;
-    if (v.size() >= 3) exclusive = ParseIntSaturated(v[2]) >= 1;
+    if (v.size() >= 1) pressOffset = ClampInt(ParseInt(v[0], Blanks::SpacesAndTabs), 0, 10);
+    if (v.size() >= 2) toggle = ParseInt(v[1], Blanks::SpacesAndTabs) >= 1;
+    if (v.size() >= 3) exclusive = ParseInt(v[2], Blanks::SpacesAndTabs) >= 1;
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "render/PixelBlend.h"
 #include "render/RenderServices.h"
 #include "render/ScratchCanvas.h"
+#include "util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,24 +48,20 @@ public:
 
     void Forget(HICON icon) {
         Deselect();
-        for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;) {
-            DeleteObject(it->second.bitmap);
+        for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;)
             it = pictures_.erase(it);
-        }
     }
 
     void Clear() {
         Deselect();
-        for (auto& p : pictures_) DeleteObject(p.second.bitmap);
         pictures_.clear();
-        if (source_) DeleteDC(source_);
-        source_ = nullptr;
+        source_.Reset();
     }
 
 private:
     struct Picture {
-        HBITMAP bitmap;
-        const std::uint32_t* bits;   // size x size, top row first, premultiplied
+        fw::Bitmap bitmap;
+        const std::uint32_t* bits = nullptr;   // size x size, top row first, premultiplied
     };
 
     void Draw(HDC dc, HICON icon, int x, int y, int size, const RECT* clip, bool direct) {
@@ -99,13 +96,13 @@ private:
     // A picture is deleted, and the source DC drawn on, only with no
     // picture selected.
     void Deselect() {
-        if (selected_ && source_) SelectObject(source_, original_);
+        if (selected_ && source_.Get()) SelectObject(source_, original_);
         selected_ = nullptr;
         original_ = nullptr;
     }
 
     HDC Source() {
-        if (!source_) source_ = CreateCompatibleDC(nullptr);
+        if (!source_.Get()) source_.Create(nullptr);
         return source_;
     }
 
@@ -113,38 +110,32 @@ private:
         auto it = pictures_.find({icon, size});
         if (it != pictures_.end()) return &it->second;
         if (pictures_.size() >= 4096) Clear();   // a bound, never reached by real panels
-        Picture made{};
+        Picture made;
         if (!Make(icon, size, made)) return nullptr;
-        return &(pictures_[{icon, size}] = made);
+        return &(pictures_[{icon, size}] = std::move(made));
     }
 
     bool Make(HICON icon, int size, Picture& out) {
         Deselect();
         HDC src = Source();
         if (!src) return false;
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = size;
-        bi.bmiHeader.biHeight = -size;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
         void* onBlackBits = nullptr;
         void* onWhiteBits = nullptr;
-        HBITMAP onBlack = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &onBlackBits, nullptr, 0);
-        HBITMAP onWhite = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &onWhiteBits, nullptr, 0);
-        if (!onBlack || !onWhite) {
-            if (onBlack) DeleteObject(onBlack);
-            if (onWhite) DeleteObject(onWhite);
+        fw::Bitmap onBlack, onWhite;
+        if (!onBlack.CreateSection32(src, size, size, &onBlackBits) ||
+            !onWhite.CreateSection32(src, size, size, &onWhiteBits))
             return false;
-        }
         RECT all{0, 0, size, size};
-        HGDIOBJ old = SelectObject(src, onBlack);
-        FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        SelectObject(src, onWhite);
-        FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        SelectObject(src, old);
+        {
+            fw::SelectGuard select(src, onBlack);
+            FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        }
+        {
+            fw::SelectGuard select(src, onWhite);
+            FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        }
         GdiFlush();
         unsigned* b = static_cast<unsigned*>(onBlackBits);
         const unsigned* w = static_cast<const unsigned*>(onWhiteBits);
@@ -153,14 +144,13 @@ private:
                                                                static_cast<int>((b[i] >> 8) & 0xFF)));
             b[i] = (b[i] & 0x00FFFFFF) | (static_cast<unsigned>(cover) << 24);
         }
-        DeleteObject(onWhite);
-        out.bitmap = onBlack;
+        out.bitmap = std::move(onBlack);
         out.bits = static_cast<const std::uint32_t*>(onBlackBits);
         return true;
     }
 
     std::map<std::pair<HICON, int>, Picture> pictures_;
-    HDC source_ = nullptr;
+    fw::MemDC source_;
     HBITMAP selected_ = nullptr;
     HGDIOBJ original_ = nullptr;
 };
@@ -316,6 +306,84 @@ void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, cons
     }
 }
 
+// What every cell of one paint of a button part shares: the canvas, the
+// background and shadow colours, the frame and edge insets and the corner
+// sizes of round shapes, and the caption's inset.
+struct CellPaint {
+    HDC canvas;
+    // A square cell's fills and edges (all but the widest edges) are
+    // written into the canvas's memory: through the dc each costs more than
+    // its pixels. The round outlines are regions and stay with the dc.
+    std::uint32_t* pixels;
+    PixelCanvas memory;
+    COLORREF background, shadow;
+    int frame, edge;                 // insets of the frame and of the edge's inner side
+    int corner, frameCorner, faceCorner;
+    bool rounded;
+    int textInset;
+};
+
+CellPaint PrepareCellPaint(const CellGrid& part, HDC canvas, int cw, int ch) {
+    CellPaint paint{};
+    paint.canvas = canvas;
+    paint.pixels = part.shape == 0 ? ScratchCanvasPixels() : nullptr;
+    paint.memory = PixelCanvas{paint.pixels, kCanvasWidth, kCanvasHeight};
+    paint.background = part.HostFace();
+    auto scaled = [](COLORREF c, int shift) { return ((((c >> shift) & 0xFF) * 4000) / 10000) << shift; };
+    paint.shadow = scaled(paint.background, 0) | scaled(paint.background, 8) | scaled(paint.background, 16);
+    paint.frame = part.frameWidth;
+    paint.edge = part.frameWidth + part.edgeWidth;
+    if (part.shape == 2) {
+        const int percent = ClampInt(part.cornerPercent, 1, 100);
+        const int q = std::min(cw, ch);
+        paint.corner = std::min(std::max(q * percent / 100, 0), q);
+        paint.frameCorner = std::min(std::max(paint.corner - 2 * paint.frame, 0), paint.corner);
+        paint.faceCorner = std::min(std::max(paint.corner - 2 * paint.edge, 0), paint.corner);
+    }
+    paint.rounded = part.shape == 2;
+    paint.textInset = part.iconLayout ? 0 : part.frameWidth + cw * part.iconCode / 100 + part.edgeWidth;
+    return paint;
+}
+
+// The shadow, frame and face of a cell whose canvas box is box and face
+// rectangle face (moved by the press).
+void FillCellFace(const CellGrid& part, const CellPaint& paint, bool pressed, const CellColours& c, const RECT& box,
+                  const RECT& face, int mode) {
+    HDC canvas = paint.canvas;
+    const int d = part.shadowDepth;
+    const RECT shadowRect{box.left + d, box.top + d, box.right, box.bottom};
+    if (paint.pixels) {
+        if (d > 0) FillRectColour(paint.memory, shadowRect, 0, paint.shadow);
+        DrawFrameLines(paint.memory, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
+        FillRectColour(paint.memory, face, part.frameWidth, c.face);
+        return;
+    }
+    if (part.shape == 0) {
+        if (d > 0) FillRectColour(canvas, shadowRect, 0, paint.shadow);
+        DrawFrameLines(canvas, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
+        FillRectColour(canvas, face, part.frameWidth, c.face);
+        return;
+    }
+    const bool rounded = paint.rounded;
+    const int r = paint.frame, s = paint.edge, p = paint.corner, dFrame = paint.frameCorner, dFace = paint.faceCorner;
+    const RECT f{face.left, face.top, face.right + 1, face.bottom + 1};
+    if (d > 0)
+        FillRoundShape(canvas, rounded, shadowRect.left, shadowRect.top, shadowRect.right + 1, shadowRect.bottom + 1,
+                       p, paint.shadow);
+    FillRoundShape(canvas, rounded, f.left, f.top, f.right, f.bottom, p, c.frame);
+    if (part.edgeWidth == 0) {
+        FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.face);
+    } else {
+        FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.topLeft);
+        if (!pressed) {
+            FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame, c.bottomRight);
+            FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - s, f.bottom - s, dFace, c.face);
+        } else {
+            FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame, c.face);
+        }
+    }
+}
+
 }  // namespace
 
 void ForgetIconPicture(void* icon) {
@@ -366,34 +434,15 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
     HDC dc = static_cast<HDC>(dcv);
     HDC canvas = ScratchCanvasDc();
     if (!dc || !canvas || cw <= 0 || ch <= 0) return;
-    const COLORREF background = part.HostFace();
-    fw::Brush backBrush(background);
-    auto scaled = [](COLORREF c, int shift) { return ((((c >> shift) & 0xFF) * 4000) / 10000) << shift; };
-    const COLORREF shadowColour = scaled(background, 0) | scaled(background, 8) | scaled(background, 16);
+    const CellPaint paint = PrepareCellPaint(part, canvas, cw, ch);
+    fw::Brush backBrush(paint.background);
     const COLORREF grayText = GetSystemButtonColours().grayText;
-
-    const int r = part.frameWidth, s = part.frameWidth + part.edgeWidth;
-    int p = 0, dFrame = 0, dFace = 0;
-    if (part.shape == 2) {
-        const int percent = std::min(std::max(part.cornerPercent, 1), 100);
-        const int q = std::min(cw, ch);
-        p = std::min(std::max(q * percent / 100, 0), q);
-        dFrame = std::min(std::max(p - 2 * r, 0), p);
-        dFace = std::min(std::max(p - 2 * s, 0), p);
-    }
-    const int textInset = part.iconLayout ? 0 : part.frameWidth + cw * part.iconCode / 100 + part.edgeWidth;
     const int d = part.shadowDepth;
-    const bool rounded = part.shape == 2;
     const int copyW = std::min(cw, kCanvasWidth - 8), copyH = std::min(ch, kCanvasHeight - 8);
     // Every cell has the size of cell 1, so every caption rectangle has the
     // same height and one font serves the whole paint.
     const int textHeight = part.iconLayout ? part.layoutInUse.textRect.Height() : ch - d;
     FontScope font(canvas, textHeight, part.sizeStep, part.bold);
-    // A square cell's fills and edges (all but the widest edges) are
-    // written into the canvas's memory: through the dc each costs more than
-    // its pixels. The round outlines are regions and stay with the dc.
-    std::uint32_t* const pixels = part.shape == 0 ? ScratchCanvasPixels() : nullptr;
-    const PixelCanvas memory{pixels, kCanvasWidth, kCanvasHeight};
 
     for (int i = 1; i <= part.count; ++i) {
         GridCell& cell = part.Cell(i);
@@ -416,48 +465,21 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
         // patterned brushes line up with the window.
         const int ox = ((cell.rect.left % 8) + 8) % 8, oy = ((cell.rect.top % 8) + 8) % 8;
         RECT work{0, 0, cw + 10, ch + 10};
-        if (pixels) {
+        if (paint.pixels) {
             GdiFlush();   // the last cell's copy has read the canvas
-            FillRectColour(memory, work, 0, background);
+            FillRectColour(paint.memory, work, 0, paint.background);
         } else {
             FillRect(canvas, &work, backBrush);
         }
         const RECT box{ox, oy, ox + cw, oy + ch};
-        RECT shadowRect{box.left + d, box.top + d, box.right, box.bottom};
         RECT face{box.left, box.top, box.right - d, box.bottom - d};
         if (d > 0 && cell.pressed) OffsetRect(&face, c.pressOffset, c.pressOffset);
 
-        if (pixels) {
-            if (d > 0) FillRectColour(memory, shadowRect, 0, shadowColour);
-            DrawFrameLines(memory, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
-            FillRectColour(memory, face, part.frameWidth, c.face);
-        } else if (part.shape == 0) {
-            if (d > 0) FillRectColour(canvas, shadowRect, 0, shadowColour);
-            DrawFrameLines(canvas, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
-            FillRectColour(canvas, face, part.frameWidth, c.face);
-        } else {
-            const RECT f{face.left, face.top, face.right + 1, face.bottom + 1};
-            if (d > 0)
-                FillRoundShape(canvas, rounded, shadowRect.left, shadowRect.top, shadowRect.right + 1,
-                               shadowRect.bottom + 1, p, shadowColour);
-            FillRoundShape(canvas, rounded, f.left, f.top, f.right, f.bottom, p, c.frame);
-            if (part.edgeWidth == 0) {
-                FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.face);
-            } else {
-                FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.topLeft);
-                if (!cell.pressed) {
-                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame,
-                                   c.bottomRight);
-                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - s, f.bottom - s, dFace, c.face);
-                } else {
-                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame, c.face);
-                }
-            }
-        }
-
+        FillCellFace(part, paint, cell.pressed, c, box, face, mode);
         if (part.iconLayout) {
             DrawIconAndText(canvas, part, part.layoutInUse, caption, static_cast<HICON>(iconHandle), face,
-                            c.pressOffset, p, cell.pressed, c.face, c.text, font.height, pixels ? &memory : nullptr);
+                            c.pressOffset, paint.corner, cell.pressed, c.face, c.text, font.height,
+                            paint.pixels ? &paint.memory : nullptr);
         } else {
             RECT t = face;
             if (part.shape == 1) {
@@ -465,12 +487,12 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
                 t.left += cut;
                 t.right -= cut;
             }
-            DrawTextShadowed(canvas, caption, t, part.textFormat, textInset, c.pressOffset, c.text, 0xFFFFFF,
-                             font.height, part.textShadow);
+            DrawTextShadowed(canvas, caption, t, part.textFormat, paint.textInset, c.pressOffset, c.text,
+                             0xFFFFFF, font.height, part.textShadow);
         }
-        if (pixels) {
+        if (paint.pixels) {
             GdiFlush();   // the caption went through the dc
-            if (!Draw3DEdge(memory, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight))
+            if (!Draw3DEdge(paint.memory, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight))
                 Draw3DEdge(canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);
         } else if (part.shape == 0) {
             Draw3DEdge(canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);

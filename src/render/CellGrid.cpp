@@ -6,6 +6,7 @@
 #include "render/RenderServices.h"
 #include "util/Icons.h"
 #include "util/Mbcs.h"
+#include "util/Numbers.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,15 +19,6 @@ void DestroyCellIcon(void* icon) {
     if (!icon || icon == reinterpret_cast<void*>(1)) return;
     ForgetIconPicture(icon);
     DestroyIconHandle(icon);
-}
-
-// clamp that never yields a value outside [lo, hi] nor an inverted range:
-// with hi below lo the lower limit wins.
-int Clamp(long long v, long long lo, long long hi) {
-    if (hi < lo) hi = lo;
-    if (v < lo) v = lo;
-    if (v > hi) v = hi;
-    return static_cast<int>(v);
 }
 
 }  // namespace
@@ -48,20 +40,6 @@ std::vector<std::string> SplitTerminated(const std::string& text, char sep) {
         }
     }
     return out;
-}
-
-int ParseIntSaturated(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long long v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        v = v * 10 + (text[i] - '0');
-        if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) v = -v;
-    return Clamp(v, INT_MIN, INT_MAX);
 }
 
 void ShadeColour(unsigned long colour, int steps, unsigned long& highlight, unsigned long& shadow) {
@@ -126,11 +104,7 @@ GridCell& GridCell::operator=(GridCell&& o) noexcept {
     tag1 = std::move(o.tag1);
     tag2 = std::move(o.tag2);
     spare = o.spare;
-    frameColour = o.frameColour; faceColour = o.faceColour; textColour = o.textColour;
-    pressedFaceColour = o.pressedFaceColour; pressedTextColour = o.pressedTextColour;
-    topLeftColour = o.topLeftColour; bottomRightColour = o.bottomRightColour;
-    pressedTopLeftColour = o.pressedTopLeftColour; pressedBottomRightColour = o.pressedBottomRightColour;
-    tenthColour = o.tenthColour;
+    CopyColours(o);
     return *this;
 }
 
@@ -145,6 +119,10 @@ void GridCell::CopyFrom(const GridCell& o) {
     caption = o.caption; tag1 = o.tag1; tag2 = o.tag2;
     SetIcon(o.HasIcon() ? CopyIconHandle(o.icon) : nullptr);
     spare = o.spare;
+    CopyColours(o);
+}
+
+void GridCell::CopyColours(const GridCell& o) {
     frameColour = o.frameColour; faceColour = o.faceColour; textColour = o.textColour;
     pressedFaceColour = o.pressedFaceColour; pressedTextColour = o.pressedTextColour;
     topLeftColour = o.topLeftColour; bottomRightColour = o.bottomRightColour;
@@ -189,7 +167,7 @@ bool CellGrid::Configure(PartHost* hostIn, void* windowIn, int hostValueIn, int 
     std::vector<std::string> v = SplitTerminated(layout, ',');
     if (v.size() != 8) return false;
     int n[8];
-    for (int i = 0; i < 8; ++i) n[i] = ParseIntSaturated(v[static_cast<size_t>(i)]);
+    for (int i = 0; i < 8; ++i) n[i] = ParseInt(v[static_cast<size_t>(i)], Blanks::SpacesAndTabs);
     GridGeometry g;
     if (!ComputeGrid(ScreenArea.width, ScreenArea.height, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], g))
         return false;
@@ -208,7 +186,7 @@ bool CellGrid::Configure(PartHost* hostIn, void* windowIn, int hostValueIn, int 
     std::vector<std::string> o = SplitTerminated(s.options, ',');
     const int maxBorder = g.maxBorder;
     for (size_t i = 0; i < o.size() && i < 11; ++i) {
-        int x = ParseIntSaturated(o[i]);
+        int x = ParseInt(o[i], Blanks::SpacesAndTabs);
         switch (i) {
         case 0: shown = x > 0; break;
         case 1: enabled = x > 0; break;
@@ -271,12 +249,12 @@ void CellGrid::ApplyColourSpec(const std::string& spec) {
     std::vector<std::string> setOf = SplitTerminated(pieces[0], ':');
     const int sets = static_cast<int>(pieces.size()) - 1;
     for (int i = 1; i <= count; ++i) {
-        int set = static_cast<size_t>(i - 1) < setOf.size() ? ParseIntSaturated(setOf[static_cast<size_t>(i - 1)]) : 0;
+        int set = static_cast<size_t>(i - 1) < setOf.size() ? ParseInt(setOf[static_cast<size_t>(i - 1)], Blanks::SpacesAndTabs) : 0;
         if (set < 0 || set >= sets) continue;
         std::vector<std::string> c = SplitTerminated(pieces[static_cast<size_t>(set + 1)], ':');
         unsigned long v[10] = {0, 0xFFFFFF, 0, 0xFFFFFF, 0, 0, 0, 0, 0, 0};
         for (size_t k = 0; k < c.size() && k < 10; ++k)
-            v[k] = static_cast<unsigned long>(Clamp(ParseIntSaturated(c[k]), 0, 0xFFFFFF));
+            v[k] = static_cast<unsigned long>(Clamp(ParseInt(c[k], Blanks::SpacesAndTabs), 0, 0xFFFFFF));
         GridCell& cell = Cell(i);
         cell.frameColour = v[0];
         cell.faceColour = v[1];

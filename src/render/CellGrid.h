@@ -79,6 +79,9 @@ struct GridCell {
     // all ten colours; the rectangle stays.
     void CopyFrom(const GridCell& other);
     void SetIcon(void* newIcon);  // takes ownership, destroys the old one
+
+private:
+    void CopyColours(const GridCell& other);
 };
 
 // The configuration strings of a part. In each, every value is followed by
@@ -230,5 +233,3 @@ private:
 // sep; text after the last separator is dropped. Steps over double-byte
 // characters, so a trail byte never counts as a separator.
 std::vector<std::string> SplitTerminated(const std::string& text, char sep);
-// atoi that saturates instead of overflowing; leading blanks and tabs skipped.
-int ParseIntSaturated(const std::string& text);

@@ -3,14 +3,13 @@
 #include "render/ButtonPainter.h"
 #include "render/PartHost.h"
 #include "render/RenderServices.h"
-
-#include <algorithm>
+#include "util/Numbers.h"
 
 bool CornerHandle::ConfigureExtra(const PartStrings& strings) {
     if (count != 1) return false;
     std::vector<std::string> v = SplitTerminated(strings.extra, ',');
-    dragAllowed = v.size() >= 1 && std::min(std::max(ParseIntSaturated(v[0]), 0), 1) == 1;
-    margin = v.size() >= 2 ? std::min(std::max(ParseIntSaturated(v[1]), 0), 20) : 5;
+    dragAllowed = v.size() >= 1 && ClampInt(ParseInt(v[0], Blanks::SpacesAndTabs), 0, 1) == 1;
+    margin = v.size() >= 2 ? ClampInt(ParseInt(v[1], Blanks::SpacesAndTabs), 0, 20) : 5;
     enabled = dragAllowed;
     return true;
 }

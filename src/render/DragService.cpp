@@ -3,6 +3,7 @@
 #include "render/DragService.h"
 
 #include "util/Globals.h"
+#include "util/Numbers.h"
 #include "framework/Gdi.h"
 #include "render/Drawing.h"
 
@@ -13,11 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-int Clamp(long long v, long long lo, long long hi) {
-    if (hi < lo) hi = lo;
-    return static_cast<int>(std::min(std::max(v, lo), hi));
-}
 
 // The one drag tracker of the program.
 struct Tracker {
@@ -95,13 +91,10 @@ void InvertOutline(HDC screen, const RECT& r, int thickness) {
 // Keeps the outline on screen and replaces it as it moves.
 class Outline {
 public:
-    explicit Outline(int thickness) : dc_(GetDCEx(nullptr, nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE)),
-                                      thickness_(thickness) {}
-    ~Outline() {
-        Hide();
-        if (dc_) ReleaseDC(nullptr, dc_);
-    }
-    bool Ok() const { return dc_ != nullptr; }
+    explicit Outline(int thickness)
+        : dc_(nullptr, nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE), thickness_(thickness) {}
+    ~Outline() { Hide(); }
+    bool Ok() const { return dc_.Get() != nullptr; }
     void Show(const RECT& r) {
         if (shown_ && EqualRect(&r, &rect_)) return;
         Hide();
@@ -110,12 +103,12 @@ public:
         shown_ = true;
     }
     void Hide() {
-        if (shown_ && dc_) InvertOutline(dc_, rect_, thickness_);
+        if (shown_ && dc_.Get()) InvertOutline(dc_, rect_, thickness_);
         shown_ = false;
     }
 
 private:
-    HDC dc_;
+    fw::ScopedGetDC dc_;
     int thickness_;
     RECT rect_{};
     bool shown_ = false;
@@ -204,35 +197,18 @@ bool DragStarts(int& pending, void* window, int mouseButton, int x, int y) {
 
 void CancelDrag(int& pending) { Disarm(pending); }
 
-bool ImageDrag(void* window, int mouseButton, int x, int y, const DragPicture& picture, long maskColour,
-               void* maskBitmap, DropRecord& drop) {
-    HWND hwnd = static_cast<HWND>(window);
-    if (!hwnd || (mouseButton != kDragLeftButton && mouseButton != kDragRightButton)) return false;
-    RECT item = tracker.item;
-    int width = 32, height = 32;
-    RECT pictureRect{x - 16, y - 16, x + 16, y + 16};
-    if (picture.kind == DragPicture::Rectangle) {
-        width = picture.width;
-        height = picture.height;
-        pictureRect = RECT{x - width / 2, y - height / 2, x - width / 2 + width, y - height / 2 + height};
-    } else if (picture.kind == DragPicture::Snapshot) {
-        // The item as far as it is on the usable screen area.
-        RECT s = item;
-        MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&s), 2);
-        RECT area{ScreenArea.rect.left, ScreenArea.rect.top, ScreenArea.rect.right, ScreenArea.rect.bottom};
-        IntersectRect(&s, &s, &area);
-        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&s), 2);
-        pictureRect = s;
-        width = s.right - s.left;
-        height = s.bottom - s.top;
-    }
-    if (width <= 3 || height <= 3 || width > 1200 || height > 1000) return false;
-    tracker.hotSpot = POINT{x - pictureRect.left, y - pictureRect.top};
+namespace {
 
+// An image list holding the drag picture, width x height (a snapshot of
+// pictureRect of the window, a framed white rectangle, a copy of a bitmap or
+// an icon), masked by colour or bitmap when given; null when it cannot be
+// made.
+HIMAGELIST MakeDragImage(HWND hwnd, const DragPicture& picture, const RECT& pictureRect, int width, int height,
+                         long maskColour, void* maskBitmap) {
     const bool masked = maskColour >= 0 || maskBitmap || picture.kind == DragPicture::Icon ||
                         picture.kind == DragPicture::Bitmap;
     HIMAGELIST list = ImageList_Create(width, height, ILC_COLOR24 | (masked ? ILC_MASK : 0), 1, 0);
-    if (!list) return false;
+    if (!list) return nullptr;
     int added = -1;
     if (picture.kind == DragPicture::Icon && picture.handle) {
         added = ImageList_AddIcon(list, static_cast<HICON>(picture.handle));
@@ -261,7 +237,43 @@ bool ImageDrag(void* window, int mouseButton, int x, int y, const DragPicture& p
                 added = ImageList_Add(list, bitmap, nullptr);
         }
     }
-    if (added < 0 || !ImageList_BeginDrag(list, 0, tracker.hotSpot.x, tracker.hotSpot.y)) {
+    if (added < 0) {
+        ImageList_Destroy(list);
+        return nullptr;
+    }
+    return list;
+}
+
+}  // namespace
+
+bool ImageDrag(void* window, int mouseButton, int x, int y, const DragPicture& picture, long maskColour,
+               void* maskBitmap, DropRecord& drop) {
+    HWND hwnd = static_cast<HWND>(window);
+    if (!hwnd || (mouseButton != kDragLeftButton && mouseButton != kDragRightButton)) return false;
+    RECT item = tracker.item;
+    int width = 32, height = 32;
+    RECT pictureRect{x - 16, y - 16, x + 16, y + 16};
+    if (picture.kind == DragPicture::Rectangle) {
+        width = picture.width;
+        height = picture.height;
+        pictureRect = RECT{x - width / 2, y - height / 2, x - width / 2 + width, y - height / 2 + height};
+    } else if (picture.kind == DragPicture::Snapshot) {
+        // The item as far as it is on the usable screen area.
+        RECT s = item;
+        MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&s), 2);
+        RECT area{ScreenArea.rect.left, ScreenArea.rect.top, ScreenArea.rect.right, ScreenArea.rect.bottom};
+        IntersectRect(&s, &s, &area);
+        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&s), 2);
+        pictureRect = s;
+        width = s.right - s.left;
+        height = s.bottom - s.top;
+    }
+    if (width <= 3 || height <= 3 || width > 1200 || height > 1000) return false;
+    tracker.hotSpot = POINT{x - pictureRect.left, y - pictureRect.top};
+
+    HIMAGELIST list = MakeDragImage(hwnd, picture, pictureRect, width, height, maskColour, maskBitmap);
+    if (!list) return false;
+    if (!ImageList_BeginDrag(list, 0, tracker.hotSpot.x, tracker.hotSpot.y)) {
         ImageList_Destroy(list);
         return false;
     }
@@ -275,7 +287,7 @@ bool ImageDrag(void* window, int mouseButton, int x, int y, const DragPicture& p
         POINT p = ClientPointOf(hwnd, msg);
         ClientToScreen(hwnd, &p);
         if (tracker.hasLimit) {
-            POINT c{Clamp(p.x, limit.left, limit.right - 1), Clamp(p.y, limit.top, limit.bottom - 1)};
+            POINT c{ClampInt(p.x, limit.left, limit.right - 1), ClampInt(p.y, limit.top, limit.bottom - 1)};
             if (c.x != p.x || c.y != p.y) SetCursorPos(c.x, c.y);
             p = c;
         }

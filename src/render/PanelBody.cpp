@@ -3,6 +3,7 @@
 #include "render/PanelBody.h"
 
 #include "util/Globals.h"
+#include "util/Numbers.h"
 #include "services/PlacementMath.h"
 #include "buttons/ButtonList.h"
 #include "framework/Gdi.h"
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace {
-
-int Clamp(long long v, long long lo, long long hi) {
-    if (hi < lo) hi = lo;
-    return static_cast<int>(std::min(std::max(v, lo), hi));
-}
 
 HWND Hwnd(void* w) { return static_cast<HWND>(w); }
 
@@ -199,8 +195,16 @@ bool PanelBody::ApplyDesign(void* window, const std::string& text) {
         return false;
     }
     if (d.titleBarHidden == layout.titleBarShown) SetTitleBarShown(window, !d.titleBarHidden, true);
-    return ChangeLook(window, d.buttonHeight, d.shape, d.buttonType, d.cornerPercent, d.buttonFrame, d.spacing,
-                      d.panelForm, d.stretch);
+    DesignFields change;
+    change.buttonHeight = d.buttonHeight;
+    change.shape = d.shape;
+    change.buttonType = d.buttonType;
+    change.cornerPercent = d.cornerPercent;
+    change.buttonFrame = d.buttonFrame;
+    change.spacing = d.spacing;
+    change.panelForm = d.panelForm;
+    change.stretch = d.stretch;
+    return ChangeLook(window, change);
 }
 
 // --- layout ---------------------------------------------------------------------
@@ -347,16 +351,16 @@ bool PanelBody::RelayoutCurrent(void* window) {
     return ApplyLayout(window, windowRect, m, true);
 }
 
-bool PanelBody::ChangeLook(void* window, int height, int sh, int type, int cp, int frame, int sp, int form, int st) {
-    if (height < 0) height = layout.buttonHeight;
-    if (type >= 0 && type != layout.buttonType) height = PanelLayout::HeightForType(height, layout.buttonType, type);
-    if (sh < 0) sh = layout.shape;
-    if (type < 0) type = layout.buttonType;
-    if (cp < 0) cp = layout.cornerPercent;
-    if (frame < 0) frame = layout.buttonFrame;
-    if (sp < 0) sp = layout.spacing;
-    if (form < 0) form = layout.panelForm;
-    if (st < 0) st = layout.stretch;
+bool PanelBody::ChangeLook(void* window, const DesignFields& change) {
+    int height = change.buttonHeight.value_or(layout.buttonHeight);
+    const int type = change.buttonType.value_or(layout.buttonType);
+    if (type != layout.buttonType) height = PanelLayout::HeightForType(height, layout.buttonType, type);
+    const int sh = change.shape.value_or(layout.shape);
+    const int cp = change.cornerPercent.value_or(layout.cornerPercent);
+    const int frame = change.buttonFrame.value_or(layout.buttonFrame);
+    const int sp = change.spacing.value_or(layout.spacing);
+    const int form = change.panelForm.value_or(layout.panelForm);
+    const int st = change.stretch.value_or(layout.stretch);
     if (height == layout.buttonHeight && sh == layout.shape && type == layout.buttonType && cp == layout.cornerPercent &&
         frame == layout.buttonFrame && sp == layout.spacing && form == layout.panelForm && st == layout.stretch)
         return true;
@@ -459,61 +463,14 @@ bool PanelBody::ButtonCountChanged(void* window, int newCount, int first) {
             // Only the cells whose content or place changed are repainted;
             // the rest of the window keeps its pixels.
             const bool moved = windowRect != oldWindow;
-            // A window that is resized may lose its pixels (it does under
-            // Wine): what it showed is kept and put back after the move.
             RECT before;
             GetClientRect(hwnd, &before);
-            fw::MemDC snapshot;
-            fw::Bitmap picture;
-            if (moved) {
-                fw::ScopedGetDC dc(hwnd);
-                if (dc && snapshot.Create(dc) && picture.CreateCompatible(dc, before.right, before.bottom)) {
-                    fw::SelectGuard keep(snapshot, picture);
-                    BitBlt(snapshot, 0, 0, before.right, before.bottom, dc, 0, 0, SRCCOPY);
-                } else {
-                    picture.Reset();
-                }
-                SetWindowPos(hwnd, nullptr, windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height(),
-                             SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-            }
-            // What is still waiting to be painted (the place of a message box
-            // that has just closed, say) stays invalid: the snapshot may hold
-            // no more than what that box left behind.
-            if (moved) {
-                fw::ScopedGetDC dc(hwnd);
-                if (picture && dc) {
-                    fw::SelectGuard keep(snapshot, picture);
-                    BitBlt(dc, 0, 0, before.right, before.bottom, snapshot, 0, 0, SRCCOPY);
-                }
-                // The restored pixels stand in until the whole window is
-                // painted again: once resized, what Wine keeps of a window is
-                // not to be trusted, and a full paint costs a few milliseconds.
-                InvalidateRect(hwnd, nullptr, FALSE);
-            }
+            if (moved) MoveKeepingPixels(window, before.right, before.bottom);
             for (int i = 1; i <= count; ++i) {
                 const bool placeChanged = i > oldCells || Cell(i).rect != oldRects[static_cast<size_t>(i)];
                 if (i >= first || placeChanged || i >= layout.cellCount) InvalidateWindowArea(window, Cell(i).rect, true);
             }
-            if (moved) {
-                RECT client;
-                GetClientRect(hwnd, &client);
-                const int right = bounds.right, bottom = bounds.bottom;
-                RECT strips[2] = {{right, 0, client.right, client.bottom}, {0, bottom, client.right, client.bottom}};
-                for (const RECT& s : strips) InvalidateRect(hwnd, &s, TRUE);
-                // What the window gained was never painted.
-                RECT gained[2] = {{before.right, 0, client.right, client.bottom},
-                                  {0, before.bottom, client.right, client.bottom}};
-                for (const RECT& g : gained)
-                    if (g.right > g.left && g.bottom > g.top) InvalidateRect(hwnd, &g, TRUE);
-                // The outer frame line and the margin's edge run around the
-                // whole client area and were drawn for the old size.
-                RECT top{0, 0, client.right, layout.margin + 2}, left{0, 0, layout.margin + 2, client.bottom};
-                InvalidateRect(hwnd, &top, TRUE);
-                InvalidateRect(hwnd, &left, TRUE);
-                if (oldWindow.Width() != windowRect.Width())
-                    if (TitleBar* t = TitleBarPart()) InvalidateWindowArea(window, t->bounds, false);
-                if (CornerHandle* h = CornerHandlePart()) InvalidateWindowArea(window, h->bounds, true);
-            }
+            if (moved) InvalidateResizedEdges(window, before.right, before.bottom, oldWindow);
         }
     } else {
         LayoutFromRect(window, nullptr, layout.cellCount, true);
@@ -521,6 +478,64 @@ bool PanelBody::ButtonCountChanged(void* window, int newCount, int first) {
     if (hwnd && IsWindow(hwnd)) SetActiveWindow(hwnd);
     if (onButtonsChanged) onButtonsChanged();
     return true;
+}
+
+// A window that is resized may lose its pixels (it does under Wine): what
+// it showed is kept and put back after the move to windowRect.
+void PanelBody::MoveKeepingPixels(void* window, int width, int height) {
+    HWND hwnd = Hwnd(window);
+    const RECT before{0, 0, width, height};
+    fw::MemDC snapshot;
+    fw::Bitmap picture;
+    {
+        fw::ScopedGetDC dc(hwnd);
+        if (dc && snapshot.Create(dc) && picture.CreateCompatible(dc, before.right, before.bottom)) {
+            fw::SelectGuard keep(snapshot, picture);
+            BitBlt(snapshot, 0, 0, before.right, before.bottom, dc, 0, 0, SRCCOPY);
+        } else {
+            picture.Reset();
+        }
+        SetWindowPos(hwnd, nullptr, windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    }
+    // What is still waiting to be painted (the place of a message box
+    // that has just closed, say) stays invalid: the snapshot may hold
+    // no more than what that box left behind.
+    fw::ScopedGetDC dc(hwnd);
+    if (picture && dc) {
+        fw::SelectGuard keep(snapshot, picture);
+        BitBlt(dc, 0, 0, before.right, before.bottom, snapshot, 0, 0, SRCCOPY);
+    }
+    // The restored pixels stand in until the whole window is
+    // painted again: once resized, what Wine keeps of a window is
+    // not to be trusted, and a full paint costs a few milliseconds.
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// After a move that changed the size: the strips beside and below the
+// buttons, what the window gained (never painted), the frame and margin
+// lines drawn for the old size, the title bar when the width changed and
+// the corner handle.
+void PanelBody::InvalidateResizedEdges(void* window, int width, int height, const PixelRect& oldWindow) {
+    HWND hwnd = Hwnd(window);
+    const RECT before{0, 0, width, height};
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const int right = bounds.right, bottom = bounds.bottom;
+    RECT strips[2] = {{right, 0, client.right, client.bottom}, {0, bottom, client.right, client.bottom}};
+    for (const RECT& s : strips) InvalidateRect(hwnd, &s, TRUE);
+    RECT gained[2] = {{before.right, 0, client.right, client.bottom},
+                      {0, before.bottom, client.right, client.bottom}};
+    for (const RECT& g : gained)
+        if (g.right > g.left && g.bottom > g.top) InvalidateRect(hwnd, &g, TRUE);
+    // The outer frame line and the margin's edge run around the whole
+    // client area.
+    RECT top{0, 0, client.right, layout.margin + 2}, left{0, 0, layout.margin + 2, client.bottom};
+    InvalidateRect(hwnd, &top, TRUE);
+    InvalidateRect(hwnd, &left, TRUE);
+    if (oldWindow.Width() != windowRect.Width())
+        if (TitleBar* t = TitleBarPart()) InvalidateWindowArea(window, t->bounds, false);
+    if (CornerHandle* h = CornerHandlePart()) InvalidateWindowArea(window, h->bounds, true);
 }
 
 bool PanelBody::InsertButtons(void* window, ButtonList& list, const ButtonPoint* point, int& last) {

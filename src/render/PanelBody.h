@@ -24,8 +24,10 @@
 #include "render/ButtonGroup.h"
 #include "design/PanelDesign.h"
 #include "render/PanelLayout.h"
+#include "util/Messages.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,11 @@ class CornerHandle;
 class PartHost;
 class TitleBar;
 
-constexpr unsigned kMsgPanelLookChanged = 0x482;   // to the frame
+// Fields of a panel's look to change (the design line's fields of the same
+// names); a field not given keeps its value.
+struct DesignFields {
+    std::optional<int> buttonHeight, shape, buttonType, cornerPercent, buttonFrame, spacing, panelForm, stretch;
+};
 
 class PanelBody : public ButtonGroup {
 public:
@@ -76,9 +82,8 @@ public:
     // The stored grid holds fewer cells than the buttons: it grows to count
     // cells in the rectangle's shape, the buttons keep the design's height.
     bool GrowGrid(void* window, const PixelRect& rect, int count);
-    // Negative values keep the current ones. A new type converts the height.
-    bool ChangeLook(void* window, int height, int shape, int type, int cornerPercent, int buttonFrame,
-                    int spacing, int form, int stretch);
+    // Fields not given keep their values. A new type converts the height.
+    bool ChangeLook(void* window, const DesignFields& change);
     void SetTitleBarShown(void* window, bool shown, bool resize);
     void ToggleTitleBar(void* window) { SetTitleBarShown(window, !layout.titleBarShown, true); }
     void TogglePanelFrame(void* window);
@@ -131,6 +136,10 @@ private:
     void PlaceCornerHandle();
     void ApplyCellColours();
     PixelRect CurrentWindowRect(void* window) const;
+    // Steps of ButtonCountChanged; the client area measured width x height
+    // before the move.
+    void MoveKeepingPixels(void* window, int width, int height);
+    void InvalidateResizedEdges(void* window, int width, int height, const PixelRect& oldWindow);
 
     std::vector<void*> paintedIcons_;   // the icon each cell showed last
 };

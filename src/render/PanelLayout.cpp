@@ -1,16 +1,12 @@
 #include "render/PanelLayout.h"
 
 #include "util/Globals.h"
+#include "util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-int Clamp(long long v, long long lo, long long hi) {
-    if (hi < lo) hi = lo;
-    return static_cast<int>(std::min(std::max(v, lo), hi));
-}
 
 bool TextLike(int type) { return type == 0 || type == 2; }
 

@@ -20,20 +20,16 @@
 //   kMsgTitleCellClicked (0x465)  wParam title-bar cell 2..12
 //   kMsgWindowDragged (0x466) wParam 100 resized / 101 moved, lParam a
 //       const PixelRect* in screen coordinates, valid until the next drag
-// A title-bar close cell posts UM_CLOSE_PANEL to the window's owner (the
-// frame) with lParam the window.
+// A title-bar close cell posts kMsgClosePanel to the window's owner (the
+// frame) with lParam the window. The messages are in util/Messages.h.
 //
 // Portable: windows and device contexts are opaque handles, and the system
 // calls go through RenderServices.h.
 #include "render/CellGrid.h"
 #include "render/PixelRect.h"
+#include "util/Messages.h"
 
 #include <vector>
-
-constexpr unsigned kMsgCellReleased = 0x464;
-constexpr unsigned kMsgTitleCellClicked = 0x465;
-constexpr unsigned kMsgWindowDragged = 0x466;
-constexpr unsigned kMsgClosePanel = 0x48D;   // UM_CLOSE_PANEL, to the frame
 
 constexpr int kDragMove = 0;
 constexpr int kDragResize = 1;

@@ -18,28 +18,34 @@ void UpdateWindowNow(void* window) {
     if (window) UpdateWindow(static_cast<HWND>(window));
 }
 
-void RepaintPartNow(CellGrid& part, void* window, int index) {
+namespace {
+
+// Paints the parts (the cell at index, or all cells for an index no cell
+// has) into the window's device context. Under Wine a window's device
+// context costs about as much as painting a title bar: one serves all parts.
+void PaintPartsNow(void* window, CellGrid* const* parts, int count, int index) {
     HWND hwnd = static_cast<HWND>(window);
     if (!hwnd || !IsWindow(hwnd)) return;
     fw::ScopedGetDC dc(hwnd);
     if (!dc) return;
     RECT client;
     GetClientRect(hwnd, &client);
-    PaintPart(part, dc.Get(), part.ValidIndex(index) ? index : kAllCells, part.ValidIndex(index),
-              ToPixelRect(client));
+    for (int p = 0; p < count; ++p) {
+        if (!parts[p]) continue;
+        const bool one = parts[p]->ValidIndex(index);
+        PaintPart(*parts[p], dc.Get(), one ? index : kAllCells, one, ToPixelRect(client));
+    }
+}
+
+}  // namespace
+
+void RepaintPartNow(CellGrid& part, void* window, int index) {
+    CellGrid* const parts[] = {&part};
+    PaintPartsNow(window, parts, 1, index);
 }
 
 void RepaintPartsNow(void* window, CellGrid* const* parts, int count) {
-    HWND hwnd = static_cast<HWND>(window);
-    if (!hwnd || !IsWindow(hwnd)) return;
-    // Under Wine a window's device context costs about as much as painting
-    // a title bar: one serves all the parts.
-    fw::ScopedGetDC dc(hwnd);
-    if (!dc) return;
-    RECT client;
-    GetClientRect(hwnd, &client);
-    for (int p = 0; p < count; ++p)
-        if (parts[p]) PaintPart(*parts[p], dc.Get(), kAllCells, false, ToPixelRect(client));
+    PaintPartsNow(window, parts, count, 0);
 }
 
 bool PaintPending(void* window) {

@@ -26,16 +26,9 @@ struct Canvas {
         // format whose memory the painter may write itself (icons are
         // blended there: the system's blend costs more than the pixels).
         if (screen && GetDeviceCaps(screen, BITSPIXEL) == 32 && GetDeviceCaps(screen, PLANES) == 1) {
-            BITMAPINFO bi = {};
-            bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-            bi.bmiHeader.biWidth = kCanvasWidth;
-            bi.bmiHeader.biHeight = -kCanvasHeight;   // top-down: row 0 first
-            bi.bmiHeader.biPlanes = 1;
-            bi.bmiHeader.biBitCount = 32;
-            bi.bmiHeader.biCompression = BI_RGB;
             void* bits = nullptr;
-            bitmap.Reset(CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-            pixels = bitmap ? static_cast<std::uint32_t*>(bits) : nullptr;
+            bitmap.CreateSection32(screen, kCanvasWidth, kCanvasHeight, &bits);
+            pixels = static_cast<std::uint32_t*>(bits);
         }
         if (!bitmap && !bitmap.CreateCompatible(screen, kCanvasWidth, kCanvasHeight)) {
             Destroy();

@@ -3,6 +3,7 @@
 #include "render/TitleBar.h"
 
 #include "util/Globals.h"
+#include "util/Numbers.h"
 #include "fonts/FontChoice.h"
 #include "framework/Gdi.h"
 #include "render/Drawing.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), std::max(lo, hi)); }
 
 const char* const kGlyphs[13] = {"", "", "Ｎ", "Ｓ", "Ｆ", "Ｃ", "Ｐ", "Ｔ", "Ｅ", "？", "▼", "▲", "×"};
 

@@ -49,12 +49,7 @@ void WindowShape::SetStyle(int shape, int sizeKind, int frameWidth, int relief, 
 
 bool WindowShape::Rebuild(HWND window, int w, int h) {
     if (window) SetWindowRgn(window, nullptr, FALSE);
-    windowRegion_.Reset();
-    outer_.Reset();
-    inner_.Reset();
-    topLeftBand_.Reset();
-    bottomRightBand_.Reset();
-    built_ = false;
+    DropRegions();
     w = std::max(w, 10);
     h = std::max(h, 10);
     windowRegion_.Reset(CreateShapeRegion(shape_, sizeKind_, cornerDivisor, w, h));
@@ -88,12 +83,8 @@ void WindowShape::Apply(HWND window) {
     }
     if (window) {
         // The window owns the region it is given; ours stays for painting.
-        HRGN copy = CreateRectRgn(0, 0, 0, 0);
-        if (copy && CombineRgn(copy, windowRegion_, nullptr, RGN_COPY) != ERROR) {
-            if (!SetWindowRgn(window, copy, FALSE)) DeleteObject(copy);
-        } else if (copy) {
-            DeleteObject(copy);
-        }
+        fw::Region copy;
+        if (copy.Combine(windowRegion_, nullptr, RGN_COPY) && SetWindowRgn(window, copy, FALSE)) copy.Release();
     }
 }
 
@@ -130,23 +121,23 @@ void WindowShape::DrawFrameOnly(int type, HWND window, bool minimised, COLORREF 
 
 HRGN WindowShape::CopyOuter(HWND window) {
     if (!EnsureBuilt(window)) return nullptr;
-    HRGN copy = CreateRectRgn(0, 0, 0, 0);
-    if (copy && CombineRgn(copy, outer_, nullptr, RGN_COPY) == ERROR) {
-        DeleteObject(copy);
-        return nullptr;
-    }
-    return copy;
+    fw::Region copy;
+    return copy.Combine(outer_, nullptr, RGN_COPY) ? copy.Release() : nullptr;
 }
 
 void WindowShape::Release(HWND window) {
     if (window && IsWindow(window)) SetWindowRgn(window, nullptr, FALSE);
+    DropRegions();
+    dirty_ = true;
+}
+
+void WindowShape::DropRegions() {
     windowRegion_.Reset();
     outer_.Reset();
     inner_.Reset();
     topLeftBand_.Reset();
     bottomRightBand_.Reset();
     built_ = false;
-    dirty_ = true;
 }
 
 HRGN CreateCellOutlineRegion(const CellGrid& part, int cw, int ch) {

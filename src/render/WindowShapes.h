@@ -50,6 +50,7 @@ public:
 
 private:
     bool EnsureBuilt(HWND window);
+    void DropRegions();
 
     fw::Region windowRegion_;
     fw::Region outer_, inner_, topLeftBand_, bottomRightBand_;

@@ -169,7 +169,9 @@ bool MessageBoxOwner::Create(void* frame)
         return false;
     // The owner only places the boxes near the pointer; moved there it
     // would cover the panels with a square nobody paints.
-    SetWindowRgn(window->Handle(), CreateRectRgn(0, 0, 0, 0), FALSE);
+    fw::Region nothing;
+    if (nothing.CreateRect(0, 0, 0, 0) && SetWindowRgn(window->Handle(), nothing, FALSE))
+        nothing.Release();   // the window owns it now
     ownerWindow = std::move(window);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "services/PlacementMath.h"
 
+#include "util/Numbers.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -8,19 +10,7 @@ namespace {
 
 int ToInt(long long v)
 {
-    if (v < INT_MIN)
-        return INT_MIN;
-    if (v > INT_MAX)
-        return INT_MAX;
-    return (int)v;
-}
-
-// Clamp that cannot go wrong on an inverted range: the lower bound wins.
-long long Clamp(long long v, long long lo, long long hi)
-{
-    if (hi < lo)
-        hi = lo;
-    return v < lo ? lo : v > hi ? hi : v;
+    return ClampInt(v, INT_MIN, INT_MAX);
 }
 
 ScreenRect Make(long long left, long long top, long long width, long long height)

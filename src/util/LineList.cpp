@@ -78,6 +78,19 @@ int FindLine(const LineList& list, const std::string& text, int from, int to, bo
     return 0;
 }
 
+int FindHeaderLine(const LineList& lines, const std::string& header)
+{
+    return FindLine(lines, header, 1, lines.Count(), true);
+}
+
+int FindHeaderLine(const std::vector<std::string>& lines, const std::string& header)
+{
+    for (int i = 1; i < (int)lines.size() && !header.empty(); ++i)
+        if (EqualsNoCase(lines[i], header))
+            return i;
+    return 0;
+}
+
 bool IsSectionEnd(const std::string& line)
 {
     return line.empty() || line[0] == '[';

@@ -61,6 +61,11 @@ bool FolderTakesFiles(const std::string& folder);
 // 1 ... Count(), to becomes Count() when below from or above Count().
 // 0 when none, the list is empty or text is empty.
 int FindLine(const LineList& list, const std::string& text, int from, int to, bool ignoreCase);
+// A section's header line, ASCII letter case ignored: the first line from 1
+// on equal to header (slot 0 of a vector is unused, as in a LineList); 0 when
+// none is or header is empty.
+int FindHeaderLine(const LineList& lines, const std::string& header);
+int FindHeaderLine(const std::vector<std::string>& lines, const std::string& header);
 
 // The line is missing (index outside the list), empty or begins with "[".
 bool IsSectionEnd(const std::string& line);

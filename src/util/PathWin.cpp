@@ -1,5 +1,6 @@
 #include "util/Path.h"
 
+#include "framework/Gdi.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 
@@ -11,7 +12,8 @@ std::string ShortenPath(void* control, const std::string& path)
         return path;
     // The control's own font is deliberately not selected: the path is
     // measured in the font a fresh device context of the control has.
-    HDC dc = GetDC(window);
+    fw::ScopedGetDC scoped(window);
+    HDC dc = scoped.Get();
     if (!dc)
         return path;
     auto measure = [dc](const std::string& text) {
@@ -20,7 +22,5 @@ std::string ShortenPath(void* control, const std::string& path)
         GetTextExtentPoint32W(dc, wide.c_str(), (int)wide.size(), &size);
         return (int)size.cx;
     };
-    std::string shortened = ShortenPathToWidth(path, rect.right - rect.left - 6, measure);
-    ReleaseDC(window, dc);
-    return shortened;
+    return ShortenPathToWidth(path, rect.right - rect.left - 6, measure);
 }

@@ -1,13 +1,13 @@
 // Running and stopping seen from outside: minimise and restore, the close
 // request with its question, the end of the session, a save that fails.
 #include "e2e/Driver.h"
+#include "util/Messages.h"
 
 #include <algorithm>
 
 namespace e2e {
 namespace {
 
-constexpr UINT kClosePanelMessage = 0x48D;
 constexpr int kCmdMinimize = 32790;
 constexpr int kCmdRestore = 33012;
 const std::string kQuitQuestion = "すべてのボタンパネルが消えます。\r\rゼントロバ を終了しますか ？";
@@ -21,7 +21,7 @@ TEST_F(Shutdown, ClosingTheLastPanelAsksFirst)
     ASSERT_TRUE(frame);
 
     // No: everything stays (answered with the mouse, as a user would).
-    PostMessageW(frame, kClosePanelMessage, 0, 0);
+    PostMessageW(frame, kMsgClosePanel, 0, 0);
     MessageBoxSeen box;
     ASSERT_TRUE(WaitForMessageBox(process->Id(), &box));
     EXPECT_EQ(kQuitQuestion, box.text);
@@ -33,7 +33,7 @@ TEST_F(Shutdown, ClosingTheLastPanelAsksFirst)
     EXPECT_FALSE(folder_.Exists("Zentrova.INI"));
 
     // Yes: the program saves and ends.
-    PostMessageW(frame, kClosePanelMessage, 0, 0);
+    PostMessageW(frame, kMsgClosePanel, 0, 0);
     ASSERT_TRUE(WaitForMessageBox(process->Id(), &box));
     ASSERT_TRUE(ChooseButton(box.hwnd, IDYES));
     DWORD code = 1;
@@ -128,7 +128,7 @@ TEST_F(Shutdown, SessionEndWhileABoxIsOpenStillSaves)
     Process* process = nullptr;
     HWND frame = StartAndWaitFrame(&process);
     ASSERT_TRUE(frame);
-    PostMessageW(frame, kClosePanelMessage, 0, 0);
+    PostMessageW(frame, kMsgClosePanel, 0, 0);
     MessageBoxSeen box;
     ASSERT_TRUE(WaitForMessageBox(process->Id(), &box));
 

@@ -5,12 +5,6 @@
 #include "buttons/ButtonRecord.h"
 #include "buttons/ButtonList.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzsupport::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::NextInput();

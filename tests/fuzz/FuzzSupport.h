@@ -100,6 +100,14 @@ inline bool SameLines(const std::vector<std::string>& a, const std::vector<std::
 
 } // namespace fuzzsupport
 
+// Every fuzz target is one file that includes this header: the scratch
+// folder is made before its first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzsupport::SetUp();
+    return 0;
+}
+
 #define FUZZ_CHECK(condition)                                                              \
     do {                                                                                   \
         if (!(condition)) {                                                                \

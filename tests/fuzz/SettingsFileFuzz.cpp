@@ -64,12 +64,6 @@ SettingsWriteInput InputFor(const SettingsReadResult& read, const FrameSettings&
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzsupport::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::NextInput();

@@ -131,8 +131,18 @@ int main(int argc, char** argv) {
             if (type == 3 && o.shape == 1) continue;   // icon above text has no ellipse
             for (int form : forms) {
                 GalleryPanel panel(designs.ValueAt(sample), RECT{40, 40, 40 + (type == 1 || type == 3 ? 260 : 420), 340});
-                panel.body.ChangeLook(panel.hwnd, -1, -1, type, -1, -1, -1, -1, -1);
-                panel.body.ChangeLook(panel.hwnd, heights[type], o.shape, -1, o.corner, 1, 10, form, 10);
+                DesignFields typeOnly;
+                typeOnly.buttonType = type;
+                panel.body.ChangeLook(panel.hwnd, typeOnly);
+                DesignFields look;
+                look.buttonHeight = heights[type];
+                look.shape = o.shape;
+                look.cornerPercent = o.corner;
+                look.buttonFrame = 1;
+                look.spacing = 10;
+                look.panelForm = form;
+                look.stretch = 10;
+                panel.body.ChangeLook(panel.hwnd, look);
                 panel.body.SetState(panel.hwnd, 4, kStatePressed, true, false, false);
                 save(panel, std::wstring(L"type-") + types[type] + L"-" + o.name + L"-" + formNames[form]);
             }

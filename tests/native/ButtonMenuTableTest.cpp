@@ -4,6 +4,7 @@
 
 #include "buttons/ButtonRecord.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -242,6 +243,21 @@ TEST_F(ButtonMenuTable, IconsPerEntry)
     t.CopyIconToButton(button);
     EXPECT_EQ("", button.iconFile);
     EXPECT_EQ(215, button.iconIndex);
+}
+
+TEST_F(ButtonMenuTable, IconNumbersTakeAnyWhiteSpaceBeforeThemAndSaturate)
+{
+    struct Row {
+        const char* text;
+        int iconIndex;
+    } rows[] = {
+        {" \v\t7", 7}, {"+8x", 8}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+    };
+    for (const Row& row : rows) {
+        LoadLines({std::string("最小化,|,,") + row.text + ",1,0,0,"});
+        const MenuEntryTable& t = AppMenuEntryTable();
+        EXPECT_EQ(row.iconIndex, t.EntryAt(t.FindEntry("最小化"))->entryIconIndex) << row.text;
+    }
 }
 
 TEST_F(ButtonMenuTable, PanelFileNamesMustBePlain)

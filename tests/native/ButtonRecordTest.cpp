@@ -1,35 +1,18 @@
 // The button record: its 30-field line written and read, the kinds' rules
 // in Set, icons, colours, copies and the duplicate test.
 #include "ButtonTestSupport.h"
+#include "native/TextSupport.h"
 
 #include "buttons/ButtonRecord.h"
 
+#include <climits>
 #include <memory>
 
 namespace {
 
 class ButtonRecordTest : public ButtonTest {};
 
-bool Lead(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-// The fields of a button line, stepping over double-byte characters.
-std::vector<std::string> Fields(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (Lead((unsigned char)line[i])) {
-            ++i;
-        } else if (line[i] == ',') {
-            fields.push_back(line.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return fields;
-}
+using plaintext::Fields;
 
 // The Notepad example's line with some fields replaced.
 std::string LineWith(std::initializer_list<std::pair<int, std::string>> changes)
@@ -144,6 +127,22 @@ TEST_F(ButtonRecordTest, FieldsAreClampedWhenRead)
     ButtonRecord minimised;
     ASSERT_TRUE(minimised.ReadLineText(LineWith({{4, "6"}}), true));
     EXPECT_EQ(kShowMinimised, minimised.showCommand);
+}
+
+TEST_F(ButtonRecordTest, NumbersTakeAnyWhiteSpaceBeforeThemAndSaturate)
+{
+    struct Row {
+        const char* text;
+        int iconIndex;
+    } rows[] = {
+        {" \t5", 5}, {"\v\f\r\n6", 6}, {"+7x", 7}, {"", 0}, {"-", 0},
+        {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN},
+    };
+    for (const Row& row : rows) {
+        ButtonRecord r;
+        ASSERT_TRUE(r.ReadLineText(LineWith({{6, "D:\\icons\\a.ico"}, {7, row.text}}), true)) << row.text;
+        EXPECT_EQ(row.iconIndex, r.iconIndex) << row.text;
+    }
 }
 
 TEST_F(ButtonRecordTest, FreeColoursFollowTheButtonColoursUnlessKept)

@@ -1,6 +1,6 @@
 #pragma once
-// A scratch program folder for the button tests: drive C: is a temporary
-// host folder, the program folder is C:\zv in it, the work area is
+// A scratch program folder for the button tests: drive C: is a scratch
+// drive, the program folder is C:\zv in it, the work area is
 // 1280 x 1024, the menu entry table holds only its fixed entries, the
 // button host answers as none were installed (until a test sets one of
 // TestHooks' functions) and no message has been shown.
@@ -10,6 +10,7 @@
 #include "buttons/MenuEntryTable.h"
 #include "util/FileIo.h"
 #include "util/LineList.h"
+#include "native/ScratchDrive.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,12 +86,8 @@ class ButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zv-buttons-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        root_ = pattern;
         std::filesystem::create_directories(root_ + "/zv");
         std::filesystem::create_directories(root_ + "/WINDOWS/system32");
-        fileio::MapDrivesTo(root_);
         StandInMapDrivesTo(root_);
         ProgramFolder = "C:\\zv";
         ProgramFolderSlash = "C:\\zv\\";
@@ -113,9 +110,7 @@ protected:
         TestHooks = TestButtonHost();
         ResetTable();
         StandInForbidIconFiles();
-        fileio::MapDrivesTo("");
         StandInMapDrivesTo("");
-        std::filesystem::remove_all(root_);
     }
 
     // The table back to its eight fixed entries plus the panel files there are.
@@ -141,7 +136,8 @@ protected:
         std::ofstream(p, std::ios::binary) << "x";
     }
 
-    std::string root_;
+    ScratchDrive drive_;
+    const std::string root_ = drive_.Root();
 };
 
 // The line a record of the Notepad example is written as on 1280 x 1024.

@@ -1,5 +1,7 @@
 #include "design/PanelDesign.h"
 
+#include "native/DesignTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,27 +10,10 @@
 
 namespace {
 
-std::vector<int> Fields(const std::string& line)
-{
-    std::vector<int> v;
-    SplitValueLine(line, 100, v);
-    return v;
-}
-
-std::string Join(const std::vector<int>& v)
-{
-    std::string s;
-    for (int x : v)
-        s += std::to_string(x) + ",";
-    return s;
-}
-
 // The sample line with one field replaced.
 std::string SampleWith(int field, int value)
 {
-    std::vector<int> v = Fields(kSampleDesignText);
-    v[field] = value;
-    return Join(v);
+    return WithValue(kSampleDesignText, field, value);
 }
 
 } // namespace
@@ -114,7 +99,7 @@ TEST(DesignLine, AnyNonZeroTitleBarValueHidesItAndIsWrittenAsOne)
     PanelDesign d;
     ASSERT_TRUE(ParseDesign(SampleWith(13, 5), 1000, 800, d));
     EXPECT_TRUE(d.titleBarHidden);
-    EXPECT_EQ(1, Fields(FormatDesign(d, 1000, 800))[13]);
+    EXPECT_EQ(1, DesignValues(FormatDesign(d, 1000, 800))[13]);
     ASSERT_TRUE(ParseDesign(SampleWith(13, 0), 1000, 800, d));
     EXPECT_FALSE(d.titleBarHidden);
 }
@@ -138,13 +123,13 @@ TEST(DesignLine, PositionRule)
         {"zero area", 5000, 5000, 100, 100, 0, 0, 0, 0, 30, 15},
     };
     for (const Row& r : rows) {
-        std::vector<int> v = Fields(kSampleDesignText);
+        std::vector<int> v = DesignValues(kSampleDesignText);
         v[0] = r.x;
         v[1] = r.y;
         v[2] = r.width;
         v[3] = r.height;
         PanelDesign d;
-        ASSERT_TRUE(ParseDesign(Join(v), r.screenW, r.screenH, d)) << r.name;
+        ASSERT_TRUE(ParseDesign(JoinValues(v), r.screenW, r.screenH, d)) << r.name;
         EXPECT_EQ(r.left, d.left) << r.name;
         EXPECT_EQ(r.top, d.top) << r.name;
         EXPECT_EQ(r.right, d.right) << r.name;
@@ -223,7 +208,7 @@ TEST(DesignLine, NormaliseMakesTheDesignPositionFree)
     const std::string n = NormaliseDesign(
         "123,456,777,888,2,9,9,26,5,400,0,0,0,0,0,12,2,0,12632256,0,1,2,0,6356960,255,3,4,0,8454016,0,5,6,",
         true, 1000, 5);
-    const std::vector<int> v = Fields(n);
+    const std::vector<int> v = DesignValues(n);
     ASSERT_EQ(32u, v.size());
     EXPECT_EQ(0, v[0]);
     EXPECT_EQ(0, v[1]);
@@ -249,7 +234,7 @@ TEST(DesignLine, ColoursAreReplacedBehindTheOtherFields)
     for (int i = 0; i < 15; ++i)
         c[i] = Colour(0x10000 * i + i);
     const std::string replaced = ReplaceDesignColours(kSampleDesignText, c);
-    const std::vector<int> before = Fields(kSampleDesignText), after = Fields(replaced);
+    const std::vector<int> before = DesignValues(kSampleDesignText), after = DesignValues(replaced);
     EXPECT_EQ(std::vector<int>(before.begin(), before.begin() + 17),
               std::vector<int>(after.begin(), after.begin() + 17));
     ColourSet back{};
@@ -284,16 +269,19 @@ TEST(Shading, FiveShadesWithStepsClamped)
     EXPECT_EQ(ShadesOf(0x606060, 3), ShadesOf(0x606060, -1));
 }
 
-TEST(DesignLine, AtoiSaturatesInsteadOfOverflowing)
+TEST(DesignLine, ValuesTakeAnyWhiteSpaceBeforeThemAndSaturate)
 {
     struct Row {
         const char* text;
         int value;
     } rows[] = {
-        {"12", 12}, {" -7x", -7}, {"+3", 3}, {"", 0}, {"abc", 0},
+        {"12", 12}, {" -7x", -7}, {"+3", 3}, {"", 0}, {"abc", 0}, {"\t\v\f\r\n 8", 8},
         {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN},
         {"2147483648", INT_MAX}, {"-2147483648", INT_MIN},
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(r.value, DesignAtoi(r.text)) << r.text;
+    for (const Row& r : rows) {
+        std::vector<int> values;
+        ASSERT_EQ(1, SplitValueLine(std::string(r.text) + ",", 1, values)) << r.text;
+        EXPECT_EQ(r.value, values[0]) << r.text;
+    }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "native/DesignTestSupport.h"
 #include "native/FixtureSupport.h"
 
 namespace {
@@ -44,23 +45,6 @@ Lines Saved(const DesignList& list)
     return Lines(out.begin() + 1, out.end());
 }
 
-std::vector<int> Fields(const std::string& line)
-{
-    std::vector<int> v;
-    SplitValueLine(line, 100, v);
-    return v;
-}
-
-std::string WithField(const std::string& line, int field, int value)
-{
-    std::vector<int> v = Fields(line);
-    v[field] = value;
-    std::string s;
-    for (int x : v)
-        s += std::to_string(x) + ",";
-    return s;
-}
-
 const Lines kNoFile{std::string()};
 
 } // namespace
@@ -75,7 +59,7 @@ TEST(DesignList, BuiltInEntriesInOrderNormalisedAndShaded)
         char name[32];
         std::snprintf(name, sizeof name, "基本デザイン %02d", i);
         EXPECT_EQ(name, list.NameAt(i + 1));
-        const std::vector<int> v = Fields(list.ValueAt(i + 1));
+        const std::vector<int> v = DesignValues(list.ValueAt(i + 1));
         ASSERT_EQ(32u, v.size()) << name;
         EXPECT_EQ((std::vector<int>{0, 0, 200, 400}), std::vector<int>(v.begin(), v.begin() + 4)) << name;
         EXPECT_EQ(1, v[5]) << name;
@@ -147,7 +131,7 @@ TEST(DesignList, SavingTheStandardDesignAgainKeepsThePreviousOne)
     list.Load("[DEFDESIGN]", kNoFile);
     const std::string previous = list.ValueAt(1);
 
-    const std::string design = WithField(list.ValueAt(list.Find("基本デザイン 07")), 18, 0x123456);
+    const std::string design = WithValue(list.ValueAt(list.Find("基本デザイン 07")), 18, 0x123456);
     EXPECT_EQ(1, list.Add(false, kUserStandardDesignName, design, false));
     EXPECT_EQ(kUserStandardDesignName, list.NameAt(1));
     EXPECT_EQ("100_ユーザー標準デザイン", list.NameAt(2));
@@ -157,9 +141,9 @@ TEST(DesignList, SavingTheStandardDesignAgainKeepsThePreviousOne)
     EXPECT_EQ(Colour(0x123456), colours.Standard()[1]);
 
     // The next number is taken by the leading number of every name.
-    EXPECT_EQ(1, list.Add(false, kUserStandardDesignName, WithField(design, 18, 1), false));
+    EXPECT_EQ(1, list.Add(false, kUserStandardDesignName, WithValue(design, 18, 1), false));
     EXPECT_EQ("101_ユーザー標準デザイン", list.NameAt(2));
-    EXPECT_EQ(2, list.Add(false, "102abc", WithField(design, 18, 2), false));
+    EXPECT_EQ(2, list.Add(false, "102abc", WithValue(design, 18, 2), false));
     EXPECT_EQ("103_ユーザー標準デザイン", list.NewName());
 }
 
@@ -168,7 +152,7 @@ TEST(DesignList, AddRules)
     DesignList list;
     list.Load("[DEFDESIGN]", kNoFile);
     const std::string preset = list.ValueAt(list.Find("基本デザイン 03"));
-    const std::string mine = WithField(preset, 18, 0x111111);
+    const std::string mine = WithValue(preset, 18, 0x111111);
 
     // Equal to a built-in preset: both stay.
     EXPECT_EQ(2, list.Add(false, "プリセット写し", preset, false));
@@ -186,9 +170,9 @@ TEST(DesignList, AddRules)
     EXPECT_EQ(0, list.Find("mine"));
     // Names compare without letter case.
     EXPECT_EQ(2, list.Find("RENAMED"));
-    EXPECT_EQ(-1, list.Add(false, "renamed", WithField(mine, 18, 5), false));
+    EXPECT_EQ(-1, list.Add(false, "renamed", WithValue(mine, 18, 5), false));
     // The position and size of the panel do not make a design different.
-    EXPECT_EQ(2, list.Add(false, "Moved", WithField(WithField(mine, 0, 4000), 2, 321), false));
+    EXPECT_EQ(2, list.Add(false, "Moved", WithValue(WithValue(mine, 0, 4000), 2, 321), false));
     EXPECT_EQ(0, list.Find("Renamed"));
 }
 
@@ -198,16 +182,16 @@ TEST(DesignList, TakenNameIsRefusedBeforeAnythingIsDeleted)
     DesignList list;
     list.Load("[DEFDESIGN]", kNoFile);
     const std::string base = list.ValueAt(1);
-    ASSERT_EQ(2, list.Add(false, "Alpha", WithField(base, 18, 1), false));
-    ASSERT_EQ(2, list.Add(false, "Beta", WithField(base, 18, 2), false));
+    ASSERT_EQ(2, list.Add(false, "Alpha", WithValue(base, 18, 1), false));
+    ASSERT_EQ(2, list.Add(false, "Beta", WithValue(base, 18, 2), false));
     const int count = list.Count();
 
     // "Alpha" is taken; the value is Beta's.
-    EXPECT_EQ(-1, list.Add(false, "Alpha", WithField(base, 18, 2), false));
+    EXPECT_EQ(-1, list.Add(false, "Alpha", WithValue(base, 18, 2), false));
     EXPECT_EQ(count, list.Count());
     EXPECT_NE(0, list.Find("Beta"));
     // Name and value of one entry: refused, the entry stays.
-    EXPECT_EQ(-1, list.Add(false, "Beta", WithField(base, 18, 2), false));
+    EXPECT_EQ(-1, list.Add(false, "Beta", WithValue(base, 18, 2), false));
     EXPECT_EQ(count, list.Count());
     EXPECT_NE(0, list.Find("Beta"));
 }

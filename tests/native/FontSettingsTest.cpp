@@ -81,6 +81,10 @@ TEST(FontSettings, SettingsLineRead)
         {"7743 is step 1", FontLine("メイリオ", "7743"), true, "メイリオ", 1},
         {"20000 reads as 15000", FontLine("メイリオ", "20000"), true, "メイリオ", 6},
         {"below 5000", FontLine("メイリオ", "-7"), true, "メイリオ", 0},
+        {"spaces and tabs before the scale", FontLine("メイリオ", " \t8800"), true, "メイリオ", 2},
+        {"other white space is no blank", FontLine("メイリオ", "\v8800"), true, "メイリオ", 0},
+        {"past the int range", FontLine("メイリオ", "99999999999"), true, "メイリオ", 6},
+        {"below the int range", FontLine("メイリオ", "-99999999999"), true, "メイリオ", 0},
         {"face missing", kFontDataHeader + kSep + "10000" + kSep, false, "メイリオ", 3},
         {"four parts", FontLine("A", "10000") + "x" + kSep, false, "メイリオ", 3},
         {"other header case", "[appdeffontdata]" + kSep + "A" + kSep + "9000" + kSep, false, "メイリオ", 3},
@@ -141,6 +145,24 @@ TEST(FontSettings, FontsForButtons)
     EXPECT_FALSE(fonts.CreateFonts(std::string(40, 'x')));
     EXPECT_EQ("メイリオ", fonts.FaceName());
     EXPECT_TRUE(fonts.HasFonts());
+}
+
+TEST(FontSettings, ControlSlotNumbersTakeSpacesAndTabsBeforeThem)
+{
+    struct Row {
+        const char* line;
+        int kept, slot, choice;
+    } rows[] = {
+        {" \t15101", 1, 151, 1},
+        {"\v15101", 0, 151, -1},
+        {"15101999999999999999", 0, 151, -1},
+        {"-99999999999999915101", 0, 151, -1},
+    };
+    for (const Row& r : rows) {
+        FontSet set;
+        EXPECT_EQ(r.kept, set.Load(kFontSetHeader, {"", "[FONTSET]", r.line, ""})) << r.line;
+        EXPECT_EQ(r.choice, set.ChoiceOf(r.slot)) << r.line;
+    }
 }
 
 TEST(FontSettings, ControlSlotsSection)

@@ -7,6 +7,8 @@
 #include "launch/Resolve.h"
 #include "util/FileIo.h"
 
+#include "native/ScratchDrive.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,10 +22,6 @@ class LaunchResolve : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zv-resolve-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        root_ = pattern;
-        fileio::MapDrivesTo(root_);
         boxes_.clear();
         SetMessageBoxHook([this](BoxKind, const std::string& text, const std::string&) {
             boxes_.push_back(text);
@@ -36,8 +34,6 @@ protected:
     {
         SetMessageBoxHook(nullptr);
         AssociationTable.CopyIn(LineList());
-        fileio::MapDrivesTo("");
-        std::filesystem::remove_all(root_);
     }
     // name uses "/" below the drive; answers the drive-letter path.
     std::string Make(const std::string& name)
@@ -50,7 +46,8 @@ protected:
         return path;
     }
 
-    std::string root_;
+    ScratchDrive drive_;
+    const std::string root_ = drive_.Root();
     std::vector<std::string> boxes_;
 };
 

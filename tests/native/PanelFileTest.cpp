@@ -203,6 +203,8 @@ TEST(PanelFile, KeysAreClampedAndOnlyLookedForInTheFirstLines)
         {"zero current", "0", "0", "1", 1, false, 1},
         {"current past the count", "99", "2", "9", 3, false, 5},
         {"negative step", "-4", "x", "-2", 1, false, 1},
+        {"any white space before a number", "\v 2", "\t1", "\f\r4", 2, true, 4},
+        {"past the int range", "99999999999", "4294967297", "-99999999999", 3, false, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

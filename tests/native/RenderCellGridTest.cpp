@@ -52,6 +52,20 @@ TEST_F(RenderCellGrid, GridGeometryOfTheWorkedExample) {
     EXPECT_EQ((PixelRect{10, 10, 10 + 3 * 34 - 4, 10 + 2 * 27 - 4}), c.part.bounds);
 }
 
+TEST_F(RenderCellGrid, LayoutNumbersTakeSpacesAndTabsBeforeThemAndSaturate) {
+    struct Row {
+        const char* left;
+        int cellLeft;
+    } rows[] = {
+        {" \t10", 10}, {"\v10", 0}, {"+12x", 12}, {"99999999999", 1180}, {"-99999999999", 0},
+    };
+    for (const Row& r : rows) {
+        Configured c(Layout((std::string("1,1,") + r.left + ",0,100,30,0,0,").c_str()));
+        ASSERT_TRUE(c.ok) << r.left;
+        EXPECT_EQ(r.cellLeft, c.part.CellRect(1).left) << r.left;
+    }
+}
+
 TEST_F(RenderCellGrid, GridGeometryNeverInvertsOrOverflows) {
     struct Row {
         const char* name;

@@ -1,6 +1,7 @@
 #pragma once
-// A temporary host folder that stands for drive C: (and the program folder)
-// while a test runs, for the tests of the file readers and writers.
+// A temporary host folder that stands for every drive letter (and the
+// program folder "C:") while the object lives: the scratch disk of the
+// native tests.
 #include "util/Globals.h"
 #include "native/FixtureSupport.h"
 #include "util/FileIo.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,18 +21,26 @@ class ScratchDrive {
 public:
     ScratchDrive()
     {
-        char pattern[] = "/tmp/zv-files-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        char pattern[] = "/tmp/zv-scratch-XXXXXX";
+        if (!mkdtemp(pattern))
+            ADD_FAILURE() << "cannot make " << pattern;
+        folder_ = pattern;
         fileio::MapDrivesTo(folder_);
         ProgramFolder = "C:";
         ProgramFolderSlash = "C:\\";
     }
     ~ScratchDrive()
     {
-        std::string command = "rm -rf '" + folder_ + "'";
-        if (std::system(command.c_str()) != 0)
+        fileio::MapDrivesTo("");
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+        if (error)
             ADD_FAILURE() << "cannot remove " << folder_;
     }
+    ScratchDrive(const ScratchDrive&) = delete;
+    ScratchDrive& operator=(const ScratchDrive&) = delete;
+
+    const std::string& Root() const { return folder_; }
     std::string Host(const std::string& name) const { return folder_ + "/" + name; }
     void Put(const std::string& name, const std::string& bytes) const
     {

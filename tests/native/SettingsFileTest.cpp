@@ -117,6 +117,9 @@ TEST(SettingsFile, OptionLineTakesPositionsByItsLength)
         {"small number 17 reads as 9", "0,1,0,0,0,0,20,0,0,0,0,0,0,0,0,0,0,17,0,0,0,0,0,", 1, 20, 0, 0, 0, 0, 9, 0},
         {"numbers past the int range saturate", "0,99999999999999999999,0,0,0,0,-99999999999,0,", INT_MAX, 20,
          0, 0, 0, 0, 9, 0},
+        {"and below it", "0,-99999999999,0,0,0,0,48,0,", INT_MIN, 48, 0, 0, 0, 0, 9, 0},
+        {"spaces and tabs before a number", "0, \t1,0,0,0,0,\t 30,0,", 1, 30, 0, 0, 0, 0, 9, 0},
+        {"other white space is no blank", "0,\v1,0,0,0,0,48,0,", 0, 48, 0, 0, 0, 0, 9, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -170,6 +173,8 @@ TEST(SettingsFile, FoldersColoursAndRectangles)
         {"drive folder taken", Lines({"[DLGEXEFOLDER]", "D:\\表\\ソフト"}), "D:\\表\\ソフト", 0x0000FF, 0x606060, {}, 255},
         {"folder without drive ignored", Lines({"[dlgexefolder]", "tools\\bin"}), "C:\\WINDOWS", 0x0000FF, 0x606060, {}, 255},
         {"missing folder line ignored", Lines({"[DLGEXEFOLDER]"}), "C:\\WINDOWS", 0x0000FF, 0x606060, {}, 255},
+        {"no drive letter before :\\", Lines({"[DLGEXEFOLDER]", "[:\\tools"}), "C:\\WINDOWS", 0x0000FF, 0x606060,
+         {}, 255},
         {"screen line of 8 values", Lines({"[SCREENSW]", "0,0,0,0,123,99999999,0,0,"}), "C:\\WINDOWS", 123, 0xFFFFFF,
          {}, 255},
         // Written as 0, a colour clamped to 0 would read as "not set" next time.

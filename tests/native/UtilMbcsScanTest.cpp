@@ -7,6 +7,8 @@
 #include "buttons/ButtonLines.h"
 #include "util/Mbcs.h"
 
+#include "native/TextSupport.h"
+
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -14,20 +16,7 @@
 
 namespace {
 
-bool Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool Trail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
-
-// The character starts of text, scanning from its first byte.
-std::vector<bool> Starts(const std::string& text)
-{
-    std::vector<bool> start(text.size() + 1, false);
-    for (std::size_t i = 0; i < text.size();) {
-        start[i] = true;
-        i += Lead((unsigned char)text[i]) && i + 1 < text.size() && Trail((unsigned char)text[i + 1]) ? 2 : 1;
-    }
-    start[text.size()] = true;
-    return start;
-}
+using plaintext::Starts;
 
 std::size_t PlainFind(const std::string& text, const std::string& what, std::size_t from)
 {
@@ -48,20 +37,6 @@ std::string PlainLower(const std::string& text)
             out[i] = (char)(out[i] - 'A' + 'a');
     }
     return out;
-}
-
-std::vector<std::string> PlainFields(const std::string& line, int maxFields)
-{
-    std::vector<bool> start = Starts(line);
-    std::vector<std::string> fields;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < line.size() && (int)fields.size() < maxFields; ++i) {
-        if (start[i] && line[i] == ',') {
-            fields.push_back(line.substr(from, i - from));
-            from = i + 1;
-        }
-    }
-    return fields;
 }
 
 std::string RandomText(std::mt19937& random)
@@ -122,7 +97,7 @@ TEST(UtilMbcsScan, ShortCutsAgreeWithTheCharacterScan)
 
         const std::string line = text + RandomText(random) + RandomText(random);
         for (int maxFields : {50, 3}) {
-            const std::vector<std::string> plain = PlainFields(line, maxFields);
+            const std::vector<std::string> plain = plaintext::Fields(line, maxFields);
             std::vector<std::string> copied;
             ASSERT_EQ((int)plain.size(), buttonlines::SplitValues(line, maxFields, copied));
             ASSERT_EQ(plain, copied);

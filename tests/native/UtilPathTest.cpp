@@ -5,6 +5,8 @@
 #include "util/Path.h"
 #include "util/Shell.h"
 
+#include "native/ScratchDrive.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,18 +33,12 @@ class UtilDisk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zv-util-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        root_ = pattern;
-        fileio::MapDrivesTo(root_);
         told.clear();
         SetInformHandler(Record);
     }
     void TearDown() override
     {
         SetInformHandler(nullptr);
-        fileio::MapDrivesTo("");
-        std::filesystem::remove_all(root_);
     }
     // name uses "/" and is relative to the drive.
     void MakeFile(const std::string& name, const std::string& bytes = "x")
@@ -51,7 +47,8 @@ protected:
     }
     void MakeFolder(const std::string& name) { std::filesystem::create_directories(root_ + "/" + name); }
 
-    std::string root_;
+    ScratchDrive drive_;
+    const std::string root_ = drive_.Root();
 };
 
 } // namespace

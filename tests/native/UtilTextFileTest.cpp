@@ -3,6 +3,8 @@
 #include "util/FileIo.h"
 #include "util/LineList.h"
 
+#include "native/ScratchDrive.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,19 +15,7 @@ namespace {
 
 class UtilTextFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/zv-utiltext-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        root_ = pattern;
-        fileio::MapDrivesTo(root_);
-    }
-    void TearDown() override
-    {
-        fileio::FailWritesAfter(-1);
-        fileio::MapDrivesTo("");
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { fileio::FailWritesAfter(-1); }
     std::string Bytes(const std::string& name)
     {
         std::ifstream in(root_ + "/" + name, std::ios::binary);
@@ -44,7 +34,8 @@ protected:
         }
         return n;
     }
-    std::string root_;
+    ScratchDrive drive_;
+    const std::string root_ = drive_.Root();
 };
 
 std::vector<std::string> Lines(const LineList& list)

@@ -147,14 +147,6 @@ protected:
         testfiles::ReadWhole(settingsFile_, &bytes);
         return bytes;
     }
-    void Pump()
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
     RECT Rect()
     {
         RECT r{};
@@ -273,23 +265,23 @@ TEST_F(Frame, CloseRequestAsksOnlyForTheLastPanel)
     int panel = 0;
 
     content_.visible = 0;
-    SendMessageW(frame_.Hwnd(), UM_CLOSE_PANEL, 0, (LPARAM)&panel);
+    SendMessageW(frame_.Hwnd(), kMsgClosePanel, 0, (LPARAM)&panel);
     content_.visible = 2;
-    SendMessageW(frame_.Hwnd(), UM_CLOSE_PANEL, 0, (LPARAM)&panel);
+    SendMessageW(frame_.Hwnd(), kMsgClosePanel, 0, (LPARAM)&panel);
     SendMessageW(frame_.Hwnd(), WM_COMMAND, kCmdClosePanel, 0);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ((std::vector<void*>{&panel, nullptr}), content_.closed);
     EXPECT_EQ(3, content_.popupCleared);
 
     content_.visible = 1;
-    SendMessageW(frame_.Hwnd(), UM_CLOSE_PANEL, 0, (LPARAM)&panel);
+    SendMessageW(frame_.Hwnd(), kMsgClosePanel, 0, (LPARAM)&panel);
     ASSERT_EQ(1u, asked.size());
     EXPECT_EQ("すべてのボタンパネルが消えます。\r\rゼントロバ を終了しますか ？", asked[0]);
     MSG msg;
     EXPECT_FALSE(PeekMessageW(&msg, frame_.Hwnd(), WM_CLOSE, WM_CLOSE, PM_NOREMOVE)) << "No keeps it";
 
     answer = true;
-    SendMessageW(frame_.Hwnd(), UM_CLOSE_PANEL, 0, 0);
+    SendMessageW(frame_.Hwnd(), kMsgClosePanel, 0, 0);
     EXPECT_TRUE(PeekMessageW(&msg, frame_.Hwnd(), WM_CLOSE, WM_CLOSE, PM_REMOVE)) << "Yes closes the frame";
     EXPECT_EQ(2, (int)content_.closed.size()) << "no panel is closed on its own";
 }

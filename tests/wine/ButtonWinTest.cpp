@@ -11,6 +11,7 @@
 #include "framework/Text.h"
 #include "res/resource.h"
 #include "util/LineList.h"
+#include "wine/TempFolderSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,35 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::string TempFolder(const char* name)
-{
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    std::string folder = fw::Narrow(temp) + name;
-    CreateDirectoryW(fw::Wide(folder).c_str(), nullptr);
-    return folder;
-}
-
-void Put(const std::string& path)
-{
-    HANDLE h = CreateFileW(fw::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, h) << path;
-    DWORD written = 0;
-    WriteFile(h, "x\r\n", 3, &written, nullptr);
-    CloseHandle(h);
-}
-
-void RemoveTree(const std::string& folder, const std::vector<std::string>& names)
-{
-    for (const std::string& name : names) {
-        std::wstring path = fw::Wide(folder + "\\" + name);
-        if (!DeleteFileW(path.c_str()))
-            RemoveDirectoryW(path.c_str());
-    }
-    RemoveDirectoryW(fw::Wide(folder).c_str());
-}
 
 std::string Notepad()
 {
@@ -59,10 +31,10 @@ std::string Notepad()
 
 TEST(ButtonWin, ListFolderFilesTakesLongNamesEndingInTheExtensionSorted)
 {
-    const std::string folder = TempFolder("zv-button-list");
-    const std::vector<std::string> names = {"b.ixx", "A.IXX", "表ソ.ixx", "longer name.ixxa", "x.txt"};
-    for (const std::string& name : names)
-        Put(folder + "\\" + name);
+    const wintest::TempFolder scratch("zv-button-list");
+    const std::string& folder = scratch.Folder();
+    for (const char* name : {"b.ixx", "A.IXX", "表ソ.ixx", "longer name.ixxa", "x.txt"})
+        ASSERT_TRUE(scratch.Put(name, "x\r\n"));
     CreateDirectoryW(fw::Wide(folder + "\\dir.ixx").c_str(), nullptr);
 
     std::vector<std::string> listed = ListFolderFiles(folder, ".ixx");
@@ -70,10 +42,6 @@ TEST(ButtonWin, ListFolderFilesTakesLongNamesEndingInTheExtensionSorted)
     EXPECT_EQ(listed, ListFolderFiles(folder + "\\", ".ixx"));
     EXPECT_TRUE(ListFolderFiles(folder + "\\none", ".ixx").empty());
     EXPECT_TRUE(ListFolderFiles("", ".ixx").empty());
-
-    std::vector<std::string> all = names;
-    all.push_back("dir.ixx");
-    RemoveTree(folder, all);
 }
 
 TEST(ButtonWin, FileButtonsCarryARealIconOfTheirOwn)
@@ -130,10 +98,10 @@ TEST(ButtonWin, InformationBoxGoesThroughTheApplicationsBoxes)
 
 TEST(ButtonWin, ListPanelsFillsASortedListBoxWithThePanelEntries)
 {
-    const std::string folder = TempFolder("zv-button-panels");
-    const std::vector<std::string> names = {"work.ixx", "Alpha.ixx", "表.ixx"};
-    for (const std::string& name : names)
-        Put(folder + "\\" + name);
+    const wintest::TempFolder scratch("zv-button-panels");
+    const std::string& folder = scratch.Folder();
+    for (const char* name : {"work.ixx", "Alpha.ixx", "表.ixx"})
+        ASSERT_TRUE(scratch.Put(name, "x\r\n"));
     const std::string savedFolder = ProgramFolder, savedSlash = ProgramFolderSlash;
     ProgramFolder = folder;
     ProgramFolderSlash = folder + "\\";
@@ -157,5 +125,4 @@ TEST(ButtonWin, ListPanelsFillsASortedListBoxWithThePanelEntries)
     ProgramFolder = savedFolder;
     ProgramFolderSlash = savedSlash;
     AppMenuEntryTable().Load("[PANEL]", LineList());
-    RemoveTree(folder, names);
 }

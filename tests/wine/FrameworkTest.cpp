@@ -12,6 +12,7 @@
 #include "framework/Text.h"
 #include "framework/Window.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,6 +164,42 @@ TEST_F(Framework, SubclassedControlSeesMessagesAndKeepsItsBehaviour)
     EXPECT_EQ("ping 9", w.log.at(0));
     w.Destroy();
     EXPECT_FALSE(IsWindow(edit));
+}
+
+namespace {
+
+// Another subclasser of the same window: counts the pings that pass it.
+LRESULT CALLBACK CountPings(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count)
+{
+    if (message == kPing)
+        ++*reinterpret_cast<int*>(count);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+// Subclassing goes through the common controls' chain: a subclasser that
+// came after keeps its place when the object lets the window go.
+TEST_F(Framework, SubclassLeavesOtherSubclassersInTheChain)
+{
+    HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(edit);
+    int passed = 0;
+    {
+        Recorder w;
+        ASSERT_TRUE(w.Subclass(edit));
+        ASSERT_TRUE(SetWindowSubclass(edit, CountPings, 7, reinterpret_cast<DWORD_PTR>(&passed)));
+        EXPECT_EQ(42, SendMessageW(edit, kPing, 1, 0));
+        EXPECT_EQ(1, passed);
+        EXPECT_EQ(edit, w.Detach());
+        SendMessageW(edit, kPing, 2, 0);
+        EXPECT_EQ(2, passed) << "the later subclasser was cut off";
+        EXPECT_EQ(1u, w.log.size()) << "the object still saw messages";
+    }
+    EXPECT_TRUE(IsWindow(edit)) << "a detached window is not the object's to destroy";
+    RemoveWindowSubclass(edit, CountPings, 7);
+    DestroyWindow(edit);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // every alpha with colours up to and beyond it (pictures a little brighter
 // than their alpha), over varied backgrounds, cut to a clip and to the
 // edges of the buffer.
+#include "framework/Gdi.h"
 #include "framework/Win.h"
 
 #include "render/PixelBlend.h"
@@ -13,28 +14,17 @@
 
 namespace {
 
+// A 32-bit section selected into a memory dc.
 struct Dib {
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ old = nullptr;
+    fw::MemDC dc{nullptr};
+    fw::Bitmap bitmap;
     std::uint32_t* bits = nullptr;
-    Dib(int width, int height) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = -height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
+    fw::SelectGuard select;
+    Dib(int width, int height) : bits(Section(width, height)), select(dc, bitmap) {}
+    std::uint32_t* Section(int width, int height) {
         void* p = nullptr;
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
-        bits = static_cast<std::uint32_t*>(p);
-        old = SelectObject(dc, bitmap);
-    }
-    ~Dib() {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
+        bitmap.CreateSection32(dc, width, height, &p);
+        return static_cast<std::uint32_t*>(p);
     }
 };
 

@@ -61,29 +61,6 @@ void SetUpGlobals()
     InstallLaunchingHost();
 }
 
-// A fresh folder whose path holds a space and a double-byte character with
-// a backslash trail byte; everything under it is removed afterwards.
-std::string MakeScratch(const std::string& name)
-{
-    wchar_t temp[MAX_PATH + 1];
-    GetTempPathW(MAX_PATH + 1, temp);
-    std::string folder = WithTrailingBackslash(fw::Narrow(temp)) + name + " 表" +
-                         std::to_string(GetCurrentProcessId());
-    CreateDirectoryW(fw::Wide(folder).c_str(), nullptr);
-    return folder;
-}
-
-void RemoveTree(const std::string& folder)
-{
-    std::wstring from = fw::Wide(folder);
-    from.push_back(L'\0');
-    SHFILEOPSTRUCTW op = {};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NO_UI;
-    SHFileOperationW(&op);
-}
-
 bool WriteText(const std::string& path, const std::string& bytes)
 {
     return testfiles::WriteWhole(path, bytes);
@@ -187,7 +164,7 @@ protected:
     {
         SetUpGlobals();
         RecordBoxes();
-        folder = MakeScratch("zv launch");
+        folder = scratch_.emplace("zv launch 表").Folder();
         program = folder + "\\rec.exe";
         ASSERT_TRUE(CopyRecorder(program));
         AssociationTable.CopyIn(LineList());
@@ -198,7 +175,7 @@ protected:
         SetLaunchFrame(nullptr);
         SetMessageBoxHook(nullptr);
         AssociationTable.CopyIn(LineList());
-        RemoveTree(folder);
+        scratch_.reset();
     }
 
     std::string Make(const std::string& name, const std::string& bytes = "x")
@@ -223,6 +200,7 @@ protected:
     }
 
     FakeFrame frame;
+    std::optional<wintest::TempFolder> scratch_;
     std::string folder;
     std::string program;
 };

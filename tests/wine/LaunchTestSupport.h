@@ -8,9 +8,11 @@
 #include "buttons/AssociationTable.h"
 #include "util/LineList.h"
 #include "util/Path.h"
+#include "wine/TempFolderSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +29,6 @@ extern std::vector<bool> answers;   // taken from the front; Yes when none is le
 
 void RecordBoxes();
 void SetUpGlobals();
-// A fresh folder under the temp folder: name, a space, 表 and the process id.
-std::string MakeScratch(const std::string& name);
-void RemoveTree(const std::string& folder);
 bool WriteText(const std::string& path, const std::string& bytes);
 std::string RecorderPath();
 bool CopyRecorder(const std::string& to);
@@ -39,12 +38,13 @@ bool CopyRecorder(const std::string& to);
 // the association table is emptied again afterwards.
 class DocumentFolderTest : public ::testing::Test {
 protected:
+    // The folder is named scratchName, a space, 表 and the process id.
     explicit DocumentFolderTest(const char* scratchName) : scratchName_(scratchName) {}
     void SetUp() override
     {
         SetUpGlobals();
         RecordBoxes();
-        folder = MakeScratch(scratchName_);
+        folder = scratch_.emplace(std::string(scratchName_) + " 表").Folder();
         opener = FindInSystemFolders("notepad.exe");
         ASSERT_FALSE(opener.empty());
         AssociationTable.CopyIn(LineList());
@@ -54,13 +54,14 @@ protected:
     {
         SetMessageBoxHook(nullptr);
         AssociationTable.CopyIn(LineList());
-        RemoveTree(folder);
+        scratch_.reset();
     }
 
     std::string folder, opener;
 
 private:
     const char* scratchName_;
+    std::optional<wintest::TempFolder> scratch_;
 };
 
 } // namespace launchtest

@@ -10,6 +10,7 @@
 #include "framework/Text.h"
 #include "panel/PanelWindow.h"
 
+#include "wine/FrameworkTestSupport.h"
 #include "wine/RenderTestSupport.h"
 #include "wine/TempFolderSupport.h"
 
@@ -40,17 +41,7 @@ private:
     HWND frame_;
 };
 
-void Pump()
-{
-    MSG msg;
-    for (int round = 0; round < 5; ++round) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(10);
-    }
-}
+using testwin::Pump;
 
 std::string ButtonLine(int n)
 {

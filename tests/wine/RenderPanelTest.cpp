@@ -25,15 +25,15 @@ std::string Design(int spacing, int shape = 0, int type = 2, int form = 0) {
 
 void DropPosted() {
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0x464, 0x466, PM_REMOVE)) {
+    while (PeekMessageW(&msg, nullptr, kMsgCellReleased, kMsgWindowDragged, PM_REMOVE)) {
     }
 }
 
-// The cell of the first 0x464 in the queue, or 0.
+// The cell of the first kMsgCellReleased in the queue, or 0.
 int PostedCell() {
     MSG msg;
     int cell = 0;
-    while (PeekMessageW(&msg, nullptr, 0x464, 0x466, PM_REMOVE))
+    while (PeekMessageW(&msg, nullptr, kMsgCellReleased, kMsgWindowDragged, PM_REMOVE))
         if (msg.message == kMsgCellReleased && !cell) cell = static_cast<int>(msg.lParam);
     return cell;
 }
@@ -176,16 +176,21 @@ TEST_F(RenderPanel, LookChangesConvertTheHeight) {
     ASSERT_EQ(2, p.body.layout.buttonType);
     const int h = p.body.layout.buttonHeight;   // chosen from the window's size
     ASSERT_LE(h, 80);
-    ASSERT_TRUE(p.body.ChangeLook(p.hwnd, -1, -1, 1, -1, -1, -1, -1, -1));
+    DesignFields change;
+    change.buttonType = 1;
+    ASSERT_TRUE(p.body.ChangeLook(p.hwnd, change));
     EXPECT_EQ(2 * h, p.body.layout.buttonHeight);
-    ASSERT_TRUE(p.body.ChangeLook(p.hwnd, -1, -1, 2, -1, -1, -1, -1, -1));
+    change.buttonType = 2;
+    ASSERT_TRUE(p.body.ChangeLook(p.hwnd, change));
     EXPECT_EQ(h, p.body.layout.buttonHeight);
     const int height = p.body.windowRect.Height();
     p.body.ToggleTitleBar(p.hwnd);
     EXPECT_FALSE(p.body.layout.titleBarShown);
     EXPECT_EQ(height - p.body.layout.captionHeight - p.body.layout.border, p.body.windowRect.Height());
     ShowWindow(p.hwnd, SW_MINIMIZE);
-    EXPECT_FALSE(p.body.ChangeLook(p.hwnd, -1, 1, -1, -1, -1, -1, -1, -1)) << "minimised: nothing";
+    DesignFields shape;
+    shape.shape = 1;
+    EXPECT_FALSE(p.body.ChangeLook(p.hwnd, shape)) << "minimised: nothing";
 }
 
 TEST_F(RenderPanel, TitleBarKeepsOnlyItsCloseButton) {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the rendering tests: a plain popup window to host parts, and a
 // memory canvas whose pixels the tests read back.
+#include "framework/Gdi.h"
 #include "framework/Win.h"
 
 #include <string>
@@ -37,27 +38,11 @@ inline HWND MakeWindow(int x, int y, int width, int height, bool show = false) {
 // A 32-bit memory bitmap selected into a memory dc, filled with one colour.
 class Canvas {
 public:
-    Canvas(int width, int height, COLORREF fill = 0x00FF00FF) : width_(width), height_(height) {
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = -height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bitmap_ = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits_, nullptr, 0);
-        ReleaseDC(nullptr, screen);
-        old_ = SelectObject(dc_, bitmap_);
+    Canvas(int width, int height, COLORREF fill = 0x00FF00FF)
+        : width_(width), height_(height), dc_(fw::ScopedGetDC(nullptr)),
+          bitmap_(Section(width, height, &bits_)), select_(dc_, bitmap_) {
         RECT all{0, 0, width, height};
-        HBRUSH b = CreateSolidBrush(fill);
-        FillRect(dc_, &all, b);
-        DeleteObject(b);
-    }
-    ~Canvas() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
+        FillRect(dc_, &all, fw::Brush(fill));
     }
     HDC Dc() const { return dc_; }
     COLORREF At(int x, int y) const {
@@ -70,11 +55,16 @@ public:
     int Height() const { return height_; }
 
 private:
+    static fw::Bitmap Section(int width, int height, void** bits) {
+        fw::Bitmap bitmap;
+        bitmap.CreateSection32(nullptr, width, height, bits);
+        return bitmap;
+    }
     int width_, height_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
     void* bits_ = nullptr;
+    fw::MemDC dc_;
+    fw::Bitmap bitmap_;
+    fw::SelectGuard select_;
 };
 
 inline std::string Hex(COLORREF c) {

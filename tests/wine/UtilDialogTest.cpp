@@ -7,6 +7,7 @@
 
 #include "framework/Text.h"
 #include "framework/Win.h"
+#include "wine/TempFolderSupport.h"
 
 #include <shlobj.h>
 
@@ -86,25 +87,11 @@ class UtilDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        wchar_t temp[MAX_PATH];
-        DWORD n = GetTempPathW(MAX_PATH, temp);
-        ASSERT_GT(n, 0u);
-        folder_ = LongPath(fw::Narrow(temp, (int)n)) + "zv-dialog-" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryW(fw::Wide(folder_).c_str(), nullptr);
-        for (const char* name : {"表 a.txt", "ソ b.txt", "tool.exe"}) {
-            HANDLE file = CreateFileW(fw::Wide(folder_ + "\\" + name).c_str(), GENERIC_WRITE, 0, nullptr,
-                                      CREATE_ALWAYS, 0, nullptr);
-            ASSERT_NE(INVALID_HANDLE_VALUE, file);
-            CloseHandle(file);
-        }
-    }
-    void TearDown() override
-    {
         for (const char* name : {"表 a.txt", "ソ b.txt", "tool.exe"})
-            DeleteFileW(fw::Wide(folder_ + "\\" + name).c_str());
-        RemoveDirectoryW(fw::Wide(folder_).c_str());
+            ASSERT_TRUE(scratch_.Put(name, ""));
     }
-    std::string folder_;
+    wintest::TempFolder scratch_{"zv-dialog-"};
+    const std::string folder_ = scratch_.Folder();
 };
 
 } // namespace

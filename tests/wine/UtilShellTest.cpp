@@ -11,6 +11,7 @@
 #include "framework/Win.h"
 
 #include "WinFileSupport.h"
+#include "wine/TempFolderSupport.h"
 
 #include <shellapi.h>
 
@@ -88,33 +89,7 @@ int EntriesIn(const std::string& folder)
     return n;
 }
 
-// Wide throughout: a name that cp932 cannot hold must go as well.
-void RemoveTree(const std::wstring& folder)
-{
-    WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::wstring name = data.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            std::wstring path = folder + L"\\" + name;
-            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
-            else
-                DeleteFileW(path.c_str());
-        } while (FindNextFileW(find, &data));
-        FindClose(find);
-    }
-    SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-    RemoveDirectoryW(folder.c_str());
-}
-
-void RemoveTree(const std::string& folder)
-{
-    RemoveTree(fw::Wide(folder));
-}
+using wintest::RemoveTree;
 
 class UtilWin : public ::testing::Test {
 protected:
