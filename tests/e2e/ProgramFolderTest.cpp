@@ -59,9 +59,9 @@ std::wstring FolderWithProgram(const ScratchFolder& parent, const std::wstring& 
 // A folder that takes no files, made on the host: Wine ignores the
 // read-only attribute of a folder, and root writes through missing write
 // bits, so the bits go and the folder is made immutable as well (which
-// only root may do). Wine starts host programs named by their Unix path;
-// their handles say nothing about when they are done, so the folder is
-// watched instead. It is given back on destruction.
+// only root may do). Wine starts host programs named by their Unix path,
+// but gives no handle to wait on: the script leaves a mark beside the
+// folder when it is done. The folder is given back on destruction.
 class ReadOnlyOnHost {
 public:
     explicit ReadOnlyOnHost(const std::wstring& folder) : folder_(folder)
@@ -74,19 +74,13 @@ public:
             unix_ = name;
             HeapFree(GetProcessHeap(), 0, name);
         }
-        if (unix_.empty())
-            return;
-        Host(L"/usr/bin/chmod", L"a-w");
-        Host(L"/usr/bin/chattr", L"+i");
-        WaitFor([&] { return !TakesFiles(folder_); }, 5000);
+        if (!unix_.empty())
+            Host("chmod a-w '" + unix_ + "'; chattr +i '" + unix_ + "' 2>/dev/null");
     }
     ~ReadOnlyOnHost()
     {
-        if (unix_.empty())
-            return;
-        Host(L"/usr/bin/chattr", L"-i");
-        Host(L"/usr/bin/chmod", L"u+w");
-        WaitFor([&] { return TakesFiles(folder_); }, 5000);
+        if (!unix_.empty())
+            Host("chattr -i '" + unix_ + "' 2>/dev/null; chmod u+w '" + unix_ + "'");
     }
     ReadOnlyOnHost(const ReadOnlyOnHost&) = delete;
     ReadOnlyOnHost& operator=(const ReadOnlyOnHost&) = delete;
@@ -94,21 +88,23 @@ public:
     bool Holds() const { return !unix_.empty() && !TakesFiles(folder_); }
 
 private:
-    void Host(const std::wstring& program, const std::wstring& argument) const
+    void Host(const std::string& script) const
     {
-        std::wstring line = program + L" " + argument + L" \"" + fw::Wide(unix_) + L"\"";
-        std::wstring image = L"Z:" + program;
-        for (wchar_t& c : image)
-            if (c == L'/')
-                c = L'\\';
+        const std::wstring mark = folder_ + L".done";
+        DeleteFileW(mark.c_str());
+        std::wstring line = L"/bin/sh -c \"" + fw::Wide(script + "; touch '" + unix_ + ".done'") + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION info{};
-        if (!CreateProcessW(image.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+        if (!CreateProcessW(L"Z:\\bin\\sh", &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                             &info))
             return;
-        CloseHandle(info.hThread);
-        CloseHandle(info.hProcess);
+        if (info.hThread)
+            CloseHandle(info.hThread);
+        if (info.hProcess)
+            CloseHandle(info.hProcess);
+        WaitFor([&] { return ExistsW(mark); }, 10000);
+        DeleteFileW(mark.c_str());
     }
 
     std::wstring folder_;
