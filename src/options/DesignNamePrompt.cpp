@@ -2,18 +2,15 @@
 
 #include "options/DesignNamePrompt.h"
 
-#include "design/PanelDesign.h"
+#include "options/DesignRules.h"
 #include "framework/Dialog.h"
 #include "framework/Resource.h"
 #include "framework/Gdi.h"
 #include "res/SettingsSheetIds.h"
 #include "res/resource.h"
 
-#include <cstring>
 
 namespace {
-
-const char kForbidden[] = "/:,.[];*?<>|\\\"";
 
 class DesignNameDialog : public fw::Dialog {
 public:
@@ -69,29 +66,6 @@ private:
 };
 
 } // namespace
-
-std::string TrimSpaces(const std::string& text)
-{
-    size_t start = 0, end = text.size();
-    while (start < end && (text[start] == ' ' || text[start] == '\t'))
-        ++start;
-    while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t'))
-        --end;
-    return text.substr(start, end - start);
-}
-
-bool AcceptableName(const std::string& trimmed)
-{
-    if (trimmed.empty())
-        return false;
-    for (size_t i = 0; i < trimmed.size();) {
-        const size_t length = Cp932CharLength(trimmed, i);
-        if (length == 1 && std::strchr(kForbidden, trimmed[i]))
-            return false;
-        i += length ? length : 1;
-    }
-    return true;
-}
 
 std::string AskDesignName(HWND owner, const std::string& caption, int checkCode)
 {

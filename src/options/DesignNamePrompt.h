@@ -14,7 +14,3 @@ constexpr int kDesignNameMaxCharacters = 32;
 
 // The name with blanks trimmed at both ends after OK; empty after cancel.
 std::string AskDesignName(HWND owner, const std::string& caption, int checkCode);
-// Not blank and free of the forbidden characters (double-byte characters
-// are taken whole).
-bool AcceptableName(const std::string& trimmed);
-std::string TrimSpaces(const std::string& text);

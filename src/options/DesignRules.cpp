@@ -1,6 +1,11 @@
 #include "options/DesignRules.h"
 
+#include "design/ColourSetList.h"
+#include "design/DesignList.h"
+#include "design/PanelDesign.h"
+
 #include <cstdlib>
+#include <cstring>
 
 const char* const kSpacingChoices[kSpacingChoiceCount] = {"0  ％", "1  ％", "2  ％", "3  ％", "4  ％",
                                                           "5  ％", "6  ％", "8  ％", "10 ％", "12 ％",
@@ -67,4 +72,33 @@ int ShapeRadio(int shape, int rounding)
 int StretchRadio(int stretch)
 {
     return stretch <= 10 ? 0 : stretch <= 12 ? 1 : stretch <= 15 ? 2 : 3;
+}
+
+std::string TrimSpaces(const std::string& text)
+{
+    size_t start = 0, end = text.size();
+    while (start < end && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t'))
+        --end;
+    return text.substr(start, end - start);
+}
+
+bool AcceptableName(const std::string& trimmed)
+{
+    static const char kForbidden[] = "/:,.[];*?<>|\\\"";
+    if (trimmed.empty())
+        return false;
+    for (size_t i = 0; i < trimmed.size();) {
+        const size_t length = Cp932CharLength(trimmed, i);
+        if (length == 1 && (trimmed[i] == '\0' || std::strchr(kForbidden, trimmed[i])))
+            return false;
+        i += length ? length : 1;
+    }
+    return true;
+}
+
+bool DesignNameAcceptable(const std::string& name)
+{
+    return AcceptableName(name) && IsValidDesignName(name) && AppDesignList().Find(name) == 0;
 }

@@ -26,3 +26,13 @@ int FormRadio(int form);                      // 0 button, 1 menu, 2 float
 int TypeRadio(int type);                      // 0 ... 3
 int ShapeRadio(int shape, int rounding);      // 0 square, 1 round, 2 ... 4 rounded 30/50/100
 int StretchRadio(int stretch);                // 0 ... 3 for 10, 12, 15, 20
+
+// Names typed for a design: blanks (spaces, tabs) trimmed at both ends.
+std::string TrimSpaces(const std::string& text);
+// Not blank and free of / : , . [ ] ; * ? < > | \ and the double quote
+// (double-byte characters are taken whole).
+bool AcceptableName(const std::string& trimmed);
+// What a design may be saved under: an acceptable name that is a valid
+// design name and that no entry of the design list has yet (ASCII case
+// ignored).
+bool DesignNameAcceptable(const std::string& name);

@@ -10,6 +10,7 @@
 #include "framework/ComboBox.h"
 #include "framework/Gdi.h"
 #include "options/DesignNamePrompt.h"
+#include "options/DesignRules.h"
 #include "options/PanelColours.h"
 #include "options/SettingsHost.h"
 #include "options/SettingsSheet.h"
@@ -61,11 +62,6 @@ StandardDesignPage::~StandardDesignPage()
         DestroyButtonIcon(icon);
         icon = nullptr;
     }
-}
-
-bool StandardDesignPage::NameAcceptable(const std::string& name)
-{
-    return !name.empty() && IsValidDesignName(name) && AppDesignList().Find(name) == 0;
 }
 
 bool StandardDesignPage::BuildPreview()
@@ -369,7 +365,7 @@ INT_PTR StandardDesignPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     }
     case kCheckTextMessage:
         if (wParam == (WPARAM)kNameCheck && lParam)
-            return SetResult(NameAcceptable(reinterpret_cast<const char*>(lParam)) ? 1 : 0);
+            return SetResult(DesignNameAcceptable(reinterpret_cast<const char*>(lParam)) ? 1 : 0);
         return SetResult(0);
     case WM_DRAWITEM: {
         const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

@@ -25,9 +25,6 @@ public:
     // "デザイン保存" saves.
     const std::string& SampleDesign() const { return sample_; }
     unsigned long WorkingColour() const { return working_; }
-    // The check of a name to save a design under: not blank, a valid design
-    // name, and no entry has it yet.
-    static bool NameAcceptable(const std::string& name);
 
 protected:
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
