@@ -8,6 +8,7 @@
 #include "res/SettingsSheetIds.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace e2e {
 namespace {
@@ -98,6 +99,21 @@ std::string OnePanel(const std::string& title, int xPermyriad = 0)
                          xPermyriad);
 }
 
+// The lines of section header in bytes replaced by lines (the section's
+// empty line stays).
+std::string ReplaceSection(const std::string& bytes, const std::string& header, const std::vector<std::string>& lines)
+{
+    const size_t at = bytes.find(header + "\r\n");
+    if (at == std::string::npos)
+        return bytes;
+    const size_t from = at + header.size() + 2;
+    const size_t end = bytes.find("\r\n\r\n", from - 2);
+    std::string middle;
+    for (const std::string& line : lines)
+        middle += line + "\r\n";
+    return bytes.substr(0, from) + middle + bytes.substr(end + 4 - 2);
+}
+
 // Every page shows, with the sheet where the user can see all of it.
 TEST_F(Sheet, EveryPageShows)
 {
@@ -105,13 +121,264 @@ TEST_F(Sheet, EveryPageShows)
     ASSERT_TRUE(StartWith({"a.ixx"}));
     ASSERT_TRUE(OpenSheet());
     const char* names[] = {"general", "associations", "design", "colour", "standard-design", "icons", "menu-buttons"};
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    RECT r = WindowRectOf(sheet_);
+    EXPECT_TRUE(r.left >= area.left && r.top >= area.top && r.right <= area.right && r.bottom <= area.bottom)
+        << Describe(r);
     for (int tab = 0; tab < 7; ++tab) {
         HWND page = ShowTab(tab);
         ASSERT_TRUE(page) << names[tab];
+        // Every control lies inside its page.
+        RECT pageRect = WindowRectOf(page);
+        for (HWND c = GetWindow(page, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(c))
+                continue;
+            RECT cr = WindowRectOf(c);
+            EXPECT_TRUE(cr.left >= pageRect.left && cr.top >= pageRect.top && cr.right <= pageRect.right &&
+                        cr.bottom <= pageRect.bottom)
+                << names[tab] << " control " << GetDlgCtrlID(c) << " " << Describe(cr);
+        }
         Sleep(300);
         SaveNamedScreenshot(std::string("sheet-") + names[tab]);
     }
     ASSERT_TRUE(CloseAndWait(frame_, *process_));
+}
+
+// --- the general page: each option changes what it names, also after a restart
+
+constexpr WPARAM kSysPanelMenu = 0x240;
+
+class GeneralOption : public Sheet {
+protected:
+    std::string Dir() { return folder_.PathCp932() + "\\"; }
+
+    // Panel A: a panel button for B (cell 2) and a program (cell 3); B at
+    // the right: a panel button for A.
+    void WriteFiles(const std::vector<std::string>& start, const std::string& more)
+    {
+        ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec1.exe"));
+        ASSERT_TRUE(folder_.Write("A.ixx", PanelFileText("A", {ButtonLine(1, "B", "B.ixx"),
+                                                               ButtonLine(2, "rec1", Dir() + "rec1.exe")})));
+        ASSERT_TRUE(folder_.Write("B.ixx", PanelFileText("B", {ButtonLine(1, "A", "A.ixx"),
+                                                               ButtonLine(2, "rec1", Dir() + "rec1.exe")},
+                                                         6000)));
+        ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText(start, more)));
+    }
+    bool Restart()
+    {
+        if (!CloseAndWait(frame_, *process_))
+            return false;
+        frame_ = StartAndWaitFrame(&process_);
+        return frame_ != nullptr;
+    }
+    // The general page shown, the control changed, the change applied.
+    void ChangeAndApply(const std::function<void()>& change)
+    {
+        ASSERT_TRUE(OpenSheet());
+        ASSERT_TRUE(ShowTab(kGeneral));
+        change();
+        PressLater(IDC_GENERAL_APPLY);
+        std::string question;
+        ASSERT_TRUE(Answer(IDYES, &question));
+        EXPECT_EQ("Zentrova に現在の選択を設定しますか？", question);
+        Press(IDC_PAGE_CLOSE);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(sheet_); })) << "閉じる closes the sheet";
+    }
+    void ClickCell(HWND panel, int index)
+    {
+        PanelCells cells;
+        ASSERT_TRUE(cells.Measure(panel));
+        POINT p = cells.Centre(index);
+        ClickStill(p.x, p.y);
+    }
+    // The pixels of a cell's row of the panel, as the screen shows them.
+    WindowLook CellLook(HWND panel, int index)
+    {
+        PanelCells cells;
+        WindowLook whole = LookOf(panel), look;
+        if (whole.pixels.empty() || !cells.Measure(panel))
+            return look;
+        const LONG width = whole.rect.right - whole.rect.left;
+        const LONG top = cells.Centre(index).y - cells.Pitch() / 2 + 4 - whole.rect.top;
+        const LONG bottom = top + cells.Pitch() - 8;
+        look.rect = RECT{whole.rect.left, whole.rect.top + top, whole.rect.right, whole.rect.top + bottom};
+        for (LONG y = std::max(top, 0L); y < bottom && (size_t)((y + 1) * width) <= whole.pixels.size(); ++y)
+            look.pixels.insert(look.pixels.end(), whole.pixels.begin() + y * width, whole.pixels.begin() + (y + 1) * width);
+        return look;
+    }
+    // The panel menu's height on the screen.
+    LONG PanelMenuHeight()
+    {
+        PostMessageW(frame_, WM_SYSCOMMAND, kSysPanelMenu, 0);
+        if (!WaitForPopupMenu(Pid(), 5000))
+            return 0;
+        Sleep(200);
+        RECT r = WindowRectOf(FindPopupMenu(Pid()));
+        PressKeys({VK_ESCAPE});
+        WaitForNoPopupMenu(Pid(), 3000);
+        return r.bottom - r.top;
+    }
+    std::vector<std::string> OptionLines() { return Section(SettingsLines(), "[OPTION]"); }
+};
+
+TEST_F(GeneralOption, SwitchPanelsClosesTheOthersAtOnceAndWheneverAPanelOpens)
+{
+    WriteFiles({"A.ixx", "B.ixx"}, std::string());
+    ASSERT_TRUE(StartWith({"A.ixx", "B.ixx"}));
+    HWND b = WaitForPanel(Pid(), "B");
+    ChangeAndApply([&] { SetCheck(IDC_GENERAL_SWITCH_PANELS, true); });
+    EXPECT_TRUE(WaitFor([&] { return PanelWindows(Pid()) == std::vector<HWND>{b}; })) << "only the current panel stays";
+    ASSERT_TRUE(Restart());
+    b = WaitForPanel(Pid(), "B");
+    ASSERT_TRUE(b);
+    ClickCell(b, 2);
+    HWND a = WaitForPanel(Pid(), "A");
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(WaitFor([&] { return PanelWindows(Pid()) == std::vector<HWND>{a}; })) << "opening A closes B";
+    ASSERT_TRUE(OpenSheet());
+    EXPECT_TRUE(Checked(IDC_GENERAL_SWITCH_PANELS));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+}
+
+TEST_F(GeneralOption, OpenAtMousePutsAnOpenedPanelAtThePointer)
+{
+    WriteFiles({"A.ixx"}, std::string());
+    ASSERT_TRUE(StartWith({"A.ixx"}));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run ? "after the restart" : "applied");
+        if (run == 0)
+            ChangeAndApply([&] { SetCheck(IDC_GENERAL_OPEN_AT_MOUSE, true); });
+        else
+            ASSERT_TRUE(Restart());
+        HWND a = WaitForPanel(Pid(), "A");
+        ASSERT_TRUE(a);
+        PanelCells cells;
+        ASSERT_TRUE(cells.Measure(a));
+        const POINT at = cells.Centre(2);
+        ClickStill(at.x, at.y);
+        HWND b = WaitForPanel(Pid(), "B");
+        ASSERT_TRUE(b);
+        const RECT r = WindowRectOf(b);
+        EXPECT_TRUE(PtInRect(&r, at)) << "B at " << Describe(r) << ", the pointer at " << at.x << "," << at.y;
+        // B is closed again, so that the next start opens it anew.
+        PostMessageW(b, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(b); }));
+    }
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+}
+
+TEST_F(GeneralOption, MinimizeAfterRunMinimisesAfterAProgramStarts)
+{
+    WriteFiles({"A.ixx"}, std::string());
+    ASSERT_TRUE(StartWith({"A.ixx"}));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run ? "after the restart" : "applied");
+        if (run == 0)
+            ChangeAndApply([&] { SetCheck(IDC_GENERAL_MINIMIZE_AFTER_RUN, true); });
+        else
+            ASSERT_TRUE(Restart());
+        HWND a = WaitForPanel(Pid(), "A");
+        ASSERT_TRUE(a);
+        DeleteFileW(folder_.FileW("rec1.exe.txt").c_str());
+        ClickCell(a, 3);
+        std::vector<std::pair<std::string, std::string>> record;
+        ASSERT_TRUE(WaitFor([&] { return ReadRecord(folder_.FileW("rec1.exe"), &record); }));
+        EXPECT_TRUE(WaitFor([&] { return IsIconic(frame_) != FALSE; })) << "the launcher is minimised";
+        PostMessageW(frame_, WM_SYSCOMMAND, SC_RESTORE, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsIconic(frame_) && IsWindowVisible(a); }));
+        process_->WaitIdle(3000);
+    }
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+}
+
+TEST_F(GeneralOption, MarkPanelButtonsPutsTheMarkBeforePanelButtonCaptions)
+{
+    WriteFiles({"A.ixx"}, std::string());
+    ASSERT_TRUE(StartWith({"A.ixx"}));
+    HWND a = WaitForPanel(Pid(), "A");
+    const WindowLook plain = CellLook(a, 2), program = CellLook(a, 3);
+    ASSERT_FALSE(plain.pixels.empty());
+    ChangeAndApply([&] { SetCheck(IDC_GENERAL_MARK_PANEL_BUTTONS, true); });
+    WindowLook marked;
+    EXPECT_TRUE(WaitFor([&] { return (marked = CellLook(a, 2)) != plain; })) << "the panel button shows the mark";
+    EXPECT_EQ(program, CellLook(a, 3)) << "a program button has no mark";
+    ASSERT_TRUE(Restart());
+    a = WaitForPanel(Pid(), "A");
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(WaitFor([&] { return CellLook(a, 2) == marked; })) << "the mark is there after the restart";
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    const std::vector<std::string> option = OptionLines();
+    ASSERT_EQ(2u, option.size());
+    EXPECT_EQ(0u, option[0].find("0,0,0,0,0,1,")) << option[0];
+}
+
+TEST_F(GeneralOption, PanelButtonMarkIsTheChosenCharacter)
+{
+    const std::string marking = "[OPTION]\r\n0,0,0,0,0,1,48,0,\r\n◆,11000000,,,s5,\r\n\r\n";
+    WriteFiles({"A.ixx"}, marking);
+    ASSERT_TRUE(StartWith({"A.ixx"}, marking));
+    HWND a = WaitForPanel(Pid(), "A");
+    const WindowLook diamond = CellLook(a, 2);
+    ChangeAndApply([&] {
+        EXPECT_TRUE(IsWindowEnabled(Control(IDC_GENERAL_MARK))) << "the mark list follows the check box";
+        SendMessageW(Control(IDC_GENERAL_MARK), CB_SETCURSEL, 4, 0);   // ★
+    });
+    WindowLook star;
+    EXPECT_TRUE(WaitFor([&] { return (star = CellLook(a, 2)) != diamond; }));
+    ASSERT_TRUE(Restart());
+    a = WaitForPanel(Pid(), "A");
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(WaitFor([&] { return CellLook(a, 2) == star; }));
+    ASSERT_TRUE(OpenSheet());
+    EXPECT_EQ(4, (int)SendMessageW(Control(IDC_GENERAL_MARK), CB_GETCURSEL, 0, 0));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    const std::vector<std::string> option = OptionLines();
+    ASSERT_EQ(2u, option.size());
+    EXPECT_EQ("★,11000000,,,s5,", option[1]);
+}
+
+TEST_F(GeneralOption, PanelMenuItemsLimitsThePanelMenu)
+{
+    std::string history = "[PNLHISTRY]\r\n";
+    for (int i = 1; i <= 30; ++i)
+        history += "p" + std::to_string(i) + "\r\n";
+    history += "\r\n";
+    WriteFiles({"A.ixx"}, history);
+    ASSERT_TRUE(StartWith({"A.ixx"}, history));
+    const LONG all = PanelMenuHeight();
+    ASSERT_GT(all, 0);
+    ChangeAndApply([&] {
+        EXPECT_TRUE(Checked(IDC_GENERAL_MENU_ITEMS_48));
+        SetCheck(IDC_GENERAL_MENU_ITEMS_48, false);
+        SetCheck(IDC_GENERAL_MENU_ITEMS_12, true);
+    });
+    const LONG twelve = PanelMenuHeight();
+    EXPECT_LT(twelve, all * 12 / 30) << "12 items instead of 33";
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(twelve, PanelMenuHeight());
+    ASSERT_TRUE(OpenSheet());
+    EXPECT_TRUE(Checked(IDC_GENERAL_MENU_ITEMS_12));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    const std::vector<std::string> option = OptionLines();
+    ASSERT_FALSE(option.empty());
+    EXPECT_EQ(0u, option[0].find("0,0,0,0,0,0,12,")) << option[0];
+}
+
+// Answering No leaves every option as it was, also the changed controls.
+TEST_F(GeneralOption, NoChangesNothing)
+{
+    WriteFiles({"A.ixx"}, std::string());
+    ASSERT_TRUE(StartWith({"A.ixx"}));
+    ASSERT_TRUE(OpenSheet());
+    SetCheck(IDC_GENERAL_MINIMIZE_AFTER_RUN, true);
+    PressLater(IDC_GENERAL_APPLY);
+    ASSERT_TRUE(Answer(IDNO));
+    EXPECT_TRUE(Checked(IDC_GENERAL_MINIMIZE_AFTER_RUN)) << "the control keeps what the user set";
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    const std::vector<std::string> option = OptionLines();
+    ASSERT_FALSE(option.empty());
+    EXPECT_EQ(0u, option[0].find("0,0,")) << option[0];
 }
 
 } // namespace
