@@ -179,6 +179,10 @@ void ColourPage::Arrange()
         MoveControl(hwnd_, kSampleIds[g], RECT{x, sampleTop, x + width, sampleTop + sampleHeight});
         MoveControl(hwnd_, kGroupIds[g], RECT{x, buttonTop, x + width, buttonTop + buttonHeight});
     }
+    // The hidden placeholders mark where the parts are.
+    MoveControl(hwnd_, IDC_COLOUR_BRUSH_AREA, ToRect(brushAt_));
+    MoveControl(hwnd_, IDC_COLOUR_DRAG_AREA, ToRect(dragAt_));
+    MoveControl(hwnd_, IDC_COLOUR_PALETTE_AREA, ToRect(paletteAt_));
 }
 
 bool ColourPage::OnInit()
@@ -219,8 +223,7 @@ bool ColourPage::OnSetActive()
 bool ColourPage::OnKillActive()
 {
     Sheet().CloseOverlay();
-    if (dragPending_)
-        CancelDrag(dragPending_);
+    StopDrag();
     return true;
 }
 
@@ -390,10 +393,12 @@ bool ColourPage::OnCommand(int id, int code, HWND control)
 
 void ColourPage::LeftDown(int x, int y)
 {
-    if (dragPending_)
-        CancelDrag(dragPending_);
+    StopDrag();
     if (drag_.bounds.Contains(x, y)) {
-        ArmDrag(dragPending_, hwnd_, kDragLeftButton, kDropAnywhere, x, y, drag_.bounds, nullptr, 2, 2);
+        // The page follows the pointer until the button comes up, as a
+        // panel does for its buttons.
+        if (ArmDrag(dragPending_, hwnd_, kDragLeftButton, kDropAnywhere, x, y, drag_.bounds, nullptr, 2, 2))
+            SetCapture(hwnd_);
         return;
     }
     if (int cell = palette_.HitTest(x, y, false)) {
@@ -416,11 +421,24 @@ void ColourPage::MouseMove(WPARAM keys, int x, int y)
         return;
     // While the overlay is shown, the overlay colours single buttons.
     if (Sheet().Overlay().Shown() || !(keys & MK_LBUTTON)) {
-        CancelDrag(dragPending_);
+        StopDrag();
         return;
     }
-    if (DragStarts(dragPending_, hwnd_, kDragLeftButton, x, y))
+    if (DragStarts(dragPending_, hwnd_, kDragLeftButton, x, y)) {
+        if (GetCapture() == hwnd_)
+            ReleaseCapture();
         DragBrush(x, y);
+    } else if (!dragPending_ && GetCapture() == hwnd_) {
+        ReleaseCapture();
+    }
+}
+
+void ColourPage::StopDrag()
+{
+    if (dragPending_)
+        CancelDrag(dragPending_);
+    if (GetCapture() == hwnd_)
+        ReleaseCapture();
 }
 
 void ColourPage::DragBrush(int x, int y)
@@ -527,8 +545,7 @@ INT_PTR ColourPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         MouseMove(wParam, x, y);
         return TRUE;
     case WM_LBUTTONUP:
-        if (dragPending_)
-            CancelDrag(dragPending_);
+        StopDrag();
         return TRUE;
     case kMsgColourPicked: {
         const unsigned long colour = wParam ? *reinterpret_cast<const unsigned long*>(wParam) : 0xFFFFFFFF;

@@ -54,6 +54,7 @@ private:
     void LeftDown(int x, int y);
     void MouseMove(WPARAM keys, int x, int y);
     void DragBrush(int x, int y);
+    void StopDrag();
     void OverlayClicked(int x, int y);
     void DrawSample(const DRAWITEMSTRUCT& item);
     void DrawSetItem(const DRAWITEMSTRUCT& item);

@@ -18,7 +18,7 @@ unsigned long pickedColour = 0xFFFFFFFF;
 bool RegisterPaneClass()
 {
     static HBRUSH background = CreateSolidBrush(kNoColour);
-    return fw::RegisterWindowClass(kPaneClass, CS_DBLCLKS, background);
+    return fw::RegisterWindowClass(kPaneClass, 0, background);
 }
 
 } // namespace

@@ -381,5 +381,189 @@ TEST_F(GeneralOption, NoChangesNothing)
     EXPECT_EQ(0u, option[0].find("0,0,")) << option[0];
 }
 
+// --- the colour page --------------------------------------------------------
+
+class ColourPage : public Sheet {
+protected:
+    std::string Dir() { return folder_.PathCp932() + "\\"; }
+    void StartWithPrograms()
+    {
+        for (const char* name : {"rec1.exe", "rec2.exe", "rec3.exe"})
+            ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", name));
+        ASSERT_TRUE(folder_.Write("A.ixx", PanelFileText("A", {ButtonLine(2, "rec1", Dir() + "rec1.exe"),
+                                                               ButtonLine(2, "rec2", Dir() + "rec2.exe"),
+                                                               ButtonLine(2, "rec3", Dir() + "rec3.exe")})));
+        ASSERT_TRUE(StartWith({"A.ixx"}));
+        panel_ = WaitForPanel(Pid(), "A");
+        ASSERT_TRUE(panel_);
+        ASSERT_TRUE(cells_.Measure(panel_));
+        ASSERT_TRUE(OpenSheet());
+        ASSERT_TRUE(ShowTab(kColour));
+        // The sheet away from the panel.
+        RECT r = WindowRectOf(sheet_), p = WindowRectOf(panel_);
+        SetWindowPos(sheet_, nullptr, p.right + 20, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        process_->WaitIdle(3000);
+    }
+    // The colour at a screen point as the screen shows it.
+    static COLORREF ScreenColour(POINT p)
+    {
+        HDC screen = GetDC(nullptr);
+        COLORREF c = GetPixel(screen, p.x, p.y);
+        ReleaseDC(nullptr, screen);
+        return c;
+    }
+    RECT ScreenRectOf(int id) { return WindowRectOf(Control(id)); }
+    // A drag as a hand starts it: a few pixels inside the pressed item first.
+    static void HandDrag(POINT from, POINT to)
+    {
+        MovePointer(from.x, from.y);
+        Sleep(80);
+        SendMouseButton(true);
+        Sleep(80);
+        MovePointer(from.x + 3, from.y);
+        Sleep(40);
+        for (int i = 1; i <= 12; ++i) {
+            MovePointer(from.x + 3 + (to.x - from.x - 3) * i / 12, from.y + (to.y - from.y) * i / 12);
+            Sleep(30);
+        }
+        Sleep(80);
+        SendMouseButton(false);
+        Sleep(80);
+    }
+    // The face of a cell of the panel, away from its icon and caption.
+    COLORREF CellFace(int index)
+    {
+        POINT c = cells_.Centre(index);
+        RECT w = WindowRectOf(panel_);
+        return ScreenColour(POINT{w.right - 14, c.y});
+    }
+    // Chooses the set with that id in the colour-set list.
+    bool ChooseSet(int id)
+    {
+        HWND list = Control(IDC_COLOUR_SETS);
+        const int count = (int)SendMessageW(list, CB_GETCOUNT, 0, 0);
+        for (int i = 0; i < count; ++i) {
+            if ((int)SendMessageW(list, CB_GETITEMDATA, i, 0) != id)
+                continue;
+            SendMessageW(list, CB_SETCURSEL, i, 0);
+            SendMessageW(Page(), WM_COMMAND, MAKEWPARAM(IDC_COLOUR_SETS, CBN_SELCHANGE), (LPARAM)list);
+            return true;
+        }
+        return false;
+    }
+    std::vector<std::vector<std::string>> ButtonsOfFile()
+    {
+        std::string bytes;
+        EXPECT_TRUE(folder_.Read("A.ixx", &bytes));
+        return PanelButtons(bytes);
+    }
+
+    HWND panel_ = nullptr;
+    PanelCells cells_;
+};
+
+// Built-in set 9: group 0 on blue, group 1 darker, group 2 dark blue, all
+// with white text.
+TEST_F(ColourPage, AppliedSetRecoloursThePanelOnScreenAndInItsFile)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithPrograms());
+    ASSERT_TRUE(ChooseSet(9));
+    Press(IDC_COLOUR_SET_PANEL);
+    EXPECT_TRUE(WaitFor([&] { return CellFace(2) == 0x800000 && CellFace(4) == 0x800000; }))
+        << "the program buttons take group 2: " << Hex(CellFace(2));
+    EXPECT_TRUE(WaitFor([&] { return CellFace(1) == 0xFF0000; })) << "the menu button group 0: " << Hex(CellFace(1));
+    Sleep(200);
+    SaveNamedScreenshot("colour-set-applied");
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    const auto buttons = ButtonsOfFile();
+    ASSERT_EQ(4u, buttons.size());
+    for (size_t i = 1; i < buttons.size(); ++i) {
+        ASSERT_GT(buttons[i].size(), 14u);
+        EXPECT_EQ("8388608", buttons[i][13]) << buttons[i][1];
+        EXPECT_EQ("16777215", buttons[i][14]) << buttons[i][1];
+    }
+    std::string bytes;
+    ASSERT_TRUE(folder_.Read("A.ixx", &bytes));
+    std::vector<std::string> window = Section(SplitCrLf(bytes), "[WINDOW]");
+    ASSERT_FALSE(window.empty());
+    EXPECT_NE(std::string::npos, window[0].find(",0,16711680,16777215,")) << "group 0 of the design: " << window[0];
+    EXPECT_NE(std::string::npos, window[0].find(",0,8388608,16777215,")) << "group 2 of the design: " << window[0];
+}
+
+// A palette colour dragged from the sample onto one button colours that
+// button only; on the click overlay a click colours a button without
+// running it.
+TEST_F(ColourPage, DraggedColourRecoloursOnlyThatButtonAndTheOverlayColoursWithoutRunning)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithPrograms());
+    const RECT palette = ScreenRectOf(IDC_COLOUR_PALETTE_AREA);
+    // Cell 8 of the palette (the first of the third row): blue.
+    const int pitchX = (palette.right - palette.left + 3) / 4, pitchY = (palette.bottom - palette.top + 2) / 8;
+    ClickStill(palette.left + pitchX / 2, palette.top + 2 * pitchY + pitchY / 2);
+    const RECT sample = ScreenRectOf(IDC_COLOUR_DRAG_AREA);
+    const POINT from{(sample.left + sample.right) / 2, (sample.top + sample.bottom) / 2};
+    EXPECT_TRUE(WaitFor([&] { return ScreenColour(POINT{sample.right - 4, from.y}) == 0xFF0000; }))
+        << "the drag sample shows the chosen colour";
+    HandDrag(from, cells_.Centre(3));
+    EXPECT_TRUE(WaitFor([&] { return CellFace(3) == 0xFF0000; })) << Hex(CellFace(3));
+    EXPECT_EQ(kCellMark, CellFace(2));
+    EXPECT_EQ(kCellMark, CellFace(4));
+
+    // Palette cell 12 (red), then the overlay over the panel.
+    ClickStill(palette.left + pitchX / 2, palette.top + 3 * pitchY + pitchY / 2);
+    Press(IDC_COLOUR_OVERLAY);
+    HWND overlay = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND w : ProcessWindows(Pid(), L"#32770"))
+            if (IsWindowVisible(w) && GetDlgItem(w, IDC_OVERLAY_CLOSE))
+                overlay = w;
+        return overlay != nullptr;
+    }));
+    EXPECT_EQ(Describe(WindowRectOf(panel_)), Describe(WindowRectOf(overlay))) << "the overlay lies on the panel";
+    EXPECT_TRUE(IsWindowVisible(Control(IDC_COLOUR_NOTE))) << "the note explains the overlay";
+    Sleep(300);
+    SaveNamedScreenshot("colour-overlay");
+    const POINT fourth = cells_.Centre(4);
+    ClickStill(fourth.x, fourth.y);
+    // The overlay shows the panel's new picture; the panel below has it too.
+    EXPECT_TRUE(WaitFor([&] { return CellFace(4) == 0x0000FF; })) << Hex(CellFace(4));
+    PostMessageW(overlay, WM_COMMAND, MAKEWPARAM(IDC_OVERLAY_CLOSE, BN_CLICKED), (LPARAM)GetDlgItem(overlay, IDC_OVERLAY_CLOSE));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(overlay); })) << "Ｘ closes the overlay";
+    EXPECT_TRUE(WaitFor([&] { return CellFace(4) == 0x0000FF; }));
+    EXPECT_FALSE(folder_.Exists("rec3.exe.txt")) << "a click on the overlay runs nothing";
+
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    const auto buttons = ButtonsOfFile();
+    ASSERT_EQ(4u, buttons.size());
+    EXPECT_EQ(std::to_string(kCellMark), buttons[1][13]);
+    EXPECT_EQ("16711680", buttons[2][13]);
+    EXPECT_EQ("255", buttons[3][13]);
+}
+
+// The picker reports the colour under the pointer while the button is
+// held, into the brush's background.
+TEST_F(ColourPage, PickerPicksTheColourUnderThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithPrograms());
+    HWND picker = FindWindowExW(Page(), nullptr, L"ZentrovaChildPane", nullptr);
+    ASSERT_TRUE(picker);
+    POINT origin{0, 0};
+    ClientToScreen(picker, &origin);
+    // Tile 5, green step 7, blue step 9: RGB(85, 119, 153).
+    const POINT first{origin.x + 64 + 7 * 4 + 3, origin.y + 64 + 9 * 4 + 3};
+    const POINT second{origin.x + 3 * 64 + 2 * 4 + 3, origin.y + 14 * 4 + 3};
+    EXPECT_TRUE(WaitFor([&] { return ScreenColour(first) == RGB(85, 119, 153); })) << Hex(ScreenColour(first));
+    const RECT brush = ScreenRectOf(IDC_COLOUR_BRUSH_AREA);
+    const POINT background{brush.left + 25, brush.top + 50};
+    ClickStill(first.x, first.y);
+    EXPECT_TRUE(WaitFor([&] { return ScreenColour(background) == ScreenColour(first); }))
+        << "brush " << Hex(ScreenColour(background)) << ", picked " << Hex(ScreenColour(first));
+    Drag(first, second);
+    EXPECT_TRUE(WaitFor([&] { return ScreenColour(background) == ScreenColour(second); }))
+        << "brush " << Hex(ScreenColour(background)) << ", last under the pointer " << Hex(ScreenColour(second));
+    EXPECT_EQ(RGB(3 * 17, 2 * 17, 14 * 17), ScreenColour(second));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+}
+
 } // namespace
 } // namespace e2e
