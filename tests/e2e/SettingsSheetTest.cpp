@@ -565,5 +565,145 @@ TEST_F(ColourPage, PickerPicksTheColourUnderThePointer)
     ASSERT_TRUE(CloseAndWait(frame_, *process_));
 }
 
+// --- the standard-design page ----------------------------------------------
+
+// Icons only, round, float form, 10 % spacing, each group in its own colour.
+const char kLookOfA[] = "0,0,300,300,1,1,3,50,10,400,1,0,0,0,2,10,2,0,65535,0,16777215,8421504,0,33023,0,"
+                        "16777215,8421504,0,16744448,0,16777215,8421504,";
+
+class StandardDesigns : public Sheet {
+protected:
+    bool SelectDesign(const std::wstring& name)
+    {
+        HWND list = Control(IDC_STDDESIGN_LIST);
+        const int index = (int)SendMessageW(list, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)name.c_str());
+        if (index < 0)
+            return false;
+        SendMessageW(list, CB_SETCURSEL, index, 0);
+        SendMessageW(Page(), WM_COMMAND, MAKEWPARAM(IDC_STDDESIGN_LIST, CBN_SELCHANGE), (LPARAM)list);
+        return true;
+    }
+    // "デザイン保存", the name typed into the prompt, OK.
+    void SaveAs(const std::wstring& name)
+    {
+        ASSERT_TRUE(IsWindowEnabled(Control(IDC_STDDESIGN_SAVE)));
+        PressLater(IDC_STDDESIGN_SAVE);
+        HWND prompt = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (prompt = FindBox()) != nullptr; }));
+        EXPECT_EQ("デザインの名前を指定", e2e::Text(prompt));
+        HWND edit = GetDlgItem(prompt, IDC_NAME_TEXT);
+        HWND ok = GetDlgItem(prompt, IDOK);
+        EXPECT_FALSE(IsWindowEnabled(ok)) << "no name yet";
+        SendMessageW(edit, WM_SETTEXT, 0, (LPARAM)L"基本デザイン 01");
+        EXPECT_FALSE(IsWindowEnabled(ok)) << "a name in use";
+        SendMessageW(edit, WM_SETTEXT, 0, (LPARAM)L"a/b");
+        EXPECT_FALSE(IsWindowEnabled(ok)) << "a forbidden character";
+        SendMessageW(edit, WM_SETTEXT, 0, (LPARAM)name.c_str());
+        EXPECT_TRUE(IsWindowEnabled(ok));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(prompt, IDC_NAME_HISTORY)));
+        PostMessageW(prompt, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)ok);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(prompt); }));
+        process_->WaitIdle(3000);
+    }
+    std::vector<std::string> Designs() { return Section(SettingsLines(), "[DEFDESIGN]"); }
+    static std::vector<int> Fields(const std::string& design)
+    {
+        std::vector<int> values;
+        size_t start = 0;
+        for (size_t comma; (comma = design.find(',', start)) != std::string::npos; start = comma + 1)
+            values.push_back(atoi(design.substr(start, comma - start).c_str()));
+        return values;
+    }
+    static std::string DesignOfFile(const std::string& bytes)
+    {
+        std::vector<std::string> window = Section(SplitCrLf(bytes), "[WINDOW]");
+        return window.empty() ? std::string() : window[0];
+    }
+    // Type, shape, form, spacing and the fifteen colours of kLookOfA.
+    static void ExpectLookOfA(const std::string& design, const char* what)
+    {
+        const std::vector<int> got = Fields(design), want = Fields(kLookOfA);
+        ASSERT_EQ(32u, got.size()) << what << ": " << design;
+        for (int field : {4, 8, 10, 14})
+            EXPECT_EQ(want[(size_t)field], got[(size_t)field]) << what << " field " << field;
+        for (int field = 17; field < 32; field += 5)
+            EXPECT_EQ(want[(size_t)field + 1], got[(size_t)field + 1]) << what << " background of group " << (field - 17) / 5;
+    }
+};
+
+TEST_F(StandardDesigns, SavedMadeStandardAndGivenToANewPanelThenDeleted)
+{
+    ASSERT_TRUE(folder_.Write("A.ixx", PanelFileWithDesign("A", kLookOfA, {TopMenuLine(), ButtonLine(2, "x", "C:\\x.exe")})));
+    ASSERT_TRUE(folder_.Write("B.ixx", OnePanel("B", 6000)));
+    ASSERT_TRUE(StartWith({"B.ixx", "A.ixx"}));
+    ASSERT_TRUE(OpenSheet());
+    ASSERT_TRUE(ShowTab(kStandardDesign));
+    EXPECT_FALSE(IsWindowEnabled(Control(IDC_STDDESIGN_SAVE))) << "the standard design is not saved again";
+    Press(IDC_STDDESIGN_COPY_PANEL);
+    ASSERT_NO_FATAL_FAILURE(SaveAs(L"テスト保存"));
+    ASSERT_TRUE(SelectDesign(L"基本デザイン 05"));
+    Sleep(200);
+    SaveNamedScreenshot("standard-design-preview");
+    ASSERT_NO_FATAL_FAILURE(SaveAs(L"消す"));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    std::vector<std::string> designs = Designs();
+    ASSERT_EQ(6u, designs.size()) << "two saved designs and the standard one";
+    EXPECT_EQ("?テスト保存", designs[0]);
+    ExpectLookOfA(designs[1].substr(1), "saved");
+    EXPECT_EQ("?消す", designs[2]);
+
+    // After a restart: the copy is deleted, the saved one made standard and
+    // given to B.
+    frame_ = StartAndWaitFrame(&process_);
+    ASSERT_TRUE(frame_);
+    ASSERT_TRUE(OpenSheet());
+    ASSERT_TRUE(ShowTab(kStandardDesign));
+    ASSERT_TRUE(SelectDesign(L"消す"));
+    EXPECT_TRUE(IsWindowEnabled(Control(IDC_STDDESIGN_DELETE)));
+    PressLater(IDC_STDDESIGN_DELETE);
+    std::string question;
+    ASSERT_TRUE(Answer(IDYES, &question));
+    EXPECT_EQ("現在のデザインサンプルを破棄します。\n\nよろしいですか？", question);
+    ASSERT_TRUE(SelectDesign(L"基本デザイン 01"));
+    EXPECT_FALSE(IsWindowEnabled(Control(IDC_STDDESIGN_DELETE))) << "a built-in design cannot be deleted";
+    ASSERT_TRUE(SelectDesign(L"テスト保存"));
+    PressLater(IDC_STDDESIGN_MAKE_STANDARD);
+    ASSERT_TRUE(Answer(IDYES, &question));
+    EXPECT_EQ("現在のサンプルを標準のデザインに設定し、\n\n新規パネル作成時に使用します。\n\nよろしいですか？", question);
+    // B, made current, takes the design.
+    HWND b = WaitForPanel(Pid(), "B");
+    SetForegroundWindow(b);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == b; }));
+    process_->WaitIdle(3000);
+    SetForegroundWindow(sheet_);
+    process_->WaitIdle(3000);
+    const WindowLook before = LookOf(b);
+    Press(IDC_STDDESIGN_SET_PANEL);
+    EXPECT_TRUE(WaitFor([&] { return LookOf(b) != before; })) << "B shows the design";
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    designs = Designs();
+    ASSERT_EQ(4u, designs.size()) << "the standard design and the former one under a new name";
+    EXPECT_EQ("?100_ユーザー標準デザイン", designs[0]);
+    EXPECT_EQ("?ユーザー標準デザイン", designs[2]);
+    ExpectLookOfA(designs[3].substr(1), "standard");
+    for (const std::string& line : designs)
+        EXPECT_TRUE(line != "?消す" && line != "?テスト保存") << line;
+    std::string bytes;
+    ASSERT_TRUE(folder_.Read("B.ixx", &bytes));
+    ExpectLookOfA(DesignOfFile(bytes), "B");
+
+    // A start with nothing to reopen makes the default panel: it gets the design.
+    ASSERT_TRUE(folder_.Read("Zentrova.INI", &bytes));
+    bytes = ReplaceSection(ReplaceSection(bytes, "[STARTFILE]", {}), "[PNLHISTRY]", {});
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", bytes));
+    ASSERT_FALSE(folder_.Exists("00000000.ixx"));
+    frame_ = StartAndWaitFrame(&process_);
+    ASSERT_TRUE(frame_);
+    ASSERT_TRUE(WaitFor([&] { return PanelWindows(Pid()).size() == 1; }));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    ASSERT_TRUE(folder_.Read("00000000.ixx", &bytes));
+    ExpectLookOfA(DesignOfFile(bytes), "the new panel");
+}
+
 } // namespace
 } // namespace e2e
