@@ -114,6 +114,19 @@ std::string ReplaceSection(const std::string& bytes, const std::string& header, 
     return bytes.substr(0, from) + middle + bytes.substr(end + 4 - 2);
 }
 
+// The 32 values of a panel file's design line.
+std::vector<int> DesignFields(const std::string& fileBytes)
+{
+    std::vector<int> values;
+    std::vector<std::string> window = Section(SplitCrLf(fileBytes), "[WINDOW]");
+    if (window.empty())
+        return values;
+    size_t start = 0;
+    for (size_t comma; (comma = window[0].find(',', start)) != std::string::npos; start = comma + 1)
+        values.push_back(atoi(window[0].substr(start, comma - start).c_str()));
+    return values;
+}
+
 // Every page shows, with the sheet where the user can see all of it.
 TEST_F(Sheet, EveryPageShows)
 {
@@ -143,6 +156,100 @@ TEST_F(Sheet, EveryPageShows)
         SaveNamedScreenshot(std::string("sheet-") + names[tab]);
     }
     ASSERT_TRUE(CloseAndWait(frame_, *process_));
+}
+
+// "■ 設 定" of the main menu and of the design popup open the sheet; it
+// opens where it was left, also after a restart.
+TEST_F(Sheet, MenusOpenTheSheetWhereItWasLeft)
+{
+    ASSERT_TRUE(folder_.Write("a.ixx", OnePanel("a")));
+    ASSERT_TRUE(StartWith({"a.ixx"}));
+    HWND panel = WaitForPanel(Pid(), "a");
+    const RECT p = WindowRectOf(panel);
+    // The top-menu button, then "■ 設 定 (&D) ...".
+    ClickStill((p.left + p.right) / 2, p.top + 40);
+    ASSERT_TRUE(WaitForPopupMenu(Pid(), 5000));
+    PressKeys({'D'});
+    sheet_ = WaitForWindow(Pid(), L"#32770", kSheetCaption, kWaitTimeoutMs);
+    ASSERT_TRUE(sheet_) << "the main menu opens the sheet";
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == sheet_; })) << "the sheet is made active";
+    SetWindowPos(sheet_, nullptr, 333, 222, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const RECT moved = WindowRectOf(sheet_);
+    PostMessageW(sheet_, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(sheet_); })) << "the system menu's close closes it";
+
+    // The design popup of the empty area below the buttons.
+    ClickStill(p.right - 15, p.bottom - 15, true);
+    ASSERT_TRUE(WaitForPopupMenu(Pid(), 5000));
+    PressKeys({'D'});
+    sheet_ = WaitForWindow(Pid(), L"#32770", kSheetCaption, kWaitTimeoutMs);
+    ASSERT_TRUE(sheet_) << "the design popup opens the sheet";
+    EXPECT_EQ(Describe(moved), Describe(WindowRectOf(sheet_)));
+    // Opening it again brings the same window back.
+    HWND first = sheet_;
+    ASSERT_EQ(first, OpenSheet());
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    const std::vector<std::string> kept = Section(SettingsLines(), "[COption]");
+    ASSERT_EQ(1u, kept.size());
+    EXPECT_EQ("333,222," + std::to_string(moved.right) + "," + std::to_string(moved.bottom) + ",", kept[0]);
+
+    frame_ = StartAndWaitFrame(&process_);
+    ASSERT_TRUE(OpenSheet());
+    EXPECT_EQ(Describe(moved), Describe(WindowRectOf(sheet_))) << "after a restart";
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+}
+
+// The design page acts on the current panel at once, and follows the
+// panel that is current.
+TEST_F(Sheet, DesignPageChangesTheCurrentPanelAtOnce)
+{
+    ASSERT_TRUE(folder_.Write("a.ixx", OnePanel("a")));
+    ASSERT_TRUE(folder_.Write("b.ixx", OnePanel("b", 6000)));
+    ASSERT_TRUE(StartWith({"b.ixx", "a.ixx"}));
+    HWND a = WaitForPanel(Pid(), "a"), b = WaitForPanel(Pid(), "b");
+    ASSERT_TRUE(OpenSheet());
+    ASSERT_TRUE(ShowTab(kDesign));
+    EXPECT_TRUE(Checked(IDC_DESIGN_TYPE_BESIDE)) << "the page shows a's look";
+    // a's buttons are about 60 pixels high (its window decided, not the 30
+    // of its design line).
+    WindowLook before = LookOf(a);
+    Press(IDC_DESIGN_LARGER);
+    EXPECT_TRUE(WaitFor([&] { return LookOf(a) != before; })) << "larger buttons";
+    process_->WaitIdle(3000);
+    before = LookOf(a);
+    SetCheck(IDC_DESIGN_TYPE_BESIDE, false);
+    SetCheck(IDC_DESIGN_TYPE_ICON, true);
+    EXPECT_TRUE(WaitFor([&] { return LookOf(a) != before; })) << "a click changes the panel";
+    process_->WaitIdle(3000);
+    const WindowLook untouched = LookOf(b);
+    const RECT withTitle = WindowRectOf(a);
+    Press(IDC_DESIGN_TITLE_BAR);
+    EXPECT_TRUE(WaitFor([&] { return WindowRectOf(a).bottom < withTitle.bottom; })) << "no title bar";
+    EXPECT_EQ(untouched, LookOf(b)) << "b is not touched";
+
+    // b becomes current: the page reads b.
+    const WindowLook bBefore = LookOf(b);
+    SetForegroundWindow(b);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == b; }));
+    process_->WaitIdle(3000);
+    EXPECT_TRUE(WaitFor([&] { return Checked(IDC_DESIGN_TYPE_BESIDE); })) << "the page follows the current panel";
+    SetCheck(IDC_DESIGN_FORM_FLOAT, true);
+    EXPECT_TRUE(WaitFor([&] { return LookOf(b) != bBefore; }));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    std::string bytes;
+    ASSERT_TRUE(folder_.Read("a.ixx", &bytes));
+    std::vector<int> design = DesignFields(bytes);
+    ASSERT_EQ(32u, design.size());
+    // Icons only, twice as high as the text buttons were, the title bar
+    // hidden.
+    EXPECT_EQ(1, design[4]);
+    EXPECT_GT(design[7], 100);
+    EXPECT_EQ(1, design[13]);
+    ASSERT_TRUE(folder_.Read("b.ixx", &bytes));
+    design = DesignFields(bytes);
+    ASSERT_EQ(32u, design.size());
+    EXPECT_EQ(2, design[14]) << "b in float form";
+    EXPECT_EQ(2, design[4]) << "b keeps its type";
 }
 
 // --- the general page: each option changes what it names, also after a restart
@@ -192,7 +299,8 @@ protected:
         POINT p = cells.Centre(index);
         ClickStill(p.x, p.y);
     }
-    // The pixels of a cell's row of the panel, as the screen shows them.
+    // The middle of a cell of the panel (its icon and caption), as the
+    // screen shows it; where the cell lies does not count.
     WindowLook CellLook(HWND panel, int index)
     {
         PanelCells cells;
@@ -200,11 +308,13 @@ protected:
         if (whole.pixels.empty() || !cells.Measure(panel))
             return look;
         const LONG width = whole.rect.right - whole.rect.left;
-        const LONG top = cells.Centre(index).y - cells.Pitch() / 2 + 4 - whole.rect.top;
-        const LONG bottom = top + cells.Pitch() - 8;
-        look.rect = RECT{whole.rect.left, whole.rect.top + top, whole.rect.right, whole.rect.top + bottom};
-        for (LONG y = std::max(top, 0L); y < bottom && (size_t)((y + 1) * width) <= whole.pixels.size(); ++y)
-            look.pixels.insert(look.pixels.end(), whole.pixels.begin() + y * width, whole.pixels.begin() + (y + 1) * width);
+        const LONG middle = cells.Centre(index).y - whole.rect.top;
+        for (LONG y = middle - 8; y < middle + 8; ++y) {
+            if (y < 0 || (size_t)((y + 1) * width) > whole.pixels.size())
+                continue;
+            auto row = whole.pixels.begin() + y * width;
+            look.pixels.insert(look.pixels.end(), row + 8, row + std::min(width - 8, 208L));
+        }
         return look;
     }
     // The panel menu's height on the screen.
