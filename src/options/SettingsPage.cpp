@@ -48,6 +48,15 @@ bool SettingsPage::OnCommand(int id, int code, HWND control)
     return fw::PropertyPage::OnCommand(id, code, control);
 }
 
+INT_PTR SettingsPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Before the page's own initialisation, so that it lays itself out in
+    // its full size.
+    if (message == WM_INITDIALOG)
+        sheet_.FitPage(hwnd_);
+    return fw::PropertyPage::OnMessage(message, wParam, lParam);
+}
+
 PendingPage::PendingPage(SettingsSheet& sheet, int templateId, const char* helpTopic)
     : SettingsPage(sheet, templateId, IDHELP, helpTopic)
 {

@@ -38,6 +38,7 @@ protected:
     SettingsHost& Host() const;
 
     bool OnCommand(int id, int code, HWND control) override;
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The values of a page are applied by its own buttons: leaving it asks
     // nothing.
     bool OnKillActive() override { return true; }

@@ -15,6 +15,15 @@
 #include "res/resource.h"
 #include "services/Placement.h"
 
+#include <algorithm>
+
+namespace {
+
+// The size of every page template, in its dialog units.
+constexpr int kPageWidth = 380, kPageHeight = 270;
+
+} // namespace
+
 SettingsSheet::SettingsSheet(SettingsHost& host)
     : fw::PropertySheet("■ 設 定"), host_(host), overlay_(new PanelClickOverlay(host))
 {
@@ -93,7 +102,39 @@ void SettingsSheet::Close()
 
 void SettingsSheet::OnInitialized()
 {
+    if (fw::PropertyPage* page = ActivePage())
+        FitPage(page->Handle());
     Place();
+}
+
+void SettingsSheet::FitPage(HWND page)
+{
+    HWND sheet = Handle();
+    HWND tab = sheet ? (HWND)SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0) : nullptr;
+    if (!page || !tab)
+        return;
+    RECT need{0, 0, kPageWidth, kPageHeight};
+    MapDialogRect(page, &need);
+    RECT have{};
+    GetWindowRect(page, &have);
+    const int width = std::max<int>(need.right, have.right - have.left);
+    const int height = std::max<int>(need.bottom, have.bottom - have.top);
+    if (width != have.right - have.left || height != have.bottom - have.top)
+        SetWindowPos(page, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT display{};
+    GetClientRect(tab, &display);
+    SendMessageW(tab, TCM_ADJUSTRECT, FALSE, (LPARAM)&display);
+    const int growX = std::max<int>(0, width - (display.right - display.left));
+    const int growY = std::max<int>(0, height - (display.bottom - display.top));
+    if (!growX && !growY)
+        return;
+    RECT t{}, w{};
+    GetWindowRect(tab, &t);
+    GetWindowRect(sheet, &w);
+    SetWindowPos(tab, nullptr, 0, 0, t.right - t.left + growX, t.bottom - t.top + growY,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(sheet, nullptr, 0, 0, w.right - w.left + growX, w.bottom - w.top + growY,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The first show after the window was made: centred on the usable area

@@ -49,6 +49,10 @@ public:
     bool TakeDroppedButton(const ButtonRecord& button);
     void AssociationsChanged();
 
+    // A page as large as its template in its own font, the tabs and the
+    // sheet grown around it (the sheet measured the pages in its own font).
+    void FitPage(HWND page);
+
     // The panel click overlay: at most one, shared by the pages that colour
     // or give icons to single buttons.
     PanelClickOverlay& Overlay() { return *overlay_; }
