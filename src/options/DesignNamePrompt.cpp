@@ -55,7 +55,7 @@ private:
         if (!AcceptableName(text))
             return false;
         return !checkCode_ || !owner_ ||
-               SendMessageW(owner_, kCheckTextMessage, (WPARAM)checkCode_, (LPARAM)text.c_str()) != 0;
+               SendMessageW(owner_, kDesignNameCheckMessage, (WPARAM)checkCode_, (LPARAM)text.c_str()) != 0;
     }
 
     HWND owner_;

@@ -363,7 +363,7 @@ INT_PTR StandardDesignPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         }
         return TRUE;
     }
-    case kCheckTextMessage:
+    case kDesignNameCheckMessage:
         if (wParam == (WPARAM)kNameCheck && lParam)
             return SetResult(DesignNameAcceptable(reinterpret_cast<const char*>(lParam)) ? 1 : 0);
         return SetResult(0);

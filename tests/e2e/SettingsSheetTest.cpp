@@ -641,6 +641,16 @@ TEST_F(ColourPage, DraggedColourRecoloursOnlyThatButtonAndTheOverlayColoursWitho
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(overlay); })) << "Ｘ closes the overlay";
     EXPECT_TRUE(WaitFor([&] { return CellFace(4) == 0x0000FF; }));
     EXPECT_FALSE(folder_.Exists("rec3.exe.txt")) << "a click on the overlay runs nothing";
+    // Another tab closes the overlay.
+    Press(IDC_COLOUR_OVERLAY);
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND w : ProcessWindows(Pid(), L"#32770"))
+            if (IsWindowVisible(w) && GetDlgItem(w, IDC_OVERLAY_CLOSE))
+                return (overlay = w) != nullptr;
+        return false;
+    }));
+    ShowTab(kDesign);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(overlay); })) << "switching tabs closes the overlay";
 
     ASSERT_TRUE(CloseAndWait(frame_, *process_));
     const auto buttons = ButtonsOfFile();
