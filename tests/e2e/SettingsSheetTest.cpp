@@ -660,6 +660,21 @@ TEST_F(ColourPage, DraggedColourRecoloursOnlyThatButtonAndTheOverlayColoursWitho
     EXPECT_EQ("255", buttons[3][13]);
 }
 
+// A button dragged from a panel onto the colour page gives the brush its
+// colours; it becomes no free button.
+TEST_F(ColourPage, ButtonDroppedOnThePageGivesTheBrushItsColours)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithPrograms());
+    const RECT brush = ScreenRectOf(IDC_COLOUR_BRUSH_AREA);
+    const POINT background{brush.left + 25, brush.top + 50};
+    ASSERT_NE(kCellMark, ScreenColour(background));
+    HandDrag(cells_.Centre(3), POINT{(brush.left + brush.right) / 2, (brush.top + brush.bottom) / 2});
+    EXPECT_TRUE(WaitFor([&] { return ScreenColour(background) == kCellMark; })) << Hex(ScreenColour(background));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    EXPECT_TRUE(Section(SettingsLines(), "[OUTSW]").empty()) << "no free button was made";
+    EXPECT_EQ(4u, ButtonsOfFile().size()) << "the panel keeps its buttons";
+}
+
 // The picker reports the colour under the pointer while the button is
 // held, into the brush's background.
 TEST_F(ColourPage, PickerPicksTheColourUnderThePointer)
