@@ -189,8 +189,10 @@ TEST(DesignNames, WhatADesignMayBeSavedUnder)
     for (const Row& r : rows)
         EXPECT_EQ(r.ok, DesignNameAcceptable(r.name)) << r.name;
     // Letter case is ignored when a name is looked up.
-    ASSERT_GT(AppDesignList().Add(false, "MyDesign", AppDesignList().ValueAt(AppDesignList().SampleIndex() + 1), false), 0);
+    const int added = AppDesignList().Add(false, "MyDesign", AppDesignList().ValueAt(AppDesignList().SampleIndex() + 1), false);
+    ASSERT_GT(added, 0);
     EXPECT_FALSE(DesignNameAcceptable("mydesign"));
+    EXPECT_TRUE(AppDesignList().Delete(added));
 }
 
 } // namespace
