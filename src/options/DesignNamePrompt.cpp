@@ -8,6 +8,7 @@
 #include "framework/Gdi.h"
 #include "res/SettingsSheetIds.h"
 #include "res/resource.h"
+#include "services/MessageBoxes.h"
 
 
 namespace {
@@ -37,6 +38,11 @@ protected:
             return true;
         }
         return fw::Dialog::OnCommand(id, code, control);
+    }
+    bool OnHelp() override
+    {
+        OpenHelp("CInputString.html");
+        return true;
     }
     void OnOK() override
     {
