@@ -10,6 +10,7 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/app/LauncherFrame.cpp
   src/app/Menus.cpp
   src/app/PanelManager.cpp
+  src/app/SettingsWiring.cpp
   src/buttons/ButtonIcon.cpp
   src/buttons/ButtonPlatform.cpp
   src/buttons/MenuEntryTableList.cpp
@@ -26,8 +27,18 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/launch/BulkRegistration.cpp
   src/launch/Launch.cpp
   src/launch/ResolveShortcut.cpp
+  src/options/ColourPage.cpp
+  src/options/DesignNamePrompt.cpp
+  src/options/DesignPage.cpp
+  src/options/GeneralPage.cpp
+  src/options/PanelClickOverlay.cpp
+  src/options/PanelColours.cpp
+  src/options/SettingsPage.cpp
+  src/options/SettingsSheet.cpp
+  src/options/StandardDesignPage.cpp
   src/panel/PanelWindow.cpp
   src/render/ButtonPainter.cpp
+  src/render/ColourPicker.cpp
   src/render/DragService.cpp
   src/render/Drawing.cpp
   src/render/PanelBody.cpp

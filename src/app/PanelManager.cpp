@@ -2,6 +2,7 @@
 
 #include "app/PanelManager.h"
 
+#include "app/SettingsWiring.h"
 #include "services/MessageBoxes.h"
 #include "buttons/ButtonPlatform.h"
 #include "buttons/MenuEntryTable.h"
@@ -49,6 +50,7 @@ FrameContent* CreatePanelLayer(LauncherFrame& frame)
     // The sections of the settings file come to their owners, the free
     // buttons to the manager's list.
     frame.SettingsStore().InstallStandardOwners(&manager->FreeButtons);
+    InstallSettingsSheet(*manager);
     return manager;
 }
 

@@ -71,6 +71,9 @@ public:
     // The free-button list now holds `count` records (the design dialog
     // closes at 0).
     virtual void FreeButtonsLeft(int count) {}
+    // The free button window whose window handle (an HWND) this is, or
+    // null (a colour or an icon dropped on the desktop finds its button).
+    virtual FreeButtonWindow* FreeButtonOfWindow(void* window) { return nullptr; }
 };
 
 // The installed host, or one with the default answers. Not owned; null

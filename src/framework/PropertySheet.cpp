@@ -80,11 +80,53 @@ namespace {
 // PropertySheetW's callback carries no user data; the sheet being made is
 // the one in this slot (sheets are made on the one UI thread).
 PropertySheet* sheetBeingMade = nullptr;
+
+// The sheet's own command ids for its standard buttons.
+constexpr int kApplyButton = 0x3021;
 }
+
+// Takes over the sheet window's procedure so that the sheet object sees its
+// messages first.
+class PropertySheet::SheetWindow : public Window {
+public:
+    explicit SheetWindow(PropertySheet& sheet) : sheet_(sheet) {}
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NCDESTROY) {
+            LRESULT answer = DefaultProc(message, wParam, lParam);
+            sheet_.Forget();
+            return answer;
+        }
+        if (message == WM_DESTROY)
+            sheet_.OnSheetDestroy();
+        LRESULT result = 0;
+        if (sheet_.OnSheetMessage(message, wParam, lParam, result))
+            return result;
+        return DefaultProc(message, wParam, lParam);
+    }
+
+private:
+    PropertySheet& sheet_;
+};
+
+PropertySheet::PropertySheet(const std::string& caption) : caption_(caption) {}
 
 PropertySheet::~PropertySheet()
 {
     Destroy();
+}
+
+void PropertySheet::ReplacePage(int index, PropertyPage* page)
+{
+    if (page && index >= 0 && index < (int)pages_.size())
+        pages_[(size_t)index] = page;
+}
+
+PropertyPage* PropertySheet::PageAt(int index) const
+{
+    return index >= 0 && index < (int)pages_.size() ? pages_[(size_t)index] : nullptr;
 }
 
 INT_PTR PropertySheet::Show(HWND owner, bool modeless)
@@ -98,7 +140,8 @@ INT_PTR PropertySheet::Show(HWND owner, bool modeless)
     wideCaption_ = Wide(caption_);
     PROPSHEETHEADERW header = {};
     header.dwSize = sizeof header;
-    header.dwFlags = PSH_PROPSHEETPAGE | PSH_USECALLBACK | (modeless ? PSH_MODELESS : 0);
+    header.dwFlags = PSH_PROPSHEETPAGE | PSH_USECALLBACK | PSH_NOCONTEXTHELP | (modeless ? PSH_MODELESS : 0) |
+                     (withoutButtons_ ? PSH_NOAPPLYNOW : 0);
     header.hwndParent = owner;
     header.hInstance = Instance();
     header.pszCaption = wideCaption_.c_str();
@@ -115,11 +158,52 @@ INT_PTR PropertySheet::Show(HWND owner, bool modeless)
 
 int CALLBACK PropertySheet::SheetCallback(HWND hwnd, UINT message, LPARAM lParam)
 {
-    if (message == PSCB_INITIALIZED && sheetBeingMade) {
-        sheetBeingMade->hwnd_ = hwnd;
-        sheetBeingMade->OnInitialized();
-    }
+    if (message == PSCB_INITIALIZED && sheetBeingMade)
+        sheetBeingMade->Initialised(hwnd);
     return 0;
+}
+
+void PropertySheet::Initialised(HWND hwnd)
+{
+    hwnd_ = hwnd;
+    subclass_.reset(new SheetWindow(*this));
+    if (!subclass_->Subclass(hwnd))
+        subclass_.reset();
+    if (withoutButtons_)
+        HideStandardButtons();
+    if (smallIcon_)
+        ::SendMessageW(hwnd, WM_SETICON, ICON_SMALL, (LPARAM)smallIcon_);
+    OnInitialized();
+}
+
+void PropertySheet::HideStandardButtons()
+{
+    for (int id : {IDOK, IDCANCEL, IDHELP, kApplyButton}) {
+        if (HWND button = ::GetDlgItem(hwnd_, id)) {
+            ::ShowWindow(button, SW_HIDE);
+            ::EnableWindow(button, FALSE);
+        }
+    }
+    HWND tab = (HWND)::SendMessageW(hwnd_, PSM_GETTABCONTROL, 0, 0);
+    RECT tabRect, client, window;
+    if (!tab || !::GetWindowRect(tab, &tabRect) || !::GetClientRect(hwnd_, &client) ||
+        !::GetWindowRect(hwnd_, &window))
+        return;
+    ::MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&tabRect), 2);
+    // The same margin below the tabs as beside them.
+    const int wanted = tabRect.bottom + tabRect.left;
+    if (wanted <= 0 || wanted >= client.bottom)
+        return;
+    ::SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left,
+                   (window.bottom - window.top) - (client.bottom - wanted),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PropertySheet::Forget()
+{
+    if (hwnd_)
+        App::RemoveModeless(hwnd_);
+    hwnd_ = nullptr;
 }
 
 INT_PTR PropertySheet::DoModal(HWND owner)
@@ -128,6 +212,7 @@ INT_PTR PropertySheet::DoModal(HWND owner)
         return -1;
     INT_PTR result = Show(owner, false);
     hwnd_ = nullptr;
+    subclass_.reset();
     return result;
 }
 
@@ -135,8 +220,11 @@ bool PropertySheet::CreateModeless(HWND owner)
 {
     if (Exists())
         return false;
+    subclass_.reset();
     INT_PTR result = Show(owner, true);
     if (result == 0 || result == -1) {
+        if (hwnd_ && ::IsWindow(hwnd_))
+            ::DestroyWindow(hwnd_);
         hwnd_ = nullptr;
         return false;
     }
@@ -158,11 +246,33 @@ bool PropertySheet::DestroyIfDone()
 void PropertySheet::Destroy()
 {
     if (hwnd_) {
-        App::RemoveModeless(hwnd_);
-        if (::IsWindow(hwnd_))
-            ::DestroyWindow(hwnd_);
+        HWND hwnd = hwnd_;
+        App::RemoveModeless(hwnd);
+        if (::IsWindow(hwnd))
+            ::DestroyWindow(hwnd);
         hwnd_ = nullptr;
     }
+    // The subclass object stays until the next window: Destroy may run
+    // inside one of its messages.
+}
+
+PropertyPage* PropertySheet::ActivePage() const
+{
+    if (!Exists())
+        return nullptr;
+    HWND page = (HWND)::SendMessageW(hwnd_, PSM_GETCURRENTPAGEHWND, 0, 0);
+    if (!page)
+        return nullptr;
+    for (PropertyPage* p : pages_)
+        if (p && p->Handle() == page)
+            return p;
+    return nullptr;
+}
+
+bool PropertySheet::SelectPage(int index) const
+{
+    return Exists() && index >= 0 && index < (int)pages_.size() &&
+           ::SendMessageW(hwnd_, PSM_SETCURSEL, (WPARAM)index, 0) != FALSE;
 }
 
 int PropertySheet::ActiveIndex() const

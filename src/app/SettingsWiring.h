@@ -1,0 +1,10 @@
+#pragma once
+// The settings sheet under panel management: the sheet object made with the
+// panel layer and kept until shutdown, the frame's commands and
+// notifications passed on to it, and what its pages ask of the frame.
+class PanelManager;
+
+// Puts the settings sheet in front of the panel manager's dialogs (what
+// was installed there before still hears every call) and takes the
+// settings section that keeps the design names ("[HISDEFSTYLE]").
+void InstallSettingsSheet(PanelManager& manager);
