@@ -98,9 +98,9 @@ public:
     void RefreshPanelList() override { next_.RefreshPanelList(); }
     void Idle() override { next_.Idle(); }
     DetailResult ButtonDetails(HWND owner, const ButtonRecord& button, const std::string& captionSuffix,
-                               bool editable) override
+                               bool editable, std::string& exeFolder) override
     {
-        return next_.ButtonDetails(owner, button, captionSuffix, editable);
+        return next_.ButtonDetails(owner, button, captionSuffix, editable, exeFolder);
     }
     void FreeButtonDesign(FreeButtonWindow* freeButton) override { next_.FreeButtonDesign(freeButton); }
     void FreeButtonCommand(FreeButtonWindow* freeButton, int command, ButtonRecord& button,

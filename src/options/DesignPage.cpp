@@ -162,7 +162,18 @@ void DesignPage::Apply(bool invertOutline)
     int outline = panel->body.layout.buttonFrame ? 1 : 0;
     if (invertOutline)
         outline = 1 - outline;
-    panel->SetDesignFields(height, shape, type, rounding, outline, spacing, form, stretch);
+    // A negative value keeps the panel's own.
+    auto given = [](int v) { return v < 0 ? std::optional<int>() : std::optional<int>(v); };
+    DesignFields change;
+    change.buttonHeight = given(height);
+    change.shape = given(shape);
+    change.buttonType = given(type);
+    change.cornerPercent = given(rounding);
+    change.buttonFrame = given(outline);
+    change.spacing = given(spacing);
+    change.panelForm = given(form);
+    change.stretch = given(stretch);
+    panel->SetDesignFields(change);
     if (Item(IDC_PAGE_TARGET_PANEL).IsEnabled())
         SendMessageW(hwnd_, WM_NEXTDLGCTL, (WPARAM)Item(IDC_PAGE_TARGET_PANEL).Handle(), TRUE);
     guard_ = false;

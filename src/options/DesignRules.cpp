@@ -3,6 +3,7 @@
 #include "design/ColourSetList.h"
 #include "design/DesignList.h"
 #include "design/PanelDesign.h"
+#include "util/Mbcs.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -90,7 +91,7 @@ bool AcceptableName(const std::string& trimmed)
     if (trimmed.empty())
         return false;
     for (size_t i = 0; i < trimmed.size();) {
-        const size_t length = Cp932CharLength(trimmed, i);
+        const size_t length = CharLength(trimmed, i);
         if (length == 1 && (trimmed[i] == '\0' || std::strchr(kForbidden, trimmed[i])))
             return false;
         i += length ? length : 1;
