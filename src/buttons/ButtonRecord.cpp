@@ -524,9 +524,11 @@ bool ButtonRecord::LineTextAwaitsIcon() const
     case PendingIcon::FromButton:
         // Loaded from the target, the icon file is the target and is written
         // empty; from a document (or a long form of the target) it is not.
-        return !document.empty() || target == kUndeterminedProgram || ContainsChar(target, '~');
+        // The load takes index 0, loaded or not, so another index changes.
+        return !document.empty() || target == kUndeterminedProgram || ContainsChar(target, '~') ||
+               iconIndex != 0;
     case PendingIcon::FromTarget:
-        return ContainsChar(target, '~');
+        return ContainsChar(target, '~') || iconIndex != 0;
     default:
         return false;
     }
@@ -645,7 +647,9 @@ void ButtonRecord::AppendLineText(std::string& line, bool settleIcon)
     }
     if (kind != kFileButton)
         AppMenuEntryTable().CopyIconToButton(*this);
-    const bool writeIconFile = iconFile != target;
+    // An icon file equal to the target is written empty (the reader takes
+    // the target then), but only with index 0, which that reading gives.
+    const bool writeIconFile = iconFile != target || iconIndex != 0;
     // Room for every field at its longest (20 numbers of up to 20 digits,
     // the texts, the markers): the fields are then put in place directly.
     static const char kMarkers[] = "[18]★,[19]OutSwData-->,";

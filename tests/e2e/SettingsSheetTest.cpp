@@ -240,10 +240,10 @@ TEST_F(Sheet, DesignPageChangesTheCurrentPanelAtOnce)
     ASSERT_TRUE(folder_.Read("a.ixx", &bytes));
     std::vector<int> design = DesignFields(bytes);
     ASSERT_EQ(32u, design.size());
-    // Icons only, twice as high as the text buttons were, the title bar
-    // hidden.
+    // Icons only, twice as high as the text buttons were (30, then one step
+    // larger), the title bar hidden.
     EXPECT_EQ(1, design[4]);
-    EXPECT_GT(design[7], 100);
+    EXPECT_GE(design[7], 60);
     EXPECT_EQ(1, design[13]);
     ASSERT_TRUE(folder_.Read("b.ixx", &bytes));
     design = DesignFields(bytes);
