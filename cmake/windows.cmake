@@ -76,7 +76,8 @@ file(GLOB ZV_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/win/*.cpp
 foreach(b ${ZV_BENCH_SOURCES})
   get_filename_component(name ${b} NAME_WE)
   add_executable(${name} ${b})
-  target_link_libraries(${name} PRIVATE zvcore ${ZV_STATIC})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE zvcore psapi ${ZV_STATIC})
   target_link_options(${name} PRIVATE -mconsole)
 endforeach()
 
