@@ -28,6 +28,7 @@
 #include "app/Globals.h"
 #include "buttons/AssociationTable.h"
 #include "buttons/ButtonIcon.h"
+#include "buttons/IconCache.h"
 #include "buttons/CAppData.h"
 #include "buttons/CAppDataAry.h"
 #include "buttons/CMenuIxxAry.h"
@@ -810,8 +811,32 @@ void IconCallCosts(const SourceFolder& sources)
         if (icon && icon != (HICON)1)
             DestroyIcon(icon);
     });
-    std::printf("  one distinct icon (%d sources, a third each .exe, .ico, .dll): the program's load %.2f ms; "
-                "SHGetFileInfoW %.2f ms; ExtractIconW %.2f ms\n", calls, load, info, extract);
+    // The pictures of the same sources (at the size the bench's panels
+    // draw them) from an icon cache written at the previous start.
+    const std::string cache = fw::Narrow(bench::MakeScratchFolder(L"zv icon cache")) + "\\bench.icons";
+    OpenButtonIconCache(cache);
+    const std::vector<std::uint32_t> picture(26 * 26, 0xFF808080);
+    for (int i = 0; i < calls; ++i) {
+        const Source& s = sources.At(kShared + i);
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        GetFileAttributesExW(fw::Wide(s.file).c_str(), GetFileExInfoStandard, &data);
+        IconSourceStamp stamp;
+        stamp.written = (std::uint64_t)data.ftLastWriteTime.dwHighDateTime << 32 | data.ftLastWriteTime.dwLowDateTime;
+        stamp.size = (std::uint64_t)data.nFileSizeHigh << 32 | data.nFileSizeLow;
+        stamp.attributes = data.dwFileAttributes;
+        KeepCachedButtonIconPicture(s.file, s.index, 26, stamp, picture.data());
+    }
+    SaveButtonIconCache();
+    const double opening = Seconds();
+    OpenButtonIconCache(cache);
+    const double open = (Seconds() - opening) * 1000;
+    int found = 0;
+    const double cached = each([&](const Source& s) { found += CachedButtonIconPicture(s.file, s.index, 26) ? 1 : 0; });
+    CloseButtonIconCache();
+    bench::RemoveFolder(fw::Wide(cache.substr(0, cache.rfind('\\'))));
+    std::printf("  one distinct icon (%d sources, a third each .exe, .ico, .dll): the program's load %.2f ms, its "
+                "picture from the icon cache %.3f ms (%d found; opening the cache %.1f ms); SHGetFileInfoW %.2f "
+                "ms; ExtractIconW %.2f ms\n", calls, load, cached, found, open, info, extract);
 }
 
 } // namespace

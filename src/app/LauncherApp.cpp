@@ -5,6 +5,7 @@
 #include "app/MessageBoxes.h"
 #include "app/PathMenu.h"
 #include "app/ScreenArea.h"
+#include "buttons/IconCache.h"
 #include "buttons/Launch.h"
 #include "framework/Resource.h"
 #include "framework/Text.h"
@@ -106,6 +107,9 @@ bool CLauncherApp::InitInstance()
     InitCommonControlsEx(&controls);
     SetUpGlobals(instance);
     InstallLaunchHooks();
+    // Beside the settings file, named like it: "<program>.icons".
+    if (SettingsPath.size() > 4)
+        OpenButtonIconCache(SettingsPath.substr(0, SettingsPath.size() - 4) + ".icons");
 
     frame_ = new CLauncherFrame;
     if (!frame_->Create()) {
@@ -141,6 +145,13 @@ bool CLauncherApp::OnIdle(int idleCount)
 {
     if (frame_)
         frame_->Content().Idle();
+    // The start's icons are written at the first pause after it; later
+    // ones when enough have come together, and at exit.
+    const int unsaved = UnsavedButtonIcons();
+    if (unsaved > 0 && (!iconCacheSaved_ || unsaved >= 64)) {
+        SaveButtonIconCache();
+        iconCacheSaved_ = true;
+    }
     return false;
 }
 
@@ -156,6 +167,8 @@ int CLauncherApp::ExitInstance(int exitCode)
         DestroyIcon(dialogIcon_);
     programIcon_ = dialogIcon_ = nullptr;
     SetInformHandler(nullptr);
+    SaveButtonIconCache();
+    CloseButtonIconCache();
     MessageBoxOwner::Destroy();
     FolderMenuWindow::Destroy();
     DeleteFrame();

@@ -40,6 +40,7 @@ private:
 
     HANDLE mutex_ = nullptr;
     bool oleStarted_ = false;
+    bool iconCacheSaved_ = false;   // once in this run
     HICON programIcon_ = nullptr;
     HICON dialogIcon_ = nullptr;
     CLauncherFrame* frame_ = nullptr;

@@ -67,6 +67,8 @@ void DestroyButtonIcon(IconHandle icon)
 // Every handle here is an icon of its own, so the stand-ins keep no store.
 void ForgetButtonIconSource(const std::string&, int) {}
 
+void KeepButtonIconPicture(IconHandle, int, const std::uint32_t*) {}
+
 int ButtonIconHolders(IconHandle icon)
 {
     return icon ? 1 : 0;

@@ -620,6 +620,35 @@ void CAppData::GetCaptionAndIcon(std::string& caption, IconHandle& shownIcon) co
     shownIcon = kind == kFileButton ? icon : AppMenuEntryTable().EntryIcon(menuEntry);
 }
 
+bool CAppData::GetCaptionAndLoadedIcon(std::string& caption, IconHandle& shownIcon) const
+{
+    caption = Caption();
+    if (kind == kFileButton && pendingIcon_ != PendingIcon::None) {
+        shownIcon = nullptr;
+        return false;
+    }
+    shownIcon = kind == kFileButton ? icon : AppMenuEntryTable().EntryIcon(menuEntry);
+    return true;
+}
+
+bool CAppData::PendingIconSource(std::string& file, int& index) const
+{
+    if (kind != kFileButton || pendingIcon_ == PendingIcon::None)
+        return false;
+    // As LoadPendingIcon chooses.
+    if (pendingIcon_ == PendingIcon::FromIconFile) {
+        file = iconFile;
+        index = iconIndex;
+    } else {
+        const bool fromDocument = pendingIcon_ == PendingIcon::FromButton &&
+                                  (target == kUndeterminedProgram ||
+                                   (!document.empty() && IsFolder(document, true, false, true)));
+        file = fromDocument ? document : target;
+        index = 0;
+    }
+    return true;
+}
+
 bool CAppData::IsTopMenuButton() const
 {
     return kind == kMenuButton && EqualsNoCase(title, kTopMenuTitle);

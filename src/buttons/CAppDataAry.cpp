@@ -125,6 +125,16 @@ bool CAppDataAry::GetCaptionAndIcon(int index, std::string& caption, IconHandle&
     return true;
 }
 
+bool CAppDataAry::GetCaptionAndLoadedIcon(int index, std::string& caption, IconHandle& icon, bool& owed) const
+{
+    owed = false;
+    const CAppData* record = ButtonAt(index);
+    if (!record)
+        return false;
+    owed = !record->GetCaptionAndLoadedIcon(caption, icon);
+    return true;
+}
+
 int CAppDataAry::IndexOf(const CAppData* record) const
 {
     if (!record)

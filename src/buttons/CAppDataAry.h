@@ -52,6 +52,8 @@ public:
     // The record shown by that (still existing) free button window.
     CAppData* FindByWindow(const COutSw* window) const;
     bool GetCaptionAndIcon(int index, std::string& caption, IconHandle& icon) const;
+    // The same leaving an icon still owed unloaded (owed is then true).
+    bool GetCaptionAndLoadedIcon(int index, std::string& caption, IconHandle& icon, bool& owed) const;
     // Slot of the record, 0 when not in the list.
     int IndexOf(const CAppData* record) const;
 

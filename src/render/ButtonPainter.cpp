@@ -2,6 +2,7 @@
 
 #include "render/ButtonPainter.h"
 
+#include "buttons/ButtonIcon.h"
 #include "fonts/FontSelectSet.h"
 #include "framework/Gdi.h"
 #include "render/CellGrid.h"
@@ -14,11 +15,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// What a cell shows as its icon: the icon, or a ready picture of it.
+struct Shown {
+    HICON icon = nullptr;
+    const std::uint32_t* pixels = nullptr;   // premultiplied, of the size drawn
+
+    explicit operator bool() const { return icon || pixels; }
+};
 
 // Ready pictures of icons: a premultiplied 32-bit bitmap per icon and size,
 // drawn with one alpha blend (or the same arithmetic in the canvas's memory)
@@ -37,11 +47,25 @@ public:
     // Through the system always, so the dc's clip region holds.
     void DrawClippedByDc(HDC dc, HICON icon, int x, int y, int size) { Draw(dc, icon, x, y, size, nullptr, false); }
 
+    // The same for an icon or a ready picture.
+    void Draw(HDC dc, const Shown& shown, int x, int y, int size, const RECT* clip = nullptr) {
+        if (shown.icon) Draw(dc, shown.icon, x, y, size, clip, true);
+        else if (shown.pixels) DrawPixels(dc, shown.pixels, x, y, size, clip, true);
+    }
+    void DrawClippedByDc(HDC dc, const Shown& shown, int x, int y, int size) {
+        if (shown.icon) Draw(dc, shown.icon, x, y, size, nullptr, false);
+        else if (shown.pixels) DrawPixels(dc, shown.pixels, x, y, size, nullptr, false);
+    }
+
     // Whether Draw on dc writes the canvas's memory itself (and so takes
     // its clip from the caller, not from the dc).
     bool DrawsDirectly(HDC dc, HICON icon, int size) {
         return icon && size > 0 && size <= 256 && dc == ScratchCanvasDc() && ScratchCanvasPixels() &&
                Find(icon, size);
+    }
+    bool DrawsDirectly(HDC dc, const Shown& shown, int size) {
+        if (shown.icon) return DrawsDirectly(dc, shown.icon, size);
+        return shown.pixels && size > 0 && size <= 256 && dc == ScratchCanvasDc() && ScratchCanvasPixels();
     }
 
     void Forget(HICON icon) {
@@ -93,6 +117,37 @@ private:
         }
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         AlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
+    }
+
+    void DrawPixels(HDC dc, const std::uint32_t* pixels, int x, int y, int size, const RECT* clip, bool direct) {
+        if (!pixels || size <= 0 || size > 256) return;
+        if (std::uint32_t* canvas = direct && dc == ScratchCanvasDc() ? ScratchCanvasPixels() : nullptr) {
+            GdiFlush();
+            PixelRect cut;
+            if (clip) cut = PixelRect{clip->left, clip->top, clip->right, clip->bottom};
+            BlendPremultiplied(canvas, kCanvasWidth, kCanvasHeight, pixels, size, x, y, clip ? &cut : nullptr);
+            return;
+        }
+        // Through the system (a round outline's region holds then): a
+        // section of the picture for this one blend.
+        Deselect();
+        HDC src = Source();
+        if (!src) return;
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+        bi.bmiHeader.biWidth = size;
+        bi.bmiHeader.biHeight = -size;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        HBITMAP section = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (!section) return;
+        std::copy(pixels, pixels + static_cast<std::size_t>(size) * size, static_cast<std::uint32_t*>(bits));
+        HGDIOBJ old = SelectObject(src, section);
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        AlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
+        SelectObject(src, old);
+        DeleteObject(section);
     }
 
     // A picture is deleted, and the source DC drawn on, only with no
@@ -155,6 +210,9 @@ private:
         DeleteObject(onWhite);
         out.bitmap = onBlack;
         out.bits = static_cast<const std::uint32_t*>(onBlackBits);
+        // A button's icon read from its file is painted from this picture
+        // at the next start, before any icon is loaded.
+        KeepButtonIconPicture(icon, size, out.bits);
         return true;
     }
 
@@ -226,7 +284,7 @@ private:
 // A scaled icon on its face, both cut to the face's outline by a clip
 // region: the round outlines, and a square one where the icon is not
 // blended in the canvas's memory.
-void DrawScaledThroughRegion(HDC dc, const CellGrid& part, HICON icon, const RECT& face, int p, bool pressed,
+void DrawScaledThroughRegion(HDC dc, const CellGrid& part, const Shown& icon, const RECT& face, int p, bool pressed,
                              COLORREF faceColour, int x, int y, int size) {
     const int B = part.frameWidth + part.edgeWidth;
     fw::Region clip;
@@ -253,20 +311,27 @@ void DrawScaledThroughRegion(HDC dc, const CellGrid& part, HICON icon, const REC
 
 // The caption's font is selected by the caller (once per paint: all cells
 // have the same size); fontHeight is its height.
-void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, const std::string& text, HICON icon,
-                     const RECT& face, int po, int p, bool pressed, COLORREF faceColour, COLORREF textColour,
-                     int fontHeight, const PixelCanvas* memory) {
+// iconAt gives what the cell shows as its icon at a size.
+void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, const std::string& text,
+                     const std::function<Shown(int size)>& iconAt, const RECT& face, int po, int p, bool pressed,
+                     COLORREF faceColour, COLORREF textColour, int fontHeight, const PixelCanvas* memory) {
     if (!L.valid) return;
+    Shown icon;
     if (L.scaled) {
         int size = static_cast<int>(32.0f / L.scale);
         int x = face.left + static_cast<int>(L.scaledX / L.scale) + po;
         int y = face.top + static_cast<int>(L.scaledY / L.scale) + po;
-        if (icon && part.edgeWidth == 0) {
+        if (part.edgeWidth == 0) {
             const int faceHeight = std::max(1, static_cast<int>(face.bottom - face.top));
             const int k = static_cast<int>(std::log(static_cast<double>(faceHeight))) / 2;
-            size -= k;
-            x += k;
-            y += k;
+            icon = iconAt(size - k);
+            if (icon) {
+                size -= k;
+                x += k;
+                y += k;
+            }
+        } else {
+            icon = iconAt(size);
         }
         if (part.shape == 0 && (!icon || size <= 0 || Pictures().DrawsDirectly(dc, icon, size))) {
             // A square face's clip is a rectangle (ordered as a region's
@@ -287,7 +352,7 @@ void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, cons
         } else {
             DrawScaledThroughRegion(dc, part, icon, face, p, pressed, faceColour, x, y, size);
         }
-    } else if (icon) {
+    } else if ((icon = iconAt(32))) {
         Pictures().Draw(dc, icon, face.left + L.naturalX + po, face.top + L.naturalY + po, 32);
     }
     if (L.hasText) {
@@ -391,7 +456,8 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
         }
         std::string caption;
         void* iconHandle = nullptr;
-        if (!part.CellContent(i, caption, iconHandle)) {
+        const bool supplied = part.CellContent(i, caption, iconHandle);
+        if (!supplied) {
             caption = cell.caption;
             iconHandle = cell.HasIcon() ? cell.icon : nullptr;
         }
@@ -442,8 +508,19 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
         }
 
         if (part.iconLayout) {
-            DrawIconAndText(canvas, part, part.layoutInUse, caption, static_cast<HICON>(iconHandle), face,
-                            c.pressOffset, p, cell.pressed, c.face, c.text, font.height, pixels ? &memory : nullptr);
+            // A supplied cell without its icon may show a stand-in.
+            const auto iconAt = [&](int size) {
+                Shown shown;
+                shown.icon = static_cast<HICON>(iconHandle);
+                if (!shown.icon && supplied && size > 0) {
+                    const CellGrid::StandIn standIn = part.CellIconStandIn(i, size);
+                    shown.icon = standIn.icon == reinterpret_cast<void*>(1) ? nullptr : static_cast<HICON>(standIn.icon);
+                    shown.pixels = shown.icon ? nullptr : standIn.pixels;
+                }
+                return shown;
+            };
+            DrawIconAndText(canvas, part, part.layoutInUse, caption, iconAt, face, c.pressOffset, p, cell.pressed,
+                            c.face, c.text, font.height, pixels ? &memory : nullptr);
         } else {
             RECT t = face;
             if (part.shape == 1) {

@@ -4,7 +4,9 @@
 
 #include "app/Globals.h"
 #include "app/PlacementMath.h"
+#include "buttons/CAppData.h"
 #include "buttons/CAppDataAry.h"
+#include "buttons/IconCache.h"
 #include "framework/Gdi.h"
 #include "framework/Text.h"
 #include "render/CornerHandle.h"
@@ -87,7 +89,8 @@ void PanelBody::ForgetChangedIcons() {
         if (buttons && i < layout.cellCount) {
             std::string caption;
             IconHandle h = nullptr;
-            buttons->GetCaptionAndIcon(i, caption, h);
+            bool owed = false;
+            buttons->GetCaptionAndLoadedIcon(i, caption, h, owed);
             now = h;
         }
         void*& before = paintedIcons_[static_cast<size_t>(i)];
@@ -617,9 +620,22 @@ bool PanelBody::CellContent(int index, std::string& text, void*& icon) {
     icon = nullptr;
     if (!buttons || index < 1 || index >= layout.cellCount) return true;
     IconHandle h = nullptr;
-    buttons->GetCaptionAndIcon(index, text, h);
+    bool owed = false;
+    buttons->GetCaptionAndLoadedIcon(index, text, h, owed);
     icon = h;
     return true;
+}
+
+CellGrid::StandIn PanelBody::CellIconStandIn(int index, int size) {
+    StandIn out;
+    CAppData* record = buttons && index >= 1 && index < layout.cellCount ? buttons->ButtonAt(index) : nullptr;
+    std::string file;
+    int iconIndex = 0;
+    if (!record || !record->PendingIconSource(file, iconIndex)) return out;
+    // The picture kept from an earlier run costs no load at all.
+    out.pixels = CachedButtonIconPicture(file, iconIndex, size);
+    if (!out.pixels) out.icon = record->Icon();
+    return out;
 }
 
 void PanelBody::PaintPanelBackground(void* dcv, const PixelRect& client, const PixelRect& fill,

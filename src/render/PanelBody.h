@@ -101,7 +101,10 @@ public:
     void LayoutPreview(const std::string& design, const PixelRect& rect, TitleBar* titleBar);
 
     // The caption and icon of button index.
+    // The icon of a button read from a line is loaded only when needed:
+    // until then its picture from the icon cache stands in.
     bool CellContent(int index, std::string& text, void*& icon) override;
+    StandIn CellIconStandIn(int index, int size) override;
     // Tells the painter about icons that changed since the last paint.
     void DrawCells(void* dc, bool erase, const PixelRect& clip, int cellWidth, int cellHeight) override;
     // Group 0's background around the buttons, the outer frame or black

@@ -98,8 +98,15 @@ static HICON ExtractAt(const std::wstring& file, int index, int size)
     return icon;
 }
 
-IconHandle LoadIconFrom(const std::string& file, int index, bool checkExists)
+int IconSizeFor(int index)
 {
+    return index == 0 ? ShellIconSize() : GetSystemMetrics(SM_CXICON);
+}
+
+IconHandle LoadIconFrom(const std::string& file, int index, bool checkExists, bool* fromFileAlone)
+{
+    if (fromFileAlone)
+        *fromFileAlone = false;
     if (index < 0 || file.empty())
         return nullptr;
     if (checkExists && !HasIconFileName(file) && !IsFolder(file, true, false, true)) {
@@ -113,8 +120,11 @@ IconHandle LoadIconFrom(const std::string& file, int index, bool checkExists)
     if (index == 0 && ShowsOwnFirstIcon(LastExtension(file))) {
         // The shell would give the file's own first icon, at its size: read
         // it straight from the file, at a fraction of the shell's cost.
-        if (HICON icon = ExtractAt(wide, 0, ShellIconSize()))
+        if (HICON icon = ExtractAt(wide, 0, ShellIconSize())) {
+            if (fromFileAlone)
+                *fromFileAlone = true;
             return icon;
+        }
         // A program without icons shows the shell's program icon; a file
         // that is not there shows nothing.
         if (GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES)
@@ -132,7 +142,10 @@ IconHandle LoadIconFrom(const std::string& file, int index, bool checkExists)
             DestroyIcon(info.hIcon);
         }
     }
-    return ExtractAt(wide, index, GetSystemMetrics(SM_CXICON));
+    HICON icon = ExtractAt(wide, index, GetSystemMetrics(SM_CXICON));
+    if (fromFileAlone)
+        *fromFileAlone = icon && index > 0;
+    return icon;
 }
 
 int IconCount(const std::string& file)

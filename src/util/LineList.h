@@ -49,6 +49,12 @@ int ReadTextFile(const std::string& path, LineList& list, int maxLines);
 // once every byte is on disk, so a failure leaves the previous file whole.
 // Answers the number of lines written, 0 on failure.
 int WriteTextFile(const std::string& path, const LineList& list);
+// The same for a file of bytes: the previous file stays whole unless every
+// byte reached the disk. False on failure.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+// An absolute, existing file's bytes; false (bytes empty) on any failure and
+// for a file longer than maxBytes.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes);
 
 // First slot in from ... to whose line equals text; from is clamped into
 // 1 ... Count(), to becomes Count() when below from or above Count().

@@ -93,6 +93,8 @@ inline std::string Hex(COLORREF c) {
 #include "render/PartHost.h"
 #include "render/TitleBar.h"
 
+#include <vector>
+
 namespace rendertest {
 
 // A minimal panel window: a part host with title bar, panel body and corner
@@ -109,9 +111,17 @@ public:
 
     // A panel with the top-menu button and fileButtons file buttons
     // (Windows programs, so they carry real icons), laid out from rect.
-    TestPanel(const std::string& design, int fileButtons, const RECT& rect, bool show = true) {
+    // With lines, the file buttons are those button lines instead, read as
+    // a panel file reads them (their icons are loaded only when needed).
+    TestPanel(const std::string& design, int fileButtons, const RECT& rect, bool show = true,
+              const std::vector<std::string>* lines = nullptr) {
         RegisterTestClass(L"ZvRenderTestPanel", Proc);
         AddButton(kMenuButton, kTopMenuTitle, kTopMenuTitle);
+        for (const std::string& line : lines ? *lines : std::vector<std::string>()) {
+            CAppData* b = new CAppData;
+            if (!b->ReadLineText(line, false) || !buttons.Add(b)) delete b;
+        }
+        if (lines) fileButtons = 0;
         static const char* const programs[] = {"C:\\windows\\notepad.exe", "C:\\windows\\regedit.exe",
                                                "C:\\windows\\system32\\winecfg.exe",
                                                "C:\\windows\\system32\\cmd.exe", "C:\\windows\\explorer.exe"};
