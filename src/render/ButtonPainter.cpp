@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -71,18 +72,29 @@ public:
     void Forget(HICON icon) {
         Deselect();
         for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;) {
-            DeleteObject(it->second.bitmap);
+            DeleteObject(it->second.picture.bitmap);
+            ages_.erase(it->second.age);
             it = pictures_.erase(it);
         }
     }
 
     void Clear() {
         Deselect();
-        for (auto& p : pictures_) DeleteObject(p.second.bitmap);
+        for (auto& p : pictures_) DeleteObject(p.second.picture.bitmap);
         pictures_.clear();
+        ages_.clear();
         if (source_) DeleteDC(source_);
         source_ = nullptr;
     }
+
+    // The least recently drawn pictures go first, one at a time, when the
+    // pictures outgrow the room.
+    void SetRoom(std::size_t room) {
+        room_ = std::max<std::size_t>(room, 1);
+        Shrink();
+    }
+    std::size_t Count() const { return pictures_.size(); }
+    bool Holds(HICON icon, int size) const { return pictures_.count({icon, size}) != 0; }
 
 private:
     struct Picture {
@@ -164,12 +176,30 @@ private:
     }
 
     const Picture* Find(HICON icon, int size) {
-        auto it = pictures_.find({icon, size});
-        if (it != pictures_.end()) return &it->second;
-        if (pictures_.size() >= 4096) Clear();   // a bound, never reached by real panels
+        const Key key{icon, size};
+        auto it = pictures_.find(key);
+        if (it != pictures_.end()) {
+            ages_.splice(ages_.begin(), ages_, it->second.age);
+            return &it->second.picture;
+        }
         Picture made{};
         if (!Make(icon, size, made)) return nullptr;
-        return &(pictures_[{icon, size}] = made);
+        ages_.push_front(key);
+        Node& node = pictures_[key];
+        node.picture = made;
+        node.age = ages_.begin();
+        Shrink();   // never the newest
+        return &node.picture;
+    }
+
+    void Shrink() {
+        while (pictures_.size() > room_ && ages_.size() > 1) {
+            auto it = pictures_.find(ages_.back());
+            if (it->second.picture.bitmap == selected_) Deselect();
+            DeleteObject(it->second.picture.bitmap);
+            pictures_.erase(it);
+            ages_.pop_back();
+        }
     }
 
     bool Make(HICON icon, int size, Picture& out) {
@@ -216,7 +246,14 @@ private:
         return true;
     }
 
-    std::map<std::pair<HICON, int>, Picture> pictures_;
+    using Key = std::pair<HICON, int>;
+    struct Node {
+        Picture picture;
+        std::list<Key>::iterator age;
+    };
+    std::map<Key, Node> pictures_;
+    std::list<Key> ages_;   // most recently drawn first
+    std::size_t room_ = 1024;
     HDC source_ = nullptr;
     HBITMAP selected_ = nullptr;
     HGDIOBJ original_ = nullptr;
@@ -368,6 +405,18 @@ void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, cons
 }
 
 }  // namespace
+
+void SetIconPictureRoom(int pictures) {
+    Pictures().SetRoom(pictures > 0 ? static_cast<std::size_t>(pictures) : 1);
+}
+
+int IconPicturesKept() {
+    return static_cast<int>(Pictures().Count());
+}
+
+bool IconPictureKept(void* icon, int size) {
+    return Pictures().Holds(static_cast<HICON>(icon), size);
+}
 
 void ForgetIconPicture(void* icon) {
     if (icon && icon != reinterpret_cast<void*>(1)) Pictures().Forget(static_cast<HICON>(icon));

@@ -9,6 +9,7 @@
 #include "buttons/IconCache.h"
 #include "framework/Gdi.h"
 #include "framework/Text.h"
+#include "render/ButtonPainter.h"
 #include "render/CornerHandle.h"
 #include "render/DesignList.h"
 #include "render/ColourSetList.h"
@@ -29,6 +30,21 @@ int Clamp(long long v, long long lo, long long hi) {
 }
 
 HWND Hwnd(void* w) { return static_cast<HWND>(w); }
+
+// Every panel body alive: together they say how many icon pictures the
+// painter should keep.
+std::vector<PanelBody*>& LiveBodies() {
+    static std::vector<PanelBody*> bodies;
+    return bodies;
+}
+
+// Room for two pictures of every cell the open panels show (an old and a
+// new size across a change of look).
+void UpdateIconPictureRoom() {
+    long long cells = 0;
+    for (const PanelBody* b : LiveBodies()) cells += b->count;
+    SetIconPictureRoom(static_cast<int>(std::min<long long>(std::max<long long>(1024, 2 * cells), 1 << 20)));
+}
 
 bool Usable(void* window) { return IsWindowNormal(window); }
 
@@ -73,10 +89,14 @@ PanelBody::PanelBody() {
     InitialiseDesign(AppDesignList().ValueOf(kUserStandardDesignName));
     coloursSet = false;
     ReadCaptionMetrics();
+    LiveBodies().push_back(this);
 }
 
 PanelBody::~PanelBody() {
     for (void* icon : paintedIcons_) ForgetIconPicture(icon);
+    auto& bodies = LiveBodies();
+    bodies.erase(std::remove(bodies.begin(), bodies.end(), this), bodies.end());
+    UpdateIconPictureRoom();
 }
 
 void PanelBody::ForgetChangedIcons() {
@@ -287,6 +307,7 @@ bool PanelBody::ApplyLayout(void* window, const PixelRect& rect, const LayoutMet
     const int left = layout.margin + m.gap + layout.panelFrame + layout.border;
     const int top = left + (layout.titleBarShown ? layout.border + layout.captionHeight : 0);
     if (!Relayout(m.columns, m.rows, left, top, m.totalWidth, m.totalHeight, m.gap, m.gap)) return false;
+    UpdateIconPictureRoom();
     const bool changed = layout.StoreMetrics(m);
     edgeWidth = layout.edgeWidth;
     shadowDepth = layout.shadowDepth;
