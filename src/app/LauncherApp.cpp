@@ -10,6 +10,7 @@
 #include "framework/Resource.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
+#include "render/PanelBody.h"
 #include "res/resource.h"
 #include "util/Path.h"
 
@@ -143,16 +144,19 @@ bool CLauncherApp::InitInstance()
 
 bool CLauncherApp::OnIdle(int idleCount)
 {
-    if (frame_)
+    if (frame_ && idleCount == 0)
         frame_->Content().Idle();
-    // The start's icons are written at the first pause after it; later
+    // Icons the panels painted without come in slices short enough for
+    // input to be taken between them.
+    const bool more = PanelBody::LoadAwaitedIcons(12);
+    // The start's icon pictures are written once they are all in; later
     // ones when enough have come together, and at exit.
     const int unsaved = UnsavedButtonIcons();
-    if (unsaved > 0 && (!iconCacheSaved_ || unsaved >= 64)) {
+    if (!more && unsaved > 0 && (!iconCacheSaved_ || unsaved >= 64)) {
         SaveButtonIconCache();
         iconCacheSaved_ = true;
     }
-    return false;
+    return more;
 }
 
 int CLauncherApp::ExitInstance(int exitCode)

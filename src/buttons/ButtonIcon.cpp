@@ -103,6 +103,24 @@ public:
         return loaded;
     }
 
+    // Whether a load of the source would only share what is loaded (or
+    // repeat that it gives none): nothing to wait for.
+    bool AtHand(const std::string& file, int index)
+    {
+        if (index < 0 || file.empty())
+            return true;
+        auto known = sources_.find(SourceKey{LowerAscii(file), index});
+        if (known == sources_.end())
+            return false;
+        const ULONGLONG now = GetTickCount64();
+        if (now - known->second.checked < kTrustMs)
+            return true;
+        if (!(known->second.stamp == StampOf(file)))
+            return false;
+        known->second.checked = now;
+        return true;
+    }
+
     bool Share(HICON icon)
     {
         auto it = held_.find(icon);
@@ -207,6 +225,11 @@ IconStore& Store()
 IconHandle LoadButtonIcon(const std::string& file, int index)
 {
     return Store().Load(file, index);
+}
+
+bool ButtonIconAtHand(const std::string& file, int index)
+{
+    return Store().AtHand(file, index);
 }
 
 void ForgetButtonIconSource(const std::string& file, int index)

@@ -21,6 +21,9 @@ using IconHandle = void*;
 // unchanged (looked at again after half a second); so does a source that
 // gave none.
 IconHandle LoadButtonIcon(const std::string& file, int index);
+// Whether LoadButtonIcon of that source would answer at once, with what it
+// loaded before (no file to read).
+bool ButtonIconAtHand(const std::string& file, int index);
 // The next load of that source asks the file again, even when it looks
 // unchanged (the user chose it anew). Holders keep what they have.
 void ForgetButtonIconSource(const std::string& file, int index);

@@ -653,10 +653,63 @@ CellGrid::StandIn PanelBody::CellIconStandIn(int index, int size) {
     std::string file;
     int iconIndex = 0;
     if (!record || !record->PendingIconSource(file, iconIndex)) return out;
-    // The picture kept from an earlier run costs no load at all.
+    // The picture kept from an earlier run costs no load at all, nor does
+    // an icon loaded already; any other load waits for the idle time, so
+    // that the panel shows at once.
     out.pixels = CachedButtonIconPicture(file, iconIndex, size);
-    if (!out.pixels) out.icon = record->Icon();
+    if (out.pixels) return out;
+    if (ButtonIconAtHand(file, iconIndex)) {
+        out.icon = record->Icon();
+        return out;
+    }
+    if (awaited_.insert(index).second && !wakePosted_ && host && host->window) {
+        // A paint does not end the message loop's rest: a posted message does.
+        wakePosted_ = true;
+        PostToWindow(host->window, WM_NULL, 0, 0);
+    }
     return out;
+}
+
+bool PanelBody::LoadAwaitedIcons(int budgetMs) {
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    auto spent = [&] {
+        QueryPerformanceCounter(&now);
+        return (now.QuadPart - start.QuadPart) * 1000 >= frequency.QuadPart * budgetMs;
+    };
+    auto alive = [](PanelBody* b) {
+        const auto& bodies = LiveBodies();
+        return std::find(bodies.begin(), bodies.end(), b) != bodies.end();
+    };
+    const std::vector<PanelBody*> bodies = LiveBodies();
+    bool more = false;
+    for (PanelBody* b : bodies) {
+        int last = 0;
+        while (alive(b) && !b->awaited_.empty() && !(last && spent())) {
+            b->wakePosted_ = false;
+            const int index = *b->awaited_.begin();
+            b->awaited_.erase(b->awaited_.begin());
+            CAppData* record = b->buttons && index < b->layout.cellCount ? b->buttons->ButtonAt(index) : nullptr;
+            std::string file;
+            int iconIndex = 0;
+            if (!record || !record->PendingIconSource(file, iconIndex)) continue;
+            // A load may run the shell's message loop, which may close the panel.
+            record->SettleIcon();
+            if (alive(b) && b->ValidIndex(index)) {
+                b->Cell(index).dirty = true;
+                last = index;
+            }
+        }
+        // The buttons whose icons came, in one paint.
+        if (last && alive(b) && b->host) RepaintPartNow(*b, b->host->window, last);
+        if (alive(b) && !b->awaited_.empty()) more = true;
+        if (spent()) {
+            for (PanelBody* other : LiveBodies()) more = more || !other->awaited_.empty();
+            break;
+        }
+    }
+    return more;
 }
 
 void PanelBody::PaintPanelBackground(void* dcv, const PixelRect& client, const PixelRect& fill,

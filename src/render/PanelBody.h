@@ -25,6 +25,7 @@
 #include "render/PanelLayout.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,11 @@ public:
     // until then its picture from the icon cache stands in.
     bool CellContent(int index, std::string& text, void*& icon) override;
     StandIn CellIconStandIn(int index, int size) override;
+    // Loads icons the panels wait for (buttons painted without them) for
+    // about budgetMs, each button repainted as its icon comes; true while
+    // more are waiting. The message loop calls it in its idle time; a
+    // panel that starts waiting posts itself a message to end a rest.
+    static bool LoadAwaitedIcons(int budgetMs);
     // Tells the painter about icons that changed since the last paint.
     void DrawCells(void* dc, bool erase, const PixelRect& clip, int cellWidth, int cellHeight) override;
     // Group 0's background around the buttons, the outer frame or black
@@ -137,6 +143,8 @@ private:
     PixelRect CurrentWindowRect(void* window) const;
 
     std::vector<void*> paintedIcons_;   // the icon each cell showed last
+    std::set<int> awaited_;             // cells painted without the icon they wait for
+    bool wakePosted_ = false;
 };
 
 // Adds and configures the three parts of a panel window with their

@@ -98,7 +98,7 @@ protected:
         OpenButtonIconCache(cache_);
         panel.reset(new TestPanel(design, 0, RECT{100, 100, 400, 300}, false, &lines_));
         ASSERT_TRUE(panel->partsOk);
-        panel->PaintInto(canvas.Dc());
+        panel->PaintWithIcons(canvas.Dc());
     }
 
     wintest::TempFolder folder_{"zv icon cache "};
@@ -180,13 +180,13 @@ TEST_F(IconCacheTest, NothingIsKeptWithoutACacheAndAFailedWriteKeepsWhatWasGaine
     Canvas canvas(300, 200);
     {
         TestPanel p(Design(1, 0), 0, RECT{100, 100, 400, 300}, false, &lines_);
-        p.PaintInto(canvas.Dc());
+        p.PaintWithIcons(canvas.Dc());
         EXPECT_EQ(0, UnsavedButtonIcons());
     }
     OpenButtonIconCache(folder_.Path("no such folder\\test.icons"));
     {
         TestPanel p(Design(1, 0), 0, RECT{100, 100, 400, 300}, false, &lines_);
-        p.PaintInto(canvas.Dc());
+        p.PaintWithIcons(canvas.Dc());
         EXPECT_EQ(3, UnsavedButtonIcons());
         EXPECT_FALSE(SaveButtonIconCache());
         EXPECT_EQ(3, UnsavedButtonIcons());

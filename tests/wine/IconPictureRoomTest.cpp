@@ -55,7 +55,7 @@ TEST(IconPictureRoom, TheLeastRecentlyDrawnGoFirst) {
     ASSERT_TRUE(p.partsOk);
     SetIconPictureRoom(3);
     Canvas first(300, 200), again(300, 200);
-    p.PaintInto(first.Dc());
+    p.PaintWithIcons(first.Dc());
     auto iconOf = [&](int button) { return p.buttons.ButtonAt(button)->Icon(); };
     EXPECT_EQ(3, IconPicturesKept());
     EXPECT_FALSE(Kept(iconOf(2)));

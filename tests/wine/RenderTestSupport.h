@@ -167,6 +167,15 @@ public:
         host.Paint(dc, ToPixelRect(client));
     }
 
+    // The same once the icons the first paint went without have come, as
+    // the message loop's idle time brings them.
+    void PaintWithIcons(HDC dc) {
+        PaintInto(dc);
+        for (int slice = 0; slice < 1000 && PanelBody::LoadAwaitedIcons(50); ++slice) {
+        }
+        PaintInto(dc);
+    }
+
 private:
     static LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         if (m == WM_NCCREATE) SetWindowLongPtrW(w, GWLP_USERDATA, (LONG_PTR)((CREATESTRUCTW*)lp)->lpCreateParams);
