@@ -7,6 +7,7 @@
 #include "util/LineList.h"
 #include "util/Mbcs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -20,6 +21,7 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 128u << 20;
 constexpr std::size_t kKeepEntries = 16384;
 constexpr std::size_t kKeepBytes = 96u << 20;
+constexpr std::size_t kKeepUnusedAtLeast = 2048;
 // How long a look at a source holds for the next pictures asked of it (a
 // panel asks for each of its pictures at every repaint).
 constexpr ULONGLONG kTrustMs = 2000;
@@ -166,10 +168,20 @@ public:
         };
         for (auto it = gained_.rbegin(); it != gained_.rend(); ++it)
             keep((*it)->entry);
-        for (int pass = 0; pass < 2; ++pass)
-            for (const iconcache::Entry& e : read_.entries)
-                if ((used_.count(KeyOf(e.path, e.index, e.size)) != 0) == (pass == 0))
-                    keep(e);
+        for (const iconcache::Entry& e : read_.entries)
+            if (used_.count(KeyOf(e.path, e.index, e.size)))
+                keep(e);
+        // Pictures this run did not show (panels not opened, sizes of looks
+        // given up) stay, as many as it did show: the file follows what the
+        // user shows instead of growing with every look tried.
+        const std::size_t unusedRoom = std::max<std::size_t>(out.entries.size(), kKeepUnusedAtLeast);
+        std::size_t unused = 0;
+        for (const iconcache::Entry& e : read_.entries)
+            if (!used_.count(KeyOf(e.path, e.index, e.size)) && unused < unusedRoom) {
+                const std::size_t before = out.entries.size();
+                keep(e);
+                unused += out.entries.size() - before;
+            }
         if (!WriteFileBytes(path_, iconcache::Format(out)))
             return false;
         unsaved_ = 0;
