@@ -8,14 +8,13 @@
 #include "buttons/IconCache.h"
 #include "buttons/Launch.h"
 #include "framework/Resource.h"
+#include "framework/SystemInit.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "render/PanelBody.h"
 #include "res/resource.h"
 #include "util/Path.h"
 
-#include <commctrl.h>
-#include <ole2.h>
 
 namespace {
 
@@ -101,11 +100,8 @@ bool CLauncherApp::InitInstance()
         return false;
     }
     StartingUp = true;
-    // Shell icons, shortcut resolution and the folder browser want an
-    // apartment on this thread; drag images want the common controls.
-    oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
-    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    // The OLE apartment and the common controls start when first needed
+    // (framework/SystemInit.h), not with every start.
     SetUpGlobals(instance);
     InstallLaunchHooks();
     // Beside the settings file, named like it: "<program>.icons".
@@ -133,10 +129,6 @@ bool CLauncherApp::InitInstance()
     programIcon_ = fw::LoadIconResource(IDR_MAINFRAME);
     dialogIcon_ = fw::LoadIconResource(IDI_DIALOG);
 
-    if (!FolderMenuWindow::Create(frame_->Hwnd()) || !MessageBoxOwner::Create(frame_->Hwnd())) {
-        StartingUp = false;
-        return false;
-    }
     SetInformHandler([](const std::string& text) { MessageBoxOwner::Inform(text); });
     StartingUp = false;
     return true;
@@ -146,6 +138,16 @@ bool CLauncherApp::OnIdle(int idleCount)
 {
     if (frame_ && idleCount == 0)
         frame_->Content().Idle();
+    // The owners of the path menu and of the message boxes would cost a
+    // start two more windows before it answers; both have a stand-in until
+    // they are made here, one per pause.
+    if (frame_ && ownersMade_ < 2) {
+        if (ownersMade_++ == 0)
+            FolderMenuWindow::Create(frame_->Hwnd());
+        else
+            MessageBoxOwner::Create(frame_->Hwnd());
+        return true;
+    }
     // Icons the panels painted without come in slices short enough for
     // input to be taken between them.
     const bool more = PanelBody::LoadAwaitedIcons(12);
@@ -176,10 +178,7 @@ int CLauncherApp::ExitInstance(int exitCode)
     MessageBoxOwner::Destroy();
     FolderMenuWindow::Destroy();
     DeleteFrame();
-    if (oleStarted_) {
-        OleUninitialize();
-        oleStarted_ = false;
-    }
+    fw::EndOle();
     return exitCode;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/Dialog.h"
 #include "framework/Gdi.h"
 #include "framework/Resource.h"
+#include "framework/SystemInit.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "framework/Window.h"
@@ -207,6 +208,7 @@ bool MessageBoxOwner::AskYesNo(const std::string& text, const std::string& capti
 bool OpenHelp(const std::string&)
 {
     std::wstring path = fw::Wide(HelpDocumentPath(ProgramFolderSlash));
+    fw::EnsureOle();
     HINSTANCE result = ShellExecuteW(GetDesktopWindow(), L"open", path.c_str(), L"", L"", SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(result) > 32;
 }

@@ -128,7 +128,7 @@ private:
             selected_ = picture->bitmap;
         }
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
+        GdiAlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
     }
 
     void DrawPixels(HDC dc, const std::uint32_t* pixels, int x, int y, int size, const RECT* clip, bool direct) {
@@ -157,7 +157,7 @@ private:
         std::copy(pixels, pixels + static_cast<std::size_t>(size) * size, static_cast<std::uint32_t*>(bits));
         HGDIOBJ old = SelectObject(src, section);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
+        GdiAlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
         SelectObject(src, old);
         DeleteObject(section);
     }

@@ -1,5 +1,6 @@
 #include "util/Icons.h"
 
+#include "framework/SystemInit.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 
@@ -131,6 +132,7 @@ IconHandle LoadIconFrom(const std::string& file, int index, bool checkExists, bo
             return nullptr;
     }
     if (index == 0) {
+        fw::EnsureOle();
         SHFILEINFOW info = {};
         if (SHGetFileInfoW(wide.c_str(), 0, &info, sizeof info,
                            SHGFI_ICON | SHGFI_LARGEICON | SHGFI_SHELLICONSIZE) &&
