@@ -82,8 +82,7 @@ struct Row {
 std::vector<Row> ChosenRows()
 {
     const char* text = std::getenv("ZV_START_ROWS");
-    std::string list = text && *text ? text : "1x10s,1x10d,1x90s,1x90d,1x179s,1x179d,10x90d,10x179s,10x179d,30x179s,"
-                                              "30x179d";
+    std::string list = text && *text ? text : "1x10s,1x10d,1x90d,1x179s,1x179d,10x179s,10x179d,30x179s,30x179d";
     std::vector<Row> rows;
     for (std::size_t at = 0; at < list.size();) {
         std::size_t end = list.find(',', at);
@@ -502,6 +501,47 @@ struct Run {
     std::vector<RECT> windows, faceBoxes;      // screen coordinates, by window position
 };
 
+LRESULT CALLBACK BlackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        FillRect(dc, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// A window that is mapped before it paints shows what the screen held
+// there, and the program before drew the same faces and icons in the same
+// places: the screen is painted black by a window over all of it, which
+// leaves its black behind when it goes.
+void ClearScreen()
+{
+    static const bool registered = [] {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = BlackProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ZvStartBenchBlack";
+        return RegisterClassW(&wc) != 0;
+    }();
+    if (!registered)
+        return;
+    HWND black = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"ZvStartBenchBlack", L"", WS_POPUP, 0, 0,
+                                 GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (!black)
+        return;
+    ShowWindow(black, SW_SHOWNOACTIVATE);
+    UpdateWindow(black);
+    GdiFlush();
+    DestroyWindow(black);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
+
 void CALLBACK Answered(HWND, UINT, ULONG_PTR data, LRESULT)
 {
     *reinterpret_cast<double*>(data) = Seconds();
@@ -525,6 +565,15 @@ Run Measure(const std::wstring& program, const std::wstring& arguments, const st
             const std::function<void()>& afterwards = nullptr)
 {
     Run run;
+    ClearScreen();
+    for (const PanelTarget& t : targets) {
+        std::vector<DWORD> before;
+        ScreenReader check;
+        if (t.face.right > t.face.left && check.Read(t.face, before) && HasColour(before, t.rgb)) {
+            std::printf("start bench: the screen still shows a last button before the start\n");
+            return run;
+        }
+    }
     std::wstring commandLine = L"\"" + program + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
