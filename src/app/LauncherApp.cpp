@@ -153,11 +153,8 @@ bool CLauncherApp::OnIdle(int idleCount)
     const bool more = PanelBody::LoadAwaitedIcons(12);
     // The start's icon pictures are written once they are all in; later
     // ones when enough have come together, and at exit.
-    const int unsaved = UnsavedButtonIcons();
-    if (!more && unsaved > 0 && (!iconCacheSaved_ || unsaved >= 64)) {
-        SaveButtonIconCache();
-        iconCacheSaved_ = true;
-    }
+    if (!more)
+        SaveButtonIconCacheWhenDue();
     return more;
 }
 

@@ -39,7 +39,6 @@ private:
     void DeleteFrame();
 
     HANDLE mutex_ = nullptr;
-    bool iconCacheSaved_ = false;   // once in this run
     int ownersMade_ = 0;            // of the path menu's and the boxes' owner windows
     HICON programIcon_ = nullptr;
     HICON dialogIcon_ = nullptr;

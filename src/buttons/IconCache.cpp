@@ -22,6 +22,7 @@ constexpr std::size_t kMaxFileBytes = 128u << 20;
 constexpr std::size_t kKeepEntries = 16384;
 constexpr std::size_t kKeepBytes = 96u << 20;
 constexpr std::size_t kKeepUnusedAtLeast = 2048;
+constexpr int kUnsavedForAnotherTry = 64;
 // How long a look at a source holds for the next pictures asked of it (a
 // panel asks for each of its pictures at every repaint).
 constexpr ULONGLONG kTrustMs = 2000;
@@ -95,9 +96,21 @@ public:
         gained_.clear();
         used_.clear();
         unsaved_ = 0;
+        tried_ = false;
+        triedWith_ = 0;
     }
 
     int Unsaved() const { return unsaved_; }
+
+    void SaveWhenDue()
+    {
+        if (unsaved_ == 0 || (tried_ && unsaved_ < triedWith_ + kUnsavedForAnotherTry))
+            return;
+        tried_ = true;
+        triedWith_ = unsaved_;
+        if (Save())
+            triedWith_ = 0;
+    }
 
     const std::uint32_t* Picture(const std::string& file, int index, int size)
     {
@@ -203,6 +216,8 @@ private:
     std::unordered_map<std::string, Found> index_;       // the newest picture of each key
     std::unordered_set<std::string> used_;               // keys painted or gained in this run
     int unsaved_ = 0;
+    bool tried_ = false;   // a save was tried in this run
+    int triedWith_ = 0;    // the pictures unsaved when the last try failed
 };
 
 Cache& TheCache()
@@ -226,6 +241,11 @@ int UnsavedButtonIcons()
 bool SaveButtonIconCache()
 {
     return TheCache().Save();
+}
+
+void SaveButtonIconCacheWhenDue()
+{
+    TheCache().SaveWhenDue();
 }
 
 void CloseButtonIconCache()

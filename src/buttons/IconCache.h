@@ -30,6 +30,10 @@ int UnsavedButtonIcons();
 // asked for. False when it could not be written; the gained pictures are
 // kept for the next try.
 bool SaveButtonIconCache();
+// The save of the idle time: once the first pictures of a run came, and
+// after that when 64 more have come since the last try (a folder that
+// cannot be written is not tried at every pause).
+void SaveButtonIconCacheWhenDue();
 // Forgets everything and closes the cache (nothing is written).
 void CloseButtonIconCache();
 

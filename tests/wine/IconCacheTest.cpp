@@ -176,19 +176,30 @@ TEST_F(IconCacheTest, AChangedSourceOrADamagedFileIsNotTakenFrom) {
     EXPECT_EQ(3u, contents.entries.size());
 }
 
-TEST_F(IconCacheTest, NothingIsKeptWithoutACacheAndAFailedWriteKeepsWhatWasGained) {
+TEST_F(IconCacheTest, NothingIsKeptWithoutACacheAndAFailedWriteKeepsWhatWasGainedForLater) {
     Canvas canvas(300, 200);
     {
         TestPanel p(Design(1, 0), 0, RECT{100, 100, 400, 300}, false, &lines_);
         p.PaintWithIcons(canvas.Dc());
         EXPECT_EQ(0, UnsavedButtonIcons());
     }
-    OpenButtonIconCache(folder_.Path("no such folder\\test.icons"));
+    const std::string later = folder_.Path("later");
+    OpenButtonIconCache(later + "\\test.icons");
     {
         TestPanel p(Design(1, 0), 0, RECT{100, 100, 400, 300}, false, &lines_);
         p.PaintWithIcons(canvas.Dc());
         EXPECT_EQ(3, UnsavedButtonIcons());
         EXPECT_FALSE(SaveButtonIconCache());
         EXPECT_EQ(3, UnsavedButtonIcons());
+        // The idle time's save is tried once, then only when many more came.
+        SaveButtonIconCacheWhenDue();
+        CreateDirectoryW(fw::Wide(later).c_str(), nullptr);
+        SaveButtonIconCacheWhenDue();
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(fw::Wide(later + "\\test.icons").c_str()));
+        EXPECT_TRUE(SaveButtonIconCache());
+        EXPECT_EQ(0, UnsavedButtonIcons());
     }
+    CloseButtonIconCache();
+    DeleteFileW(fw::Wide(later + "\\test.icons").c_str());
+    RemoveDirectoryW(fw::Wide(later).c_str());
 }
