@@ -12,11 +12,13 @@
 // message (it is at its message loop, so a click would be taken). Panels are
 // laid side by side on a screen large enough that none covers another.
 //
-// Each row runs a first start in its fresh folder (reported apart), then
-// rounds that alternate the programs: Zentrova with what it kept from the
-// previous start, the bare program, Zentrova with its icon cache deleted and
-// the bare program without icons. Each figure is the median of the ratios of
-// the pairs of one round.
+// Each row runs a first start in its fresh folder (reported apart; the
+// bench learns there where the last buttons are, searching whole windows
+// every 20 ms, so that figure is the coarser), then rounds that alternate
+// the programs: Zentrova with what it kept from the previous start, the bare
+// program, Zentrova with its icon cache deleted and the bare program without
+// icons. Each figure is the median of the ratios of the pairs of one round.
+// Memory is the working set when painted.
 //
 // ZV_START_ROWS chooses rows ("1x10s,30x179d": panels x buttons, s shared or
 // d distinct icons); ZV_START_ROUNDS the number of rounds (at least 1).
