@@ -13,6 +13,7 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/app/SettingsWiring.cpp
   src/buttons/ButtonIcon.cpp
   src/buttons/ButtonPlatform.cpp
+  src/buttons/IconCache.cpp
   src/buttons/MenuEntryTableList.cpp
   src/dialogs/ButtonDetailDialog.cpp
   src/dialogs/StandardFontDialog.cpp

@@ -5,7 +5,35 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX STRICT _WI
 if(NOT MSVC)
   set(ZV_STATIC -static -static-libgcc -static-libstdc++)
 endif()
-set(ZV_WIN_LIBS comctl32 shell32 shlwapi ole32 oleaut32 uuid comdlg32 gdi32 user32 advapi32 msimg32)
+# The COM libraries, the common controls and shlwapi are bound at their
+# first call, not when the program loads: under Wine each costs a start
+# tens of milliseconds, and a start needs none of them before its panels
+# show. The delay-import libraries are made from the toolchain's import
+# libraries once, when the build is configured.
+set(ZV_DELAY_LIBS)
+foreach(lib comctl32 ole32 shlwapi)
+  find_library(ZV_IMPORT_${lib} ${lib} REQUIRED)
+  set(def ${CMAKE_BINARY_DIR}/delay/${lib}.def)
+  set(out ${CMAKE_BINARY_DIR}/delay/lib${lib}-delay.a)
+  if(NOT EXISTS ${out})
+    execute_process(COMMAND ${CMAKE_NM} ${ZV_IMPORT_${lib}} OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "${CMAKE_NM} cannot read ${ZV_IMPORT_${lib}}")
+    endif()
+    string(REGEX MATCHALL "[ \t]I __imp_[A-Za-z0-9_@?$]+" imports "${symbols}")
+    string(REGEX REPLACE "[ \t]I __imp_" "" imports "${imports}")
+    list(REMOVE_DUPLICATES imports)
+    string(TOUPPER ${lib} upper)
+    string(REPLACE ";" "\n" lines "${imports}")
+    file(WRITE ${def} "LIBRARY ${upper}.dll\nEXPORTS\n${lines}\n")
+    execute_process(COMMAND ${CMAKE_DLLTOOL} --input-def ${def} --output-delaylib ${out} RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "${CMAKE_DLLTOOL} cannot make the delay-import library of ${lib}")
+    endif()
+  endif()
+  list(APPEND ZV_DELAY_LIBS ${out})
+endforeach()
+set(ZV_WIN_LIBS ${ZV_DELAY_LIBS} shell32 oleaut32 uuid comdlg32 gdi32 user32 advapi32 msimg32)
 
 add_library(zvcore STATIC ${ZV_ALL_SOURCES})
 target_include_directories(zvcore PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -18,6 +46,13 @@ if(NOT MSVC)
   target_link_options(Zentrova PRIVATE -municode)
 endif()
 set_target_properties(Zentrova PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# The debug information goes to Zentrova.exe.debug beside the program (a
+# debugger finds it by the link left in the program): Wine reads the whole
+# image into memory at every start, 18 MB of it otherwise.
+add_custom_command(TARGET Zentrova POST_BUILD
+  COMMAND ${CMAKE_OBJCOPY} --only-keep-debug Zentrova.exe Zentrova.exe.debug
+  COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=Zentrova.exe.debug Zentrova.exe
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR} VERBATIM)
 # The help pages sit beside the program, where the help command looks for
 # them. Listing them as link dependencies relinks the program when only a page
 # changed, so the copy after the build never lags behind the sources.
@@ -90,7 +125,8 @@ foreach(b ${ZV_BENCH_SOURCES})
   if(name STREQUAL "DialogBench")
     target_sources(${name} PRIVATE ${ZV_RC})
   endif()
-  target_link_libraries(${name} PRIVATE zvcore ${ZV_STATIC})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE zvcore psapi ${ZV_STATIC})
   target_link_options(${name} PRIVATE -mconsole)
 endforeach()
 

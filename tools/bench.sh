@@ -29,8 +29,11 @@ for src in bench/win/*.cpp; do
   # BareStart is the yardstick that StartBench starts; it does nothing alone.
   [ "$name" = BareStart ] && continue
   echo "== $name (Wine)"
+  # The start benchmark lays up to 30 full panels side by side.
+  screen=1280x1024x24
+  [ "$name" = StartBench ] && screen=4096x2560x24
   if [ -f "$win/$name.exe" ]; then
-    ZV_XVFB=1 ZV_BUILD="$win" bash tools/wine-run.sh "$win/$name.exe" || status=1
+    ZV_XVFB=1 ZV_XVFB_SCREEN=$screen ZV_BUILD="$win" bash tools/wine-run.sh "$win/$name.exe" || status=1
   else
     echo "$win/$name.exe was not built"
   fi

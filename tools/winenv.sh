@@ -55,14 +55,14 @@ zv_prefix() {  # zv_prefix NAME -> exports WINEPREFIX
   fi
 }
 
-zv_display() {  # starts Xvfb when DISPLAY is unset (or forced with ZV_XVFB=1)
+zv_display() {  # starts Xvfb when DISPLAY is unset (or forced with ZV_XVFB=1), ZV_XVFB_SCREEN large
   if [ -n "${DISPLAY:-}" ] && [ "${ZV_XVFB:-0}" != 1 ]; then return 0; fi
   # Xvfb picks the display number itself (-displayfd): it takes the lock of
   # a free number atomically, so runs started at the same moment (ctest -j)
   # never end up sharing one display and each other's windows and input.
   local out n i
   out=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${ZV_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$out" >/dev/null 2>&1 &
   ZV_XVFB_PID=$!
   for i in $(seq 1 100); do
     n=$(tr -dc 0-9 <"$out")

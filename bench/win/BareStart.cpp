@@ -1,10 +1,12 @@
 // The yardstick of StartBench: the least a launcher must do to show the
 // panels of its program folder. It reads the settings file and every panel
 // file of its start list, extracts each distinct button icon once, makes the
-// panel windows (where BareStart.rects, written by StartBench, says the real
-// program put them) and paints each with one block copy of a picture drawn
-// once. Started by StartBench inside the scratch program folder; run alone
-// it does nothing.
+// panel windows where BareStart.rects (written by StartBench) says the real
+// program put them, and paints each with one block copy of a picture drawn
+// once, then the last button's face and icon where the real program shows
+// them. With the argument "noicons" it loads and draws no icon (the same
+// windows without icons). Started by StartBench inside the scratch program
+// folder; run alone it does nothing.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -13,13 +15,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
+constexpr COLORREF kFaceMark = 0x00FE01FE;
+
 HDC picture = nullptr;
+
+struct Panel {
+    RECT window{};
+    RECT face{};   // window coordinates
+    HICON lastIcon = nullptr;
+};
+std::map<HWND, Panel> panelsShown;
 
 std::wstring Folder()
 {
@@ -91,6 +102,16 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         RECT r;
         GetClientRect(hwnd, &r);
         BitBlt(dc, 0, 0, r.right, r.bottom, picture, 0, 0, SRCCOPY);
+        auto it = panelsShown.find(hwnd);
+        if (it != panelsShown.end()) {
+            const Panel& p = it->second;
+            HBRUSH mark = CreateSolidBrush(kFaceMark);
+            FillRect(dc, &p.face, mark);
+            DeleteObject(mark);
+            if (p.lastIcon)
+                DrawIconEx(dc, (p.face.left + p.face.right) / 2 - 16, (p.face.top + p.face.bottom) / 2 - 16,
+                           p.lastIcon, 32, 32, 0, nullptr, DI_NORMAL);
+        }
         EndPaint(hwnd, &ps);
         return 0;
     }
@@ -101,37 +122,48 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool withIcons = !(argc > 1 && std::strcmp(argv[1], "noicons") == 0);
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const std::wstring folder = Folder();
     const std::vector<std::string> rectLines = Lines(ReadAll(folder + L"BareStart.rects"));
     if (rectLines.empty())
         return 0;
 
-    // The start list, then every panel file's buttons.
+    // The start list, then every panel file's buttons: the sources of the
+    // file buttons (the icon file, else the target) and each panel's last.
     std::vector<std::string> panels;
     const std::vector<std::string> settings = Lines(ReadAll(folder + L"Zentrova.INI"));
     auto start = std::find(settings.begin(), settings.end(), "[STARTFILE]");
     for (auto at = start == settings.end() ? start : start + 1; at != settings.end() && !at->empty(); ++at)
         if (at->compare(0, 10, "CurrentIni") == 0 && at->find('=') != std::string::npos)
             panels.push_back(at->substr(at->find('=') + 1));
-    std::set<std::pair<std::string, int>> sources;
+    using SourceKey = std::pair<std::string, int>;
+    std::map<SourceKey, HICON> sources;
+    std::vector<SourceKey> lastSources;
     for (const std::string& panel : panels) {
         const std::vector<std::string> lines = Lines(ReadAll(folder + Wide(panel)));
         auto item = std::find(lines.begin(), lines.end(), "[ITEM]");
+        SourceKey last;
         for (auto at = item == lines.end() ? item : item + 1; at != lines.end() && !at->empty(); ++at) {
             if (Field(*at, 0) != "2")
                 continue;
             std::string file = Field(*at, 6);
-            sources.insert({file.empty() ? Field(*at, 2) : file, std::atoi(Field(*at, 5).c_str())});
+            last = {file.empty() ? Field(*at, 2) : file, std::atoi(Field(*at, 7).c_str())};
+            sources[last] = nullptr;
         }
+        lastSources.push_back(last);
     }
     std::vector<HICON> icons;
-    for (const auto& source : sources) {
-        HICON icon = ExtractIconW(instance, Wide(source.first).c_str(), (UINT)source.second);
-        if (icon && icon != (HICON)1)
-            icons.push_back(icon);
+    if (withIcons) {
+        for (auto& source : sources) {
+            HICON icon = ExtractIconW(instance, Wide(source.first.first).c_str(), (UINT)source.first.second);
+            if (icon && icon != (HICON)1) {
+                source.second = icon;
+                icons.push_back(icon);
+            }
+        }
     }
 
     // One picture for all windows: the icons once each.
@@ -141,8 +173,8 @@ int main()
     SelectObject(picture, bitmap);
     ReleaseDC(nullptr, screen);
     PatBlt(picture, 0, 0, 1000, 1000, WHITENESS);
-    for (std::size_t i = 0; i < icons.size(); ++i)
-        DrawIconEx(picture, (int)(i % 20) * 40, (int)(i / 20) * 40, icons[i], 32, 32, 0, nullptr, DI_NORMAL);
+    for (std::size_t i = 0; i < icons.size() && i < 500; ++i)
+        DrawIconEx(picture, (int)(i % 25) * 40, (int)(i / 25) * 40, icons[i], 32, 32, 0, nullptr, DI_NORMAL);
 
     WNDCLASSW wc = {};
     wc.lpfnWndProc = PanelProc;
@@ -159,12 +191,19 @@ int main()
                                  5100, 5100, 150, 25, nullptr, nullptr, instance, nullptr);
     ShowWindow(frame, SW_SHOWNORMAL);
     for (std::size_t i = 0; i < panels.size() && i < rectLines.size(); ++i) {
-        RECT r{};
-        if (std::sscanf(rectLines[i].c_str(), "%ld %ld %ld %ld", &r.left, &r.top, &r.right, &r.bottom) != 4)
+        Panel p;
+        RECT& r = p.window;
+        RECT& f = p.face;
+        if (std::sscanf(rectLines[i].c_str(), "%ld %ld %ld %ld %ld %ld %ld %ld", &r.left, &r.top, &r.right,
+                        &r.bottom, &f.left, &f.top, &f.right, &f.bottom) != 8)
             break;
-        HWND w = CreateWindowExW(WS_EX_ACCEPTFILES, L"ZvBarePanel", Wide(panels[i]).c_str(), WS_POPUP | WS_VISIBLE,
-                                 r.left, r.top, r.right - r.left, r.bottom - r.top, frame, nullptr, instance,
-                                 nullptr);
+        p.lastIcon = sources[lastSources[i]];
+        // The title without ".ixx", as the real panels show it.
+        std::string title = panels[i].substr(0, panels[i].size() > 4 ? panels[i].size() - 4 : panels[i].size());
+        HWND w = CreateWindowExW(WS_EX_ACCEPTFILES, L"ZvBarePanel", Wide(title).c_str(), WS_POPUP, r.left, r.top,
+                                 r.right - r.left, r.bottom - r.top, frame, nullptr, instance, nullptr);
+        panelsShown[w] = p;
+        ShowWindow(w, SW_SHOWNOACTIVATE);
         UpdateWindow(w);
     }
     MSG msg;

@@ -6,16 +6,17 @@
 #include "services/PathMenu.h"
 #include "services/ScreenArea.h"
 #include "launch/Launch.h"
+#include "buttons/IconCache.h"
 #include "framework/Resource.h"
+#include "framework/SystemInit.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
+#include "render/PanelBody.h"
 #include "res/resource.h"
 #include "util/LineList.h"
 #include "util/Mbcs.h"
 #include "util/Path.h"
 
-#include <commctrl.h>
-#include <ole2.h>
 
 namespace {
 
@@ -118,11 +119,8 @@ bool LauncherApp::InitInstance()
         return false;
     }
     StartingUp = true;
-    // Shell icons, shortcut resolution and the folder browser want an
-    // apartment on this thread; drag images want the common controls.
-    oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
-    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    // The OLE apartment and the common controls start when first needed
+    // (framework/SystemInit.h), not with every start.
     SetUpGlobals(instance);
     if (!unnamedProgramFolder.empty()) {
         MessageBoxOwner::Inform(UnnamedFolderMessage(unnamedProgramFolder));
@@ -135,6 +133,9 @@ bool LauncherApp::InitInstance()
     RemoveLeftoverTemporaryFiles(ProgramFolderSlash);
     const bool folderWritable = FolderTakesFiles(ProgramFolderSlash);
     InstallLaunchingHost();
+    // Beside the settings file, named like it: "<program>.icons".
+    if (SettingsPath.size() > 4)
+        OpenButtonIconCache(SettingsPath.substr(0, SettingsPath.size() - 4) + ".icons");
 
     frame_ = new LauncherFrame;
     if (!frame_->Create()) {
@@ -160,10 +161,6 @@ bool LauncherApp::InitInstance()
     programIcon_ = fw::LoadIconResource(IDR_MAINFRAME);
     dialogIcon_ = fw::LoadIconResource(IDI_DIALOG);
 
-    if (!FolderMenuWindow::Create(frame_->Hwnd()) || !MessageBoxOwner::Create(frame_->Hwnd())) {
-        StartingUp = false;
-        return false;
-    }
     SetInformHandler([](const std::string& text) { MessageBoxOwner::Inform(text); });
     StartingUp = false;
     return true;
@@ -171,9 +168,26 @@ bool LauncherApp::InitInstance()
 
 bool LauncherApp::OnIdle(int idleCount)
 {
-    if (frame_)
+    if (frame_ && idleCount == 0)
         frame_->Content().Idle();
-    return false;
+    // The owners of the path menu and of the message boxes would cost a
+    // start two more windows before it answers; both have a stand-in until
+    // they are made here, one per pause.
+    if (frame_ && ownersMade_ < 2) {
+        if (ownersMade_++ == 0)
+            FolderMenuWindow::Create(frame_->Hwnd());
+        else
+            MessageBoxOwner::Create(frame_->Hwnd());
+        return true;
+    }
+    // Icons the panels painted without come in slices short enough for
+    // input to be taken between them.
+    const bool more = PanelBody::LoadAwaitedIcons(12);
+    // The start's icon pictures are written once they are all in; later
+    // ones when enough have come together, and at exit.
+    if (!more)
+        SaveButtonIconCacheWhenDue();
+    return more;
 }
 
 int LauncherApp::ExitInstance(int exitCode)
@@ -188,13 +202,12 @@ int LauncherApp::ExitInstance(int exitCode)
         DestroyIcon(dialogIcon_);
     programIcon_ = dialogIcon_ = nullptr;
     SetInformHandler(nullptr);
+    SaveButtonIconCache();
+    CloseButtonIconCache();
     MessageBoxOwner::Destroy();
     FolderMenuWindow::Destroy();
     DeleteFrame();
-    if (oleStarted_) {
-        OleUninitialize();
-        oleStarted_ = false;
-    }
+    fw::EndOle();
     return exitCode;
 }
 

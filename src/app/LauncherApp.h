@@ -38,7 +38,7 @@ private:
     void DeleteFrame();
 
     HANDLE mutex_ = nullptr;
-    bool oleStarted_ = false;
+    int ownersMade_ = 0;            // of the path menu's and the boxes' owner windows
     HICON programIcon_ = nullptr;
     HICON dialogIcon_ = nullptr;
     LauncherFrame* frame_ = nullptr;

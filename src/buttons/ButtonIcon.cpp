@@ -1,10 +1,12 @@
 #include "buttons/ButtonIcon.h"
 
+#include "buttons/IconCache.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "util/Icons.h"
 #include "util/Mbcs.h"
 
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -83,7 +85,8 @@ public:
                 ++held_[icon].references;
             return known->second.icon;
         }
-        HICON loaded = static_cast<HICON>(LoadIconFrom(file, index, true));
+        bool fromFile = false;
+        HICON loaded = static_cast<HICON>(LoadIconFrom(file, index, true, &fromFile));
         // The load may have come back here; look again.
         Known& entry = sources_[key];
         if (entry.icon)
@@ -91,11 +94,30 @@ public:
         entry.icon = loaded;
         entry.stamp = stamp;
         entry.checked = now;
+        entry.fromFile = fromFile;
         if (loaded)
             held_[loaded] = Held{1, true, std::move(key)};
         else if (sources_.size() > kMaxSources)
             ForgetNegatives();
         return loaded;
+    }
+
+    // Whether a load of the source would only share what is loaded (or
+    // repeat that it gives none): nothing to wait for.
+    bool AtHand(const std::string& file, int index)
+    {
+        if (index < 0 || file.empty())
+            return true;
+        auto known = sources_.find(SourceKey{LowerAscii(file), index});
+        if (known == sources_.end())
+            return false;
+        const ULONGLONG now = GetTickCount64();
+        if (now - known->second.checked < kTrustMs)
+            return true;
+        if (!(known->second.stamp == StampOf(file)))
+            return false;
+        known->second.checked = now;
+        return true;
     }
 
     bool Share(HICON icon)
@@ -131,6 +153,25 @@ public:
         sources_.erase(it);
     }
 
+    // The painter's picture of a current icon read from its file alone
+    // goes to the icon cache with the stamp the source had at the load.
+    void KeepPicture(HICON icon, int size, const std::uint32_t* pixels) const
+    {
+        auto held = held_.find(icon);
+        if (held == held_.end() || !held->second.current)
+            return;
+        auto known = sources_.find(held->second.key);
+        if (known == sources_.end() || known->second.icon != icon || !known->second.fromFile ||
+            !known->second.stamp.present)
+            return;
+        const Stamp& st = known->second.stamp;
+        IconSourceStamp s;
+        s.written = (std::uint64_t)st.written.dwHighDateTime << 32 | st.written.dwLowDateTime;
+        s.size = (std::uint64_t)st.sizeHigh << 32 | st.sizeLow;
+        s.attributes = st.attributes;
+        KeepCachedButtonIconPicture(known->first.first, known->first.second, size, s, pixels);
+    }
+
     int Holders(HICON icon) const
     {
         auto it = held_.find(icon);
@@ -161,6 +202,7 @@ private:
         HICON icon = nullptr;   // none: the source gave no icon
         Stamp stamp;
         ULONGLONG checked = 0;   // when the stamp was last found true
+        bool fromFile = false;   // read from the file alone (not through the shell)
     };
     struct Held {
         int references = 0;
@@ -184,9 +226,19 @@ IconHandle LoadButtonIcon(const std::string& file, int index)
     return Store().Load(file, index);
 }
 
+bool ButtonIconAtHand(const std::string& file, int index)
+{
+    return Store().AtHand(file, index);
+}
+
 void ForgetButtonIconSource(const std::string& file, int index)
 {
     Store().Forget(file, index);
+}
+
+void KeepButtonIconPicture(IconHandle icon, int size, const std::uint32_t* pixels)
+{
+    Store().KeepPicture(static_cast<HICON>(icon), size, pixels);
 }
 
 int ButtonIconHolders(IconHandle icon)

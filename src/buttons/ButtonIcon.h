@@ -8,6 +8,7 @@
 // DestroyButtonIcon exactly once and never passes it to the system's
 // DestroyIcon. Handles of the same source (and copies) may be one shared
 // icon, so a holder never changes the icon behind its handle.
+#include <cstdint>
 #include <string>
 
 using IconHandle = void*;
@@ -20,9 +21,17 @@ using IconHandle = void*;
 // unchanged (looked at again after half a second); so does a source that
 // gave none.
 IconHandle LoadButtonIcon(const std::string& file, int index);
+// Whether LoadButtonIcon of that source would answer at once, with what it
+// loaded before (no file to read).
+bool ButtonIconAtHand(const std::string& file, int index);
 // The next load of that source asks the file again, even when it looks
 // unchanged (the user chose it anew). Holders keep what they have.
 void ForgetButtonIconSource(const std::string& file, int index);
+// The painter made a picture of a loaded icon (size x size premultiplied
+// 0xAARRGGBB pixels, top row first): kept in the icon cache (IconCache.h)
+// when the icon is its source's current one and was read from the file
+// alone.
+void KeepButtonIconPicture(IconHandle icon, int size, const std::uint32_t* pixels);
 // References now held to a loaded icon (0 for one not from
 // LoadButtonIcon or already given back).
 int ButtonIconHolders(IconHandle icon);

@@ -67,6 +67,13 @@ void DestroyButtonIcon(IconHandle icon)
 // Every handle here is an icon of its own, so the stand-ins keep no store.
 void ForgetButtonIconSource(const std::string&, int) {}
 
+bool ButtonIconAtHand(const std::string&, int)
+{
+    return false;
+}
+
+void KeepButtonIconPicture(IconHandle, int, const std::uint32_t*) {}
+
 int ButtonIconHolders(IconHandle icon)
 {
     return icon ? 1 : 0;

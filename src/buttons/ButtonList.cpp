@@ -124,6 +124,16 @@ bool ButtonList::GetCaptionAndIcon(int index, std::string& caption, IconHandle& 
     return true;
 }
 
+bool ButtonList::GetCaptionAndLoadedIcon(int index, std::string& caption, IconHandle& icon, bool& owed) const
+{
+    owed = false;
+    const ButtonRecord* record = ButtonAt(index);
+    if (!record)
+        return false;
+    owed = !record->GetCaptionAndLoadedIcon(caption, icon);
+    return true;
+}
+
 int ButtonList::IndexOf(const ButtonRecord* record) const
 {
     if (!record)

@@ -54,6 +54,8 @@ public:
     // The record shown by that (still existing) free button window.
     ButtonRecord* FindByWindow(const FreeButtonWindow* window) const;
     bool GetCaptionAndIcon(int index, std::string& caption, IconHandle& icon) const;
+    // The same leaving an icon still owed unloaded (owed is then true).
+    bool GetCaptionAndLoadedIcon(int index, std::string& caption, IconHandle& icon, bool& owed) const;
     // Slot of the record, 0 when not in the list.
     int IndexOf(const ButtonRecord* record) const;
 

@@ -617,6 +617,35 @@ void ButtonRecord::GetCaptionAndIcon(std::string& caption, IconHandle& shownIcon
     shownIcon = kind == kFileButton ? icon : AppMenuEntryTable().EntryIcon(menuEntry);
 }
 
+bool ButtonRecord::GetCaptionAndLoadedIcon(std::string& caption, IconHandle& shownIcon) const
+{
+    caption = Caption();
+    if (kind == kFileButton && pendingIcon_ != PendingIcon::None) {
+        shownIcon = nullptr;
+        return false;
+    }
+    shownIcon = kind == kFileButton ? icon : AppMenuEntryTable().EntryIcon(menuEntry);
+    return true;
+}
+
+bool ButtonRecord::PendingIconSource(std::string& file, int& index) const
+{
+    if (kind != kFileButton || pendingIcon_ == PendingIcon::None)
+        return false;
+    // As LoadPendingIcon chooses.
+    if (pendingIcon_ == PendingIcon::FromIconFile) {
+        file = iconFile;
+        index = iconIndex;
+    } else {
+        const bool fromDocument = pendingIcon_ == PendingIcon::FromButton &&
+                                  (target == kUndeterminedProgram ||
+                                   (!document.empty() && IsFolder(document, true, false, true)));
+        file = fromDocument ? document : target;
+        index = 0;
+    }
+    return true;
+}
+
 bool ButtonRecord::IsTopMenuButton() const
 {
     return kind == kMenuButton && EqualsNoCase(title, kTopMenuTitle);

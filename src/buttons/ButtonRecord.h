@@ -115,6 +115,11 @@ public:
     // The caption (panel buttons may carry the panel mark) and the icon to
     // show (not owned by the caller).
     void GetCaptionAndIcon(std::string& caption, IconHandle& icon) const;
+    // The same without loading an icon still owed (see SettleIcon): false,
+    // and no icon, while it is.
+    bool GetCaptionAndLoadedIcon(std::string& caption, IconHandle& icon) const;
+    // Where an icon still owed will be loaded from; false when none is.
+    bool PendingIconSource(std::string& file, int& index) const;
     std::string Caption() const;
     IconHandle Icon() const
     {

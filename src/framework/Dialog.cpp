@@ -3,6 +3,7 @@
 #include "framework/App.h"
 #include "framework/Debug.h"
 #include "framework/Resource.h"
+#include "framework/SystemInit.h"
 #include "framework/Text.h"
 
 #include <cerrno>
@@ -30,6 +31,7 @@ INT_PTR Dialog::DoModal(HWND owner)
 {
     if (hwnd_)
         return -1;
+    EnsureCommonControls();
     modal_ = true;
     const LPARAM self = reinterpret_cast<LPARAM>(this);
     INT_PTR result =
@@ -47,6 +49,7 @@ bool Dialog::CreateModeless(HWND owner)
 {
     if (hwnd_)
         return false;
+    EnsureCommonControls();
     modal_ = false;
     const LPARAM self = reinterpret_cast<LPARAM>(this);
     HWND hwnd =

@@ -3,6 +3,7 @@
 #include "framework/App.h"
 #include "framework/Debug.h"
 #include "framework/Resource.h"
+#include "framework/SystemInit.h"
 #include "framework/Text.h"
 
 namespace fw {
@@ -149,6 +150,7 @@ INT_PTR PropertySheet::Show(HWND owner, bool modeless)
     header.nStartPage = (startPage_ >= 0 && (size_t)startPage_ < pages.size()) ? startPage_ : 0;
     header.ppsp = pages.data();
     header.pfnCallback = &PropertySheet::SheetCallback;
+    EnsureCommonControls();
     PropertySheet* previous = sheetBeingMade;
     sheetBeingMade = this;
     INT_PTR result = ::PropertySheetW(&header);

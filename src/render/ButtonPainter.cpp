@@ -11,16 +11,25 @@
 #include "render/PixelBlend.h"
 #include "render/RenderServices.h"
 #include "render/ScratchCanvas.h"
-#include "util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <list>
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// What a cell shows as its icon: the icon, or a ready picture of it.
+struct Shown {
+    HICON icon = nullptr;
+    const std::uint32_t* pixels = nullptr;   // premultiplied, of the size drawn
+
+    explicit operator bool() const { return icon || pixels; }
+};
 
 // Ready pictures of icons: a premultiplied 32-bit bitmap per icon and size,
 // drawn with one alpha blend (or the same arithmetic in the canvas's memory)
@@ -39,29 +48,58 @@ public:
     // Through the system always, so the dc's clip region holds.
     void DrawClippedByDc(HDC dc, HICON icon, int x, int y, int size) { Draw(dc, icon, x, y, size, nullptr, false); }
 
+    // The same for an icon or a ready picture.
+    void Draw(HDC dc, const Shown& shown, int x, int y, int size, const RECT* clip = nullptr) {
+        if (shown.icon) Draw(dc, shown.icon, x, y, size, clip, true);
+        else if (shown.pixels) DrawPixels(dc, shown.pixels, x, y, size, clip, true);
+    }
+    void DrawClippedByDc(HDC dc, const Shown& shown, int x, int y, int size) {
+        if (shown.icon) Draw(dc, shown.icon, x, y, size, nullptr, false);
+        else if (shown.pixels) DrawPixels(dc, shown.pixels, x, y, size, nullptr, false);
+    }
+
     // Whether Draw on dc writes the canvas's memory itself (and so takes
     // its clip from the caller, not from the dc).
     bool DrawsDirectly(HDC dc, HICON icon, int size) {
         return icon && size > 0 && size <= 256 && dc == ScratchCanvasDc() && ScratchCanvasPixels() &&
                Find(icon, size);
     }
+    bool DrawsDirectly(HDC dc, const Shown& shown, int size) {
+        if (shown.icon) return DrawsDirectly(dc, shown.icon, size);
+        return shown.pixels && size > 0 && size <= 256 && dc == ScratchCanvasDc() && ScratchCanvasPixels();
+    }
 
     void Forget(HICON icon) {
         Deselect();
-        for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;)
+        for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;) {
+            DeleteObject(it->second.picture.bitmap);
+            ages_.erase(it->second.age);
             it = pictures_.erase(it);
+        }
     }
 
     void Clear() {
         Deselect();
+        for (auto& p : pictures_) DeleteObject(p.second.picture.bitmap);
         pictures_.clear();
-        source_.Reset();
+        ages_.clear();
+        if (source_) DeleteDC(source_);
+        source_ = nullptr;
     }
+
+    // The least recently drawn pictures go first, one at a time, when the
+    // pictures outgrow the room.
+    void SetRoom(std::size_t room) {
+        room_ = std::max<std::size_t>(room, 1);
+        Shrink();
+    }
+    std::size_t Count() const { return pictures_.size(); }
+    bool Holds(HICON icon, int size) const { return pictures_.count({icon, size}) != 0; }
 
 private:
     struct Picture {
-        fw::Bitmap bitmap;
-        const std::uint32_t* bits = nullptr;   // size x size, top row first, premultiplied
+        HBITMAP bitmap;
+        const std::uint32_t* bits;   // size x size, top row first, premultiplied
     };
 
     void Draw(HDC dc, HICON icon, int x, int y, int size, const RECT* clip, bool direct) {
@@ -90,52 +128,107 @@ private:
             selected_ = picture->bitmap;
         }
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
+        GdiAlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
+    }
+
+    void DrawPixels(HDC dc, const std::uint32_t* pixels, int x, int y, int size, const RECT* clip, bool direct) {
+        if (!pixels || size <= 0 || size > 256) return;
+        if (std::uint32_t* canvas = direct && dc == ScratchCanvasDc() ? ScratchCanvasPixels() : nullptr) {
+            GdiFlush();
+            PixelRect cut;
+            if (clip) cut = PixelRect{clip->left, clip->top, clip->right, clip->bottom};
+            BlendPremultiplied(canvas, kCanvasWidth, kCanvasHeight, pixels, size, x, y, clip ? &cut : nullptr);
+            return;
+        }
+        // Through the system (a round outline's region holds then): a
+        // section of the picture for this one blend.
+        Deselect();
+        HDC src = Source();
+        if (!src) return;
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+        bi.bmiHeader.biWidth = size;
+        bi.bmiHeader.biHeight = -size;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        HBITMAP section = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (!section) return;
+        std::copy(pixels, pixels + static_cast<std::size_t>(size) * size, static_cast<std::uint32_t*>(bits));
+        HGDIOBJ old = SelectObject(src, section);
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        GdiAlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
+        SelectObject(src, old);
+        DeleteObject(section);
     }
 
     // A picture is deleted, and the source DC drawn on, only with no
     // picture selected.
     void Deselect() {
-        if (selected_ && source_.Get()) SelectObject(source_, original_);
+        if (selected_ && source_) SelectObject(source_, original_);
         selected_ = nullptr;
         original_ = nullptr;
     }
 
     HDC Source() {
-        if (!source_.Get()) source_.Create(nullptr);
+        if (!source_) source_ = CreateCompatibleDC(nullptr);
         return source_;
     }
 
     const Picture* Find(HICON icon, int size) {
-        auto it = pictures_.find({icon, size});
-        if (it != pictures_.end()) return &it->second;
-        if (pictures_.size() >= 4096) Clear();   // a bound, never reached by real panels
-        Picture made;
+        const Key key{icon, size};
+        auto it = pictures_.find(key);
+        if (it != pictures_.end()) {
+            ages_.splice(ages_.begin(), ages_, it->second.age);
+            return &it->second.picture;
+        }
+        Picture made{};
         if (!Make(icon, size, made)) return nullptr;
-        return &(pictures_[{icon, size}] = std::move(made));
+        ages_.push_front(key);
+        Node& node = pictures_[key];
+        node.picture = made;
+        node.age = ages_.begin();
+        Shrink();   // never the newest
+        return &node.picture;
+    }
+
+    void Shrink() {
+        while (pictures_.size() > room_ && ages_.size() > 1) {
+            auto it = pictures_.find(ages_.back());
+            if (it->second.picture.bitmap == selected_) Deselect();
+            DeleteObject(it->second.picture.bitmap);
+            pictures_.erase(it);
+            ages_.pop_back();
+        }
     }
 
     bool Make(HICON icon, int size, Picture& out) {
         Deselect();
         HDC src = Source();
         if (!src) return false;
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+        bi.bmiHeader.biWidth = size;
+        bi.bmiHeader.biHeight = -size;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
         void* onBlackBits = nullptr;
         void* onWhiteBits = nullptr;
-        fw::Bitmap onBlack, onWhite;
-        if (!onBlack.CreateSection32(src, size, size, &onBlackBits) ||
-            !onWhite.CreateSection32(src, size, size, &onWhiteBits))
+        HBITMAP onBlack = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &onBlackBits, nullptr, 0);
+        HBITMAP onWhite = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &onWhiteBits, nullptr, 0);
+        if (!onBlack || !onWhite) {
+            if (onBlack) DeleteObject(onBlack);
+            if (onWhite) DeleteObject(onWhite);
             return false;
+        }
         RECT all{0, 0, size, size};
-        {
-            fw::SelectGuard select(src, onBlack);
-            FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-            DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        }
-        {
-            fw::SelectGuard select(src, onWhite);
-            FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-            DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        }
+        HGDIOBJ old = SelectObject(src, onBlack);
+        FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        SelectObject(src, onWhite);
+        FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        SelectObject(src, old);
         GdiFlush();
         unsigned* b = static_cast<unsigned*>(onBlackBits);
         const unsigned* w = static_cast<const unsigned*>(onWhiteBits);
@@ -144,13 +237,24 @@ private:
                                                                static_cast<int>((b[i] >> 8) & 0xFF)));
             b[i] = (b[i] & 0x00FFFFFF) | (static_cast<unsigned>(cover) << 24);
         }
-        out.bitmap = std::move(onBlack);
+        DeleteObject(onWhite);
+        out.bitmap = onBlack;
         out.bits = static_cast<const std::uint32_t*>(onBlackBits);
+        // A button's icon read from its file is painted from this picture
+        // at the next start, before any icon is loaded.
+        KeepButtonIconPicture(icon, size, out.bits);
         return true;
     }
 
-    std::map<std::pair<HICON, int>, Picture> pictures_;
-    fw::MemDC source_;
+    using Key = std::pair<HICON, int>;
+    struct Node {
+        Picture picture;
+        std::list<Key>::iterator age;
+    };
+    std::map<Key, Node> pictures_;
+    std::list<Key> ages_;   // most recently drawn first
+    std::size_t room_ = 1024;
+    HDC source_ = nullptr;
     HBITMAP selected_ = nullptr;
     HGDIOBJ original_ = nullptr;
 };
@@ -230,7 +334,7 @@ private:
 // A scaled icon on its face, both cut to the face's outline by a clip
 // region: the round outlines, and a square one where the icon is not
 // blended in the canvas's memory.
-void DrawScaledThroughRegion(HDC dc, const CellGrid& part, HICON icon, const RECT& face, int p, bool pressed,
+void DrawScaledThroughRegion(HDC dc, const CellGrid& part, const Shown& icon, const RECT& face, int p, bool pressed,
                              COLORREF faceColour, int x, int y, int size) {
     const int B = part.frameWidth + part.edgeWidth;
     fw::Region clip;
@@ -257,20 +361,27 @@ void DrawScaledThroughRegion(HDC dc, const CellGrid& part, HICON icon, const REC
 
 // The caption's font is selected by the caller (once per paint: all cells
 // have the same size); fontHeight is its height.
-void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, const std::string& text, HICON icon,
-                     const RECT& face, int po, int p, bool pressed, COLORREF faceColour, COLORREF textColour,
-                     int fontHeight, const PixelCanvas* memory) {
+// iconAt gives what the cell shows as its icon at a size.
+void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, const std::string& text,
+                     const std::function<Shown(int size)>& iconAt, const RECT& face, int po, int p, bool pressed,
+                     COLORREF faceColour, COLORREF textColour, int fontHeight, const PixelCanvas* memory) {
     if (!L.valid) return;
+    Shown icon;
     if (L.scaled) {
         int size = static_cast<int>(32.0f / L.scale);
         int x = face.left + static_cast<int>(L.scaledX / L.scale) + po;
         int y = face.top + static_cast<int>(L.scaledY / L.scale) + po;
-        if (icon && part.edgeWidth == 0) {
+        if (part.edgeWidth == 0) {
             const int faceHeight = std::max(1, static_cast<int>(face.bottom - face.top));
             const int k = static_cast<int>(std::log(static_cast<double>(faceHeight))) / 2;
-            size -= k;
-            x += k;
-            y += k;
+            icon = iconAt(size - k);
+            if (icon) {
+                size -= k;
+                x += k;
+                y += k;
+            }
+        } else {
+            icon = iconAt(size);
         }
         if (part.shape == 0 && (!icon || size <= 0 || Pictures().DrawsDirectly(dc, icon, size))) {
             // A square face's clip is a rectangle (ordered as a region's
@@ -291,7 +402,7 @@ void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, cons
         } else {
             DrawScaledThroughRegion(dc, part, icon, face, p, pressed, faceColour, x, y, size);
         }
-    } else if (icon) {
+    } else if ((icon = iconAt(32))) {
         Pictures().Draw(dc, icon, face.left + L.naturalX + po, face.top + L.naturalY + po, 32);
     }
     if (L.hasText) {
@@ -306,85 +417,19 @@ void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, cons
     }
 }
 
-// What every cell of one paint of a button part shares: the canvas, the
-// background and shadow colours, the frame and edge insets and the corner
-// sizes of round shapes, and the caption's inset.
-struct CellPaint {
-    HDC canvas;
-    // A square cell's fills and edges (all but the widest edges) are
-    // written into the canvas's memory: through the dc each costs more than
-    // its pixels. The round outlines are regions and stay with the dc.
-    std::uint32_t* pixels;
-    PixelCanvas memory;
-    COLORREF background, shadow;
-    int frame, edge;                 // insets of the frame and of the edge's inner side
-    int corner, frameCorner, faceCorner;
-    bool rounded;
-    int textInset;
-};
-
-CellPaint PrepareCellPaint(const CellGrid& part, HDC canvas, int cw, int ch) {
-    CellPaint paint{};
-    paint.canvas = canvas;
-    paint.pixels = part.shape == 0 ? ScratchCanvasPixels() : nullptr;
-    paint.memory = PixelCanvas{paint.pixels, kCanvasWidth, kCanvasHeight};
-    paint.background = part.HostFace();
-    auto scaled = [](COLORREF c, int shift) { return ((((c >> shift) & 0xFF) * 4000) / 10000) << shift; };
-    paint.shadow = scaled(paint.background, 0) | scaled(paint.background, 8) | scaled(paint.background, 16);
-    paint.frame = part.frameWidth;
-    paint.edge = part.frameWidth + part.edgeWidth;
-    if (part.shape == 2) {
-        const int percent = ClampInt(part.cornerPercent, 1, 100);
-        const int q = std::min(cw, ch);
-        paint.corner = std::min(std::max(q * percent / 100, 0), q);
-        paint.frameCorner = std::min(std::max(paint.corner - 2 * paint.frame, 0), paint.corner);
-        paint.faceCorner = std::min(std::max(paint.corner - 2 * paint.edge, 0), paint.corner);
-    }
-    paint.rounded = part.shape == 2;
-    paint.textInset = part.iconLayout ? 0 : part.frameWidth + cw * part.iconCode / 100 + part.edgeWidth;
-    return paint;
-}
-
-// The shadow, frame and face of a cell whose canvas box is box and face
-// rectangle face (moved by the press).
-void FillCellFace(const CellGrid& part, const CellPaint& paint, bool pressed, const CellColours& c, const RECT& box,
-                  const RECT& face, int mode) {
-    HDC canvas = paint.canvas;
-    const int d = part.shadowDepth;
-    const RECT shadowRect{box.left + d, box.top + d, box.right, box.bottom};
-    if (paint.pixels) {
-        if (d > 0) FillRectColour(paint.memory, shadowRect, 0, paint.shadow);
-        DrawFrameLines(paint.memory, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
-        FillRectColour(paint.memory, face, part.frameWidth, c.face);
-        return;
-    }
-    if (part.shape == 0) {
-        if (d > 0) FillRectColour(canvas, shadowRect, 0, paint.shadow);
-        DrawFrameLines(canvas, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
-        FillRectColour(canvas, face, part.frameWidth, c.face);
-        return;
-    }
-    const bool rounded = paint.rounded;
-    const int r = paint.frame, s = paint.edge, p = paint.corner, dFrame = paint.frameCorner, dFace = paint.faceCorner;
-    const RECT f{face.left, face.top, face.right + 1, face.bottom + 1};
-    if (d > 0)
-        FillRoundShape(canvas, rounded, shadowRect.left, shadowRect.top, shadowRect.right + 1, shadowRect.bottom + 1,
-                       p, paint.shadow);
-    FillRoundShape(canvas, rounded, f.left, f.top, f.right, f.bottom, p, c.frame);
-    if (part.edgeWidth == 0) {
-        FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.face);
-    } else {
-        FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.topLeft);
-        if (!pressed) {
-            FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame, c.bottomRight);
-            FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - s, f.bottom - s, dFace, c.face);
-        } else {
-            FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame, c.face);
-        }
-    }
-}
-
 }  // namespace
+
+void SetIconPictureRoom(int pictures) {
+    Pictures().SetRoom(pictures > 0 ? static_cast<std::size_t>(pictures) : 1);
+}
+
+int IconPicturesKept() {
+    return static_cast<int>(Pictures().Count());
+}
+
+bool IconPictureKept(void* icon, int size) {
+    return Pictures().Holds(static_cast<HICON>(icon), size);
+}
 
 void ForgetIconPicture(void* icon) {
     if (icon && icon != reinterpret_cast<void*>(1)) Pictures().Forget(static_cast<HICON>(icon));
@@ -434,15 +479,34 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
     HDC dc = static_cast<HDC>(dcv);
     HDC canvas = ScratchCanvasDc();
     if (!dc || !canvas || cw <= 0 || ch <= 0) return;
-    const CellPaint paint = PrepareCellPaint(part, canvas, cw, ch);
-    fw::Brush backBrush(paint.background);
+    const COLORREF background = part.HostFace();
+    fw::Brush backBrush(background);
+    auto scaled = [](COLORREF c, int shift) { return ((((c >> shift) & 0xFF) * 4000) / 10000) << shift; };
+    const COLORREF shadowColour = scaled(background, 0) | scaled(background, 8) | scaled(background, 16);
     const COLORREF grayText = GetSystemButtonColours().grayText;
+
+    const int r = part.frameWidth, s = part.frameWidth + part.edgeWidth;
+    int p = 0, dFrame = 0, dFace = 0;
+    if (part.shape == 2) {
+        const int percent = std::min(std::max(part.cornerPercent, 1), 100);
+        const int q = std::min(cw, ch);
+        p = std::min(std::max(q * percent / 100, 0), q);
+        dFrame = std::min(std::max(p - 2 * r, 0), p);
+        dFace = std::min(std::max(p - 2 * s, 0), p);
+    }
+    const int textInset = part.iconLayout ? 0 : part.frameWidth + cw * part.iconCode / 100 + part.edgeWidth;
     const int d = part.shadowDepth;
+    const bool rounded = part.shape == 2;
     const int copyW = std::min(cw, kCanvasWidth - 8), copyH = std::min(ch, kCanvasHeight - 8);
     // Every cell has the size of cell 1, so every caption rectangle has the
     // same height and one font serves the whole paint.
     const int textHeight = part.iconLayout ? part.layoutInUse.textRect.Height() : ch - d;
     FontScope font(canvas, textHeight, part.sizeStep, part.bold);
+    // A square cell's fills and edges (all but the widest edges) are
+    // written into the canvas's memory: through the dc each costs more than
+    // its pixels. The round outlines are regions and stay with the dc.
+    std::uint32_t* const pixels = part.shape == 0 ? ScratchCanvasPixels() : nullptr;
+    const PixelCanvas memory{pixels, kCanvasWidth, kCanvasHeight};
 
     for (int i = 1; i <= part.count; ++i) {
         GridCell& cell = part.Cell(i);
@@ -454,7 +518,8 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
         }
         std::string caption;
         void* iconHandle = nullptr;
-        if (!part.CellContent(i, caption, iconHandle)) {
+        const bool supplied = part.CellContent(i, caption, iconHandle);
+        if (!supplied) {
             caption = cell.caption;
             iconHandle = cell.HasIcon() ? cell.icon : nullptr;
         }
@@ -465,21 +530,59 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
         // patterned brushes line up with the window.
         const int ox = ((cell.rect.left % 8) + 8) % 8, oy = ((cell.rect.top % 8) + 8) % 8;
         RECT work{0, 0, cw + 10, ch + 10};
-        if (paint.pixels) {
+        if (pixels) {
             GdiFlush();   // the last cell's copy has read the canvas
-            FillRectColour(paint.memory, work, 0, paint.background);
+            FillRectColour(memory, work, 0, background);
         } else {
             FillRect(canvas, &work, backBrush);
         }
         const RECT box{ox, oy, ox + cw, oy + ch};
+        RECT shadowRect{box.left + d, box.top + d, box.right, box.bottom};
         RECT face{box.left, box.top, box.right - d, box.bottom - d};
         if (d > 0 && cell.pressed) OffsetRect(&face, c.pressOffset, c.pressOffset);
 
-        FillCellFace(part, paint, cell.pressed, c, box, face, mode);
+        if (pixels) {
+            if (d > 0) FillRectColour(memory, shadowRect, 0, shadowColour);
+            DrawFrameLines(memory, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
+            FillRectColour(memory, face, part.frameWidth, c.face);
+        } else if (part.shape == 0) {
+            if (d > 0) FillRectColour(canvas, shadowRect, 0, shadowColour);
+            DrawFrameLines(canvas, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
+            FillRectColour(canvas, face, part.frameWidth, c.face);
+        } else {
+            const RECT f{face.left, face.top, face.right + 1, face.bottom + 1};
+            if (d > 0)
+                FillRoundShape(canvas, rounded, shadowRect.left, shadowRect.top, shadowRect.right + 1,
+                               shadowRect.bottom + 1, p, shadowColour);
+            FillRoundShape(canvas, rounded, f.left, f.top, f.right, f.bottom, p, c.frame);
+            if (part.edgeWidth == 0) {
+                FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.face);
+            } else {
+                FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.topLeft);
+                if (!cell.pressed) {
+                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame,
+                                   c.bottomRight);
+                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - s, f.bottom - s, dFace, c.face);
+                } else {
+                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame, c.face);
+                }
+            }
+        }
+
         if (part.iconLayout) {
-            DrawIconAndText(canvas, part, part.layoutInUse, caption, static_cast<HICON>(iconHandle), face,
-                            c.pressOffset, paint.corner, cell.pressed, c.face, c.text, font.height,
-                            paint.pixels ? &paint.memory : nullptr);
+            // A supplied cell without its icon may show a stand-in.
+            const auto iconAt = [&](int size) {
+                Shown shown;
+                shown.icon = static_cast<HICON>(iconHandle);
+                if (!shown.icon && supplied && size > 0) {
+                    const CellGrid::StandIn standIn = part.CellIconStandIn(i, size);
+                    shown.icon = standIn.icon == reinterpret_cast<void*>(1) ? nullptr : static_cast<HICON>(standIn.icon);
+                    shown.pixels = shown.icon ? nullptr : standIn.pixels;
+                }
+                return shown;
+            };
+            DrawIconAndText(canvas, part, part.layoutInUse, caption, iconAt, face, c.pressOffset, p, cell.pressed,
+                            c.face, c.text, font.height, pixels ? &memory : nullptr);
         } else {
             RECT t = face;
             if (part.shape == 1) {
@@ -487,12 +590,12 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
                 t.left += cut;
                 t.right -= cut;
             }
-            DrawTextShadowed(canvas, caption, t, part.textFormat, paint.textInset, c.pressOffset, c.text,
-                             0xFFFFFF, font.height, part.textShadow);
+            DrawTextShadowed(canvas, caption, t, part.textFormat, textInset, c.pressOffset, c.text, 0xFFFFFF,
+                             font.height, part.textShadow);
         }
-        if (paint.pixels) {
+        if (pixels) {
             GdiFlush();   // the caption went through the dc
-            if (!Draw3DEdge(paint.memory, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight))
+            if (!Draw3DEdge(memory, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight))
                 Draw3DEdge(canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);
         } else if (part.shape == 0) {
             Draw3DEdge(canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);

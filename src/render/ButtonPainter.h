@@ -21,6 +21,15 @@ void PaintPart(CellGrid& part, void* dc, int index, bool all, const PixelRect& c
 // first.
 void CellsPaintCovers(CellGrid& part, const PixelRect& clip, std::vector<PixelRect>& out);
 
+// The ready pictures of icons the painter keeps (made once per icon and
+// size, drawing through the system being slow): at most that many, the
+// least recently drawn given up first. The panel bodies keep the room at
+// what the open panels show.
+void SetIconPictureRoom(int pictures);
+// For tests: the pictures kept, and whether one of that icon and size is.
+int IconPicturesKept();
+bool IconPictureKept(void* icon, int size);
+
 // The cell loop of the button parts: mode 2 for button groups and the panel
 // body (frame lines with a corner cut, pressed colours inverted in the flat
 // form), mode 1 for the corner handle.

@@ -10,6 +10,7 @@
 #include "render/IconTextLayout.h"
 #include "render/PixelRect.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,14 @@ public:
     // Supplies caption and icon of a cell instead of the cell's own; the
     // icon stays owned by the supplier. Answers false to use the cell's own.
     virtual bool CellContent(int index, std::string& text, void*& icon) { return false; }
+    // For a cell whose content came without an icon: what to show at that
+    // size in its place, an icon loaded now (owned by the supplier) or a
+    // ready picture; neither while there is nothing to show yet.
+    struct StandIn {
+        void* icon = nullptr;
+        const std::uint32_t* pixels = nullptr;   // size x size premultiplied 0xAARRGGBB, top row first
+    };
+    virtual StandIn CellIconStandIn(int index, int size) { return StandIn(); }
     // index 1..count marks that cell; 999 every cell (with all) or every
     // cell that meets the clip. Unless all, nothing when bounds miss clip.
     virtual bool MarkDirty(int index, bool all, const PixelRect& clip);

@@ -6,8 +6,10 @@
 #include "util/Numbers.h"
 #include "services/PlacementMath.h"
 #include "buttons/ButtonList.h"
+#include "buttons/IconCache.h"
 #include "framework/Gdi.h"
 #include "framework/Text.h"
+#include "render/ButtonPainter.h"
 #include "render/CornerHandle.h"
 #include "design/DesignList.h"
 #include "design/ColourSetList.h"
@@ -23,6 +25,21 @@
 namespace {
 
 HWND Hwnd(void* w) { return static_cast<HWND>(w); }
+
+// Every panel body alive: together they say how many icon pictures the
+// painter should keep.
+std::vector<PanelBody*>& LiveBodies() {
+    static std::vector<PanelBody*> bodies;
+    return bodies;
+}
+
+// Room for two pictures of every cell the open panels show (an old and a
+// new size across a change of look).
+void UpdateIconPictureRoom() {
+    long long cells = 0;
+    for (const PanelBody* b : LiveBodies()) cells += b->count;
+    SetIconPictureRoom(static_cast<int>(std::min<long long>(std::max<long long>(1024, 2 * cells), 1 << 20)));
+}
 
 bool Usable(void* window) { return IsWindowNormal(window); }
 
@@ -67,10 +84,14 @@ PanelBody::PanelBody() {
     InitialiseDesign(AppDesignList().ValueOf(kUserStandardDesignName));
     coloursSet = false;
     ReadCaptionMetrics();
+    LiveBodies().push_back(this);
 }
 
 PanelBody::~PanelBody() {
     for (void* icon : paintedIcons_) ForgetIconPicture(icon);
+    auto& bodies = LiveBodies();
+    bodies.erase(std::remove(bodies.begin(), bodies.end(), this), bodies.end());
+    UpdateIconPictureRoom();
 }
 
 void PanelBody::ForgetChangedIcons() {
@@ -83,7 +104,8 @@ void PanelBody::ForgetChangedIcons() {
         if (buttons && i < layout.cellCount) {
             std::string caption;
             IconHandle h = nullptr;
-            buttons->GetCaptionAndIcon(i, caption, h);
+            bool owed = false;
+            buttons->GetCaptionAndLoadedIcon(i, caption, h, owed);
             now = h;
         }
         void*& before = paintedIcons_[static_cast<size_t>(i)];
@@ -288,6 +310,7 @@ bool PanelBody::ApplyLayout(void* window, const PixelRect& rect, const LayoutMet
     const int left = layout.margin + m.gap + layout.panelFrame + layout.border;
     const int top = left + (layout.titleBarShown ? layout.border + layout.captionHeight : 0);
     if (!Relayout(m.columns, m.rows, left, top, m.totalWidth, m.totalHeight, m.gap, m.gap)) return false;
+    UpdateIconPictureRoom();
     const bool changed = layout.StoreMetrics(m);
     edgeWidth = layout.edgeWidth;
     shadowDepth = layout.shadowDepth;
@@ -638,9 +661,75 @@ bool PanelBody::CellContent(int index, std::string& text, void*& icon) {
     icon = nullptr;
     if (!buttons || index < 1 || index >= layout.cellCount) return true;
     IconHandle h = nullptr;
-    buttons->GetCaptionAndIcon(index, text, h);
+    bool owed = false;
+    buttons->GetCaptionAndLoadedIcon(index, text, h, owed);
     icon = h;
     return true;
+}
+
+CellGrid::StandIn PanelBody::CellIconStandIn(int index, int size) {
+    StandIn out;
+    ButtonRecord* record = buttons && index >= 1 && index < layout.cellCount ? buttons->ButtonAt(index) : nullptr;
+    std::string file;
+    int iconIndex = 0;
+    if (!record || !record->PendingIconSource(file, iconIndex)) return out;
+    // The picture kept from an earlier run costs no load at all, nor does
+    // an icon loaded already; any other load waits for the idle time, so
+    // that the panel shows at once.
+    out.pixels = CachedButtonIconPicture(file, iconIndex, size);
+    if (out.pixels) return out;
+    if (ButtonIconAtHand(file, iconIndex)) {
+        out.icon = record->Icon();
+        return out;
+    }
+    if (awaited_.insert(index).second && !wakePosted_ && host && host->window) {
+        // A paint does not end the message loop's rest: a posted message does.
+        wakePosted_ = true;
+        PostToWindow(host->window, WM_NULL, 0, 0);
+    }
+    return out;
+}
+
+bool PanelBody::LoadAwaitedIcons(int budgetMs) {
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    auto spent = [&] {
+        QueryPerformanceCounter(&now);
+        return (now.QuadPart - start.QuadPart) * 1000 >= frequency.QuadPart * budgetMs;
+    };
+    auto alive = [](PanelBody* b) {
+        const auto& bodies = LiveBodies();
+        return std::find(bodies.begin(), bodies.end(), b) != bodies.end();
+    };
+    const std::vector<PanelBody*> bodies = LiveBodies();
+    bool more = false;
+    for (PanelBody* b : bodies) {
+        int last = 0;
+        while (alive(b) && !b->awaited_.empty() && !(last && spent())) {
+            b->wakePosted_ = false;
+            const int index = *b->awaited_.begin();
+            b->awaited_.erase(b->awaited_.begin());
+            ButtonRecord* record = b->buttons && index < b->layout.cellCount ? b->buttons->ButtonAt(index) : nullptr;
+            std::string file;
+            int iconIndex = 0;
+            if (!record || !record->PendingIconSource(file, iconIndex)) continue;
+            // A load may run the shell's message loop, which may close the panel.
+            record->SettleIcon();
+            if (alive(b) && b->ValidIndex(index)) {
+                b->Cell(index).dirty = true;
+                last = index;
+            }
+        }
+        // The buttons whose icons came, in one paint.
+        if (last && alive(b) && b->host) RepaintPartNow(*b, b->host->window, last);
+        if (alive(b) && !b->awaited_.empty()) more = true;
+        if (spent()) {
+            for (PanelBody* other : LiveBodies()) more = more || !other->awaited_.empty();
+            break;
+        }
+    }
+    return more;
 }
 
 void PanelBody::PaintPanelBackground(void* dcv, const PixelRect& client, const PixelRect& fill,

@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,15 @@ public:
     void LayoutPreview(const std::string& design, const PixelRect& rect, TitleBar* titleBar);
 
     // The caption and icon of button index.
+    // The icon of a button read from a line is loaded only when needed:
+    // until then its picture from the icon cache stands in.
     bool CellContent(int index, std::string& text, void*& icon) override;
+    StandIn CellIconStandIn(int index, int size) override;
+    // Loads icons the panels wait for (buttons painted without them) for
+    // about budgetMs, each button repainted as its icon comes; true while
+    // more are waiting. The message loop calls it in its idle time; a
+    // panel that starts waiting posts itself a message to end a rest.
+    static bool LoadAwaitedIcons(int budgetMs);
     // Tells the painter about icons that changed since the last paint.
     void DrawCells(void* dc, bool erase, const PixelRect& clip, int cellWidth, int cellHeight) override;
     // Group 0's background around the buttons, the outer frame or black
@@ -142,6 +151,8 @@ private:
     void InvalidateResizedEdges(void* window, int width, int height, const PixelRect& oldWindow);
 
     std::vector<void*> paintedIcons_;   // the icon each cell showed last
+    std::set<int> awaited_;             // cells painted without the icon they wait for
+    bool wakePosted_ = false;
 };
 
 // Adds and configures the three parts of a panel window with their

@@ -7,6 +7,7 @@
 #include "framework/Dialog.h"
 #include "framework/Gdi.h"
 #include "framework/Resource.h"
+#include "framework/SystemInit.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "framework/Window.h"
@@ -216,6 +217,7 @@ bool OpenHelp(const std::string& topic)
     if (page.empty() || !FileExists(page))
         page = HelpDocumentPath(ProgramFolderSlash);
     std::wstring path = fw::Wide(page);
+    fw::EnsureOle();
     HINSTANCE result = ShellExecuteW(GetDesktopWindow(), L"open", path.c_str(), L"", L"", SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(result) > 32;
 }

@@ -1,6 +1,7 @@
 #include "services/PathMenu.h"
 
 #include "framework/Menu.h"
+#include "framework/SystemInit.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 #include "framework/Window.h"
@@ -103,8 +104,10 @@ unsigned ShowPathMenu(const std::string& path, bool allowOpen)
     if (chosen == 0)
         return 0;
     std::string target = PathForCommand(model, chosen);
-    if (allowOpen && target.size() > 2)
+    if (allowOpen && target.size() > 2) {
+        fw::EnsureOle();
         ShellExecuteW(GetDesktopWindow(), L"open", fw::Wide(target).c_str(), nullptr, nullptr,
                       SW_SHOWNORMAL);
+    }
     return chosen;
 }

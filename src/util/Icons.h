@@ -9,8 +9,12 @@ using IconHandle = void*;
 // real one for it); otherwise, or as a fallback, the icon with that index
 // extracted from the file. checkExists refuses files without attributes,
 // except names with .ico/.exe/.dll and visible folders or drive roots.
-// The caller owns the icon (DestroyIconHandle).
-IconHandle LoadIconFrom(const std::string& file, int index, bool checkExists);
+// The caller owns the icon (DestroyIconHandle). fromFileAlone, when given,
+// tells whether the icon was read from the file alone (not through the
+// shell), so that it stays the same while the file does.
+IconHandle LoadIconFrom(const std::string& file, int index, bool checkExists, bool* fromFileAlone = nullptr);
+// The size in pixels LoadIconFrom loads the icon of that index at.
+int IconSizeFor(int index);
 // Number of icons in a .ico, .exe or .dll file; 0 for other files.
 int IconCount(const std::string& file);
 // A copy the caller owns, or nullptr.

@@ -56,6 +56,12 @@ int RemoveLeftoverTemporaryFiles(const std::string& folder);
 // Whether a new file can be made in folder: one of the writer's temporary
 // names is created and removed again.
 bool FolderTakesFiles(const std::string& folder);
+// The same for a file of bytes: the previous file stays whole unless every
+// byte reached the disk. False on failure.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+// An absolute, existing file's bytes; false (bytes empty) on any failure and
+// for a file longer than maxBytes.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes);
 
 // First slot in from ... to whose line equals text; from is clamped into
 // 1 ... Count(), to becomes Count() when below from or above Count().

@@ -1,6 +1,7 @@
 #include "util/Shell.h"
 
 #include "framework/SystemDll.h"
+#include "framework/SystemInit.h"
 #include "framework/Text.h"
 #include "framework/Win.h"
 
@@ -24,6 +25,7 @@ std::string FindProgram(const std::string& file, const std::string& folder)
         if (n > 0 && n <= MAX_PATH)
             wideFile.assign(full, n);
     }
+    fw::EnsureOle();
     for (int attempt = 0; attempt < 2; ++attempt) {
         wchar_t found[MAX_PATH + 1] = {};
         INT_PTR result = (INT_PTR)FindExecutableW(wideFile.c_str(),
@@ -48,6 +50,7 @@ int ShellOpen(void* owner, const std::string& file, const std::string& parameter
                  wideFolder = fw::Wide(folder);
     if (wideFile.empty())
         return 0;
+    fw::EnsureOle();
     INT_PTR result = (INT_PTR)ShellExecuteW((HWND)owner, L"open", wideFile.c_str(),
                                             wideParameters.empty() ? nullptr : wideParameters.c_str(),
                                             wideFolder.empty() ? nullptr : wideFolder.c_str(),
@@ -157,6 +160,7 @@ int ChooseFiles(void* owner, bool multiple, int n, const std::string& title,
     using OpenFileDialog = BOOL(WINAPI*)(LPOPENFILENAMEW);
     static const OpenFileDialog openFileDialog =
         fw::SystemFunction<OpenFileDialog>(L"comdlg32.dll", "GetOpenFileNameW");
+    fw::EnsureOle();
     if (!openFileDialog || !openFileDialog(&ofn))
         return 0;
 

@@ -119,6 +119,69 @@ bool FolderTakesFiles(const std::string& folder)
     return false;
 }
 
+bool WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    if (!IsAbsolutePath(path) || EndsWithChar(path, '\\'))
+        return false;
+    // Names are only a first guess: CreateNew refuses an existing file, and
+    // another guess follows.
+    std::string temp;
+    fileio::File* file = nullptr;
+    for (int attempt = 0; attempt < 64 && !file; ++attempt) {
+        temp = TemporaryNameBeside(path);
+        file = fileio::CreateNew(temp);
+    }
+    if (!file)
+        return false;
+    bool ok = true;
+    const std::size_t kChunk = 65536;
+    for (std::size_t at = 0; ok && at < bytes.size(); at += kChunk)
+        ok = fileio::Write(file, bytes.data() + at, std::min(kChunk, bytes.size() - at));
+    if (ok)
+        ok = fileio::Commit(file);
+    else
+        fileio::Close(file);
+    if (ok)
+        ok = fileio::MoveOver(temp, path);
+    if (!ok)
+        fileio::Remove(temp);
+    return ok;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes)
+{
+    bytes.clear();
+    if (!IsAbsolutePath(path) || !FileExists(path))
+        return false;
+    fileio::Status status;
+    if (fileio::QueryStatus(path, status)) {
+        if (status.size > maxBytes)
+            return false;
+        bytes.reserve((std::size_t)status.size);
+    }
+    fileio::File* file = fileio::OpenForRead(path);
+    if (!file)
+        return false;
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        long long got = fileio::Read(file, buffer, sizeof buffer);
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        if (bytes.size() + (std::size_t)got > maxBytes) {
+            ok = false;
+            break;
+        }
+        bytes.append(buffer, (std::size_t)got);
+    }
+    fileio::Close(file);
+    if (!ok)
+        bytes.clear();
+    return ok;
+}
+
 int WriteTextFile(const std::string& path, const LineList& list)
 {
     if (!IsAbsolutePath(path) || EndsWithChar(path, '\\'))
@@ -132,27 +195,5 @@ int WriteTextFile(const std::string& path, const LineList& list)
         bytes += line;
         bytes += "\r\n";
     }
-    std::string temp;
-    fileio::File* file = nullptr;
-    for (int attempt = 0; attempt < 64 && !file; ++attempt) {
-        temp = TemporaryNameBeside(path);
-        file = fileio::CreateNew(temp);
-    }
-    if (!file)
-        return 0;
-    bool ok = true;
-    const std::size_t kChunk = 65536;
-    for (std::size_t at = 0; ok && at < bytes.size(); at += kChunk)
-        ok = fileio::Write(file, bytes.data() + at, std::min(kChunk, bytes.size() - at));
-    if (ok)
-        ok = fileio::Commit(file);
-    else
-        fileio::Close(file);
-    if (ok)
-        ok = fileio::MoveOver(temp, path);
-    if (!ok) {
-        fileio::Remove(temp);
-        return 0;
-    }
-    return list.Count();
+    return WriteFileBytes(path, bytes) ? list.Count() : 0;
 }

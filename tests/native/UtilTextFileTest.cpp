@@ -128,3 +128,21 @@ TEST_F(UtilTextFile, WriteRefusesWhatItCannotCreate)
     EXPECT_EQ("", Bytes("empty.txt"));
     EXPECT_EQ(2, EntriesInRoot());
 }
+
+TEST_F(UtilTextFile, BytesGoThroughUnchangedWithinTheirLimit)
+{
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i)   // more than one chunk, every byte value, lone CR and NUL
+        bytes.push_back((char)(i * 7 % 256));
+    EXPECT_TRUE(WriteFileBytes("C:\\cache.bin", bytes));
+    EXPECT_EQ(bytes, Bytes("cache.bin"));
+    std::string back = "stale";
+    EXPECT_TRUE(ReadFileBytes("C:\\cache.bin", back, bytes.size()));
+    EXPECT_EQ(bytes, back);
+    EXPECT_FALSE(ReadFileBytes("C:\\cache.bin", back, bytes.size() - 1));
+    EXPECT_EQ("", back);
+    EXPECT_FALSE(ReadFileBytes("C:\\missing.bin", back, 100));
+    EXPECT_FALSE(ReadFileBytes("cache.bin", back, bytes.size()));
+    EXPECT_FALSE(WriteFileBytes("cache.bin", bytes));
+    EXPECT_EQ(1, EntriesInRoot());
+}

@@ -83,6 +83,8 @@ inline std::string Hex(COLORREF c) {
 #include "render/PartHost.h"
 #include "render/TitleBar.h"
 
+#include <vector>
+
 namespace rendertest {
 
 // A minimal panel window: a part host with title bar, panel body and corner
@@ -99,9 +101,17 @@ public:
 
     // A panel with the top-menu button and fileButtons file buttons
     // (Windows programs, so they carry real icons), laid out from rect.
-    TestPanel(const std::string& design, int fileButtons, const RECT& rect, bool show = true) {
+    // With lines, the file buttons are those button lines instead, read as
+    // a panel file reads them (their icons are loaded only when needed).
+    TestPanel(const std::string& design, int fileButtons, const RECT& rect, bool show = true,
+              const std::vector<std::string>* lines = nullptr) {
         RegisterTestClass(L"ZvRenderTestPanel", Proc);
         AddButton(kMenuButton, kTopMenuTitle, kTopMenuTitle);
+        for (const std::string& line : lines ? *lines : std::vector<std::string>()) {
+            ButtonRecord* b = new ButtonRecord;
+            if (!b->ReadLineText(line, false) || !buttons.Add(b)) delete b;
+        }
+        if (lines) fileButtons = 0;
         static const char* const programs[] = {"C:\\windows\\notepad.exe", "C:\\windows\\regedit.exe",
                                                "C:\\windows\\system32\\winecfg.exe",
                                                "C:\\windows\\system32\\cmd.exe", "C:\\windows\\explorer.exe"};
@@ -145,6 +155,15 @@ public:
         for (int slot = 1; slot <= host.PartCount(); ++slot)
             if (CellGrid* p = host.PartAt(slot)) p->MarkDirty(kAllCells, true, ToPixelRect(client));
         host.Paint(dc, ToPixelRect(client));
+    }
+
+    // The same once the icons the first paint went without have come, as
+    // the message loop's idle time brings them.
+    void PaintWithIcons(HDC dc) {
+        PaintInto(dc);
+        for (int slice = 0; slice < 1000 && PanelBody::LoadAwaitedIcons(50); ++slice) {
+        }
+        PaintInto(dc);
     }
 
 private:
