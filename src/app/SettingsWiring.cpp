@@ -103,11 +103,6 @@ public:
         return next_.ButtonDetails(owner, button, captionSuffix, editable, exeFolder);
     }
     void FreeButtonDesign(FreeButtonWindow* freeButton) override { next_.FreeButtonDesign(freeButton); }
-    void FreeButtonCommand(FreeButtonWindow* freeButton, int command, ButtonRecord& button,
-                           const ButtonRecord& copied) override
-    {
-        next_.FreeButtonCommand(freeButton, command, button, copied);
-    }
 
     // --- SettingsHost -----------------------------------------------------------
 
