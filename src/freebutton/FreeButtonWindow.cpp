@@ -215,6 +215,9 @@ bool FreeButtonWindow::Create(ButtonList& list, ButtonRecord& record, const Free
         FreeButtonSize(style_.sizeKind, style_.stretch, w, h);
         rect = fw::MakeRect(d.left, d.top, w, h);
     }
+    // Made at the pointer near an edge, or read back on a smaller screen:
+    // the whole button belongs on the screen.
+    KeepOnScreen(rect);
     if (!CreateWindowAt(rect)) {
         record_ = nullptr;
         list_ = nullptr;
@@ -488,6 +491,7 @@ void FreeButtonWindow::LeftDown(int x, int y)
     if (isSample_ || !record_)
         return;
     RECT client = ClientRect();
+    pressPoint_ = POINT{x, y};
     ArmDrag(dragPending_, hwnd_, kDragLeftButton, kDropAnywhere, x, y, ToPixelRect(client), nullptr, kDragThreshold,
             kDragThreshold);
 }
@@ -497,11 +501,14 @@ void FreeButtonWindow::MouseMove(WPARAM keys, int x, int y)
     if (!(keys & MK_LBUTTON) || !dragPending_)
         return;
     if (DragStarts(dragPending_, hwnd_, kDragLeftButton, x, y))
-        Drag(x, y);
+        Drag();
 }
 
-void FreeButtonWindow::Drag(int x, int y)
+void FreeButtonWindow::Drag()
 {
+    // The picture hangs at the pressed point, not where the pointer was
+    // when it had moved far enough: the window lands where it was grabbed.
+    const int x = pressPoint_.x, y = pressPoint_.y;
     RECT client = ClientRect();
     fw::Region outline(shape_.CopyOuter(hwnd_));
     // Black where the button is: the picture has the button's shape.

@@ -153,7 +153,7 @@ private:
     void StoreInRecord();
     void LeftDown(int x, int y);
     void MouseMove(WPARAM keys, int x, int y);
-    void Drag(int x, int y);
+    void Drag();
     void Activated(int state);
     void DisplayChanged();
     void ClearTracking();
@@ -168,6 +168,7 @@ private:
     WindowShape shape_;
     bool rightPending_ = false;
     int dragPending_ = 0;
+    POINT pressPoint_{0, 0};
     bool dragging_ = false;
     bool classHeld_ = false;
     bool ownsItself_ = false;
