@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kDropOffset = 20;
+// To the frame: the last free button window is gone, its class may go.
+constexpr UINT kMsgFreeClassUnused = 0x4E8;
 
 // The system calls the foreground hook without a context of ours: the one
 // desk that watches is kept here.
@@ -255,6 +257,16 @@ void FreeButtonDesk::WindowGone(FreeButtonWindow& window)
         Watch(false);
         desktopShown_ = false;
     }
+    if (FreeButtonWindow::ClassUsers() == 0 && manager_.FrameWindow())
+        PostMessageW(manager_.FrameWindow(), kMsgFreeClassUnused, 0, 0);
+}
+
+bool FreeButtonDesk::OnMessage(UINT message, WPARAM, LPARAM)
+{
+    if (message != kMsgFreeClassUnused)
+        return false;
+    FreeButtonWindow::UnregisterUnusedClass();
+    return true;
 }
 
 void FreeButtonDesk::Activated(FreeButtonWindow& window)

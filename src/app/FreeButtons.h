@@ -51,6 +51,9 @@ public:
     void FrameMinimised();
     void FrameRestored();
 
+    // The frame's messages meant for the free buttons; true: handled.
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
     // Another program's window became the foreground window.
     void ForegroundChanged(HWND foreground);
     // The shell's desktop window (show desktop), as the foreground.

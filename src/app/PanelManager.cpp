@@ -630,6 +630,10 @@ void PanelManager::PanelsReordered()
 
 bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    if (freeDesk_.OnMessage(message, wParam, lParam)) {
+        *result = 0;
+        return true;
+    }
     switch (message) {
     case kMsgPanelsReordered:
         PanelsReordered();

@@ -61,10 +61,8 @@ void ReleaseClass(bool& held)
     if (!held)
         return;
     held = false;
-    // A short class name may be shared with other code of the process:
-    // only a name of our own is given back.
-    if (classUsers > 0 && --classUsers == 0 && std::wcslen(kFreeButtonClass) > 10)
-        UnregisterClassW(kFreeButtonClass, fw::Instance());
+    if (classUsers > 0)
+        --classUsers;
 }
 
 int Clamp(int v, int lo, int hi)
@@ -159,6 +157,15 @@ void FreeButtonWindow::ClearCurrent()
 int FreeButtonWindow::ClassUsers()
 {
     return classUsers;
+}
+
+bool FreeButtonWindow::UnregisterUnusedClass()
+{
+    // A short class name may be shared with other code of the process:
+    // only a name of our own is given back.
+    if (classUsers != 0 || std::wcslen(kFreeButtonClass) <= 10)
+        return false;
+    return UnregisterClassW(kFreeButtonClass, fw::Instance()) != FALSE;
 }
 
 const FreeButtonStyle& FreeButtonWindow::GlobalStyle()

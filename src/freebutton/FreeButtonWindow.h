@@ -63,7 +63,8 @@ public:
     virtual unsigned long CurrentOutlineColour() const { return 0x0000FF; }
     virtual unsigned long FreeOutlineColour() const { return 0x606060; }
     virtual void SetFreeOutlineColour(unsigned long colour) {}
-    // The window exists from now on / is gone (its object is about to go).
+    // The window exists from now on / is gone (its object is about to go;
+    // with ClassUsers() 0 the class may be given back afterwards).
     virtual void WindowMade(FreeButtonWindow& window) {}
     virtual void WindowGone(FreeButtonWindow& window) {}
     // The window became the active one (the design dialog follows it).
@@ -135,9 +136,12 @@ public:
     // The free button activated last, or null.
     static FreeButtonWindow* Current();
     static void ClearCurrent();
-    // Free button windows whose class is registered (the last one gone
-    // unregisters it).
+    // Free button windows made and not yet gone.
     static int ClassUsers();
+    // With no free button window left, the window class is given back. A
+    // class cannot go while its last window is still being destroyed: the
+    // owner calls this once that is over (after a posted message).
+    static bool UnregisterUnusedClass();
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
