@@ -156,6 +156,8 @@ void ButtonEditor::UpdateMenuState(HMENU menu) const
     const ButtonRecord* b = Context.button;
     bool enabled = CopiedColors.valid && b && (Context.freeButton || b->kind != kMenuButton);
     EnableMenuItem(menu, IDM_PASTE_COLOURS, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    const bool design = Context.freeButton && manager_.Dialogs().FreeButtonDesignAvailable();
+    EnableMenuItem(menu, IDM_FREE_DESIGN, MF_BYCOMMAND | (design ? MF_ENABLED : MF_GRAYED));
 }
 
 // --- confirmation -----------------------------------------------------------------

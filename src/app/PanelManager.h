@@ -59,7 +59,9 @@ public:
     };
     virtual DetailResult ButtonDetails(HWND owner, const ButtonRecord& button, const std::string& captionSuffix,
                                        bool editable, std::string& exeFolder);
-    // The free-button design dialog for a free button.
+    // The free-button design dialog for a free button; its menu item is
+    // greyed while there is none.
+    virtual bool FreeButtonDesignAvailable() const { return false; }
     virtual void FreeButtonDesign(FreeButtonWindow* freeButton) {}
     // A free button became the active window: the design dialog follows it.
     virtual void FreeButtonActivated(FreeButtonWindow* freeButton) {}

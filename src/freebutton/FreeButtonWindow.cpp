@@ -231,7 +231,9 @@ bool FreeButtonWindow::Create(ButtonList& list, ButtonRecord& record, const Free
         return false;
     }
     StoreInRecord();
-    Show(SW_SHOW);
+    // A new free button is the active one; those of the start are only
+    // shown (activation means nothing while the program starts).
+    Show(StartingUp ? SW_SHOWNA : SW_SHOW);
     Update();
     return true;
 }
