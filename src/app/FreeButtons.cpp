@@ -140,7 +140,8 @@ void FreeButtonDesk::ShowAll(bool show)
 
 void FreeButtonDesk::FrameMinimised()
 {
-    desktopShown_ = false;
+    if (desktopShown_)
+        LeaveShownDesktop(nullptr, false);
     ShowAll(false);
 }
 
@@ -171,8 +172,9 @@ void FreeButtonDesk::ForegroundChanged(HWND foreground)
         return;
     if (IsShellDesktop(foreground)) {
         desktopShown_ = true;
-        for (FreeButtonWindow* w : live_) {
-            if (w->IsSample() || !Exists(w))
+        const std::vector<FreeButtonWindow*> windows = live_;
+        for (FreeButtonWindow* w : windows) {
+            if (!Exists(w) || w->IsSample())
                 continue;
             ShowWindow(w->Hwnd(), SW_SHOWNA);
             SetWindowPos(w->Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -181,19 +183,24 @@ void FreeButtonDesk::ForegroundChanged(HWND foreground)
     }
     if (!desktopShown_)
         return;
-    desktopShown_ = false;
     // Just below the window the user turned to, as ordinary windows again.
     HWND below = foreground && IsWindow(foreground) && !(GetWindowLongW(foreground, GWL_EXSTYLE) & WS_EX_TOPMOST)
                      ? GetAncestor(foreground, GA_ROOT)
                      : nullptr;
-    const bool hidden = IsIconic(manager_.FrameWindow()) != FALSE;
-    for (FreeButtonWindow* w : live_) {
-        if (w->IsSample() || !Exists(w))
+    LeaveShownDesktop(below, IsIconic(manager_.FrameWindow()) != FALSE);
+}
+
+void FreeButtonDesk::LeaveShownDesktop(HWND below, bool hide)
+{
+    desktopShown_ = false;
+    const std::vector<FreeButtonWindow*> windows = live_;
+    for (FreeButtonWindow* w : windows) {
+        if (!Exists(w) || w->IsSample())
             continue;
         SetWindowPos(w->Hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         if (below)
             SetWindowPos(w->Hwnd(), below, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        if (hidden)
+        if (hide)
             ShowWindow(w->Hwnd(), SW_HIDE);
     }
 }

@@ -76,6 +76,9 @@ public:
 
 private:
     void Watch(bool on);
+    // Out of the shown desktop: no longer above every window, right below
+    // `below` when given, hidden when asked.
+    void LeaveShownDesktop(HWND below, bool hide);
     // Shown (SW_SHOWNA) or hidden, every free button.
     void ShowAll(bool show);
 

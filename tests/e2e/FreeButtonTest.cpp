@@ -446,6 +446,16 @@ TEST_F(FreeButtons, StayOnTheDesktopWhileItIsShown)
     EXPECT_TRUE(waitPumping([&] { return !IsWindowVisible(free); })) << "out of sight again with the frame";
     PostMessageW(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_TRUE(waitPumping([&] { return !IsIconic(frame) && IsWindowVisible(free) && IsWindowVisible(panel); }));
+
+    // Minimised while the desktop is shown: back with the frame, and then
+    // not above every window.
+    shell.Bring(shell.desktop, true);
+    EXPECT_TRUE(waitPumping([&] { return Topmost(free); }));
+    PostMessageW(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(waitPumping([&] { return IsIconic(frame) && !IsWindowVisible(free); }));
+    PostMessageW(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(waitPumping([&] { return !IsIconic(frame) && IsWindowVisible(free); }));
+    EXPECT_FALSE(Topmost(free));
     ASSERT_TRUE(CloseAndWait(frame, *process));
 }
 
