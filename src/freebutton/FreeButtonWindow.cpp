@@ -664,6 +664,9 @@ LRESULT FreeButtonWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (owner_.FrameRestoring())
             return 0;
         break;
+    case WM_HELP:
+        OpenHelp("COutSw.html");
+        return TRUE;
     case WM_DISPLAYCHANGE:
         Post(kMsgFreeDisplayChanged);
         break;

@@ -297,8 +297,9 @@ TEST_F(FreeButtons, DraggedToMoveOrOntoAPanel)
 }
 
 // Replacing a free button by a copied button gives it the copied content;
-// it keeps its window, its look, its place and its own colours.
-TEST_F(FreeButtons, ReplacedKeepsItsWindowLookAndPlace)
+// it keeps its window, its look, its place and its own colours. Deleting
+// it removes it.
+TEST_F(FreeButtons, ReplacedKeepsItsWindowLookAndPlaceDeletedGoes)
 {
     ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec3.exe"));
     const std::string line = FreeLine(2, "rec3", Dir() + "rec3.exe", "1,1,4,2,2,2", 5000, 3922);
@@ -332,6 +333,20 @@ TEST_F(FreeButtons, ReplacedKeepsItsWindowLookAndPlace)
     EXPECT_EQ(Dir() + "rec1.exe", now[2]);
     for (size_t f = 19; f <= 28; ++f)
         EXPECT_EQ(was[f], now[f]) << "free-button field " << f;
+
+    // Deleted from its menu, after the question, it is gone for good.
+    ASSERT_TRUE(StartToPanel());
+    free = WaitForFreeButtons(1, *process);
+    ASSERT_TRUE(free);
+    p = Centre(free);
+    ClickStill(p.x, p.y, true);
+    ASSERT_TRUE(WaitForPopupMenu(process->Id()));
+    PressKeys({'D'});
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    EXPECT_EQ("\"rec1\"\n\n選択されているボタンを削除しますか？", box.text);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(free); })) << "the window stays";
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    EXPECT_TRUE(FreeLines().empty());
 }
 
 // Windows of the shell, made by the test: the desktop as "show desktop"
