@@ -176,20 +176,20 @@ TEST_F(FreeButtons, MadeFromTheButtonMenuAndTheMainMenu)
     RECT face{};
     EXPECT_TRUE(WaitForColour(fromButton, kCellMark, &shot, &face)) << "the button's own face colour";
 
-    // The top-menu button puts the pointer back where it was pressed before
-    // its menu opens (and Wine keeps it there while keys choose an item): the
-    // panel's free button is made there. It is pressed near its left end
-    // then, near its right end afterwards, where that free button is not.
-    const RECT a = WindowRectOf(panel);
-    const int topY = cells.Centre(1).y;
-    auto mainMenu = [&](bool left) {
-        ClickStill(left ? a.left + 30 : a.right - 30, topY);
+    // The main menu from the keyboard (Enter on the panel): the top-menu
+    // button puts the pointer on itself before its menu opens, and the
+    // panel's free button is made there, over it; the empty cell at the
+    // bottom stays free to click.
+    auto mainMenu = [&] {
+        POINT empty = cells.Centre(4);
+        ClickStill(empty.x, empty.y);
+        PressKeys({VK_RETURN});
         return WaitForPopupMenu(process->Id());
     };
-    ASSERT_TRUE(mainMenu(true));
+    ASSERT_TRUE(mainMenu());
     PressKeys({'S'});
     ASSERT_TRUE(WaitForFreeButtons(2, *process)) << "no free button for the panel";
-    ASSERT_TRUE(mainMenu(false));
+    ASSERT_TRUE(mainMenu());
     PressKeys({'S'});
     Sleep(500);
     EXPECT_EQ(2u, Shown(*process).size()) << "the greyed item made another one";
@@ -210,7 +210,7 @@ TEST_F(FreeButtons, MadeFromTheButtonMenuAndTheMainMenu)
 
     ASSERT_TRUE(StartToPanel());
     ASSERT_TRUE(WaitForFreeButtons(2, *process)) << "both free buttons come back";
-    ASSERT_TRUE(mainMenu(false));
+    ASSERT_TRUE(mainMenu());
     PressKeys({'S'});
     Sleep(500);
     EXPECT_EQ(2u, Shown(*process).size());
