@@ -6,6 +6,7 @@
 set(ZV_WINDOWS_ONLY_SOURCES
   src/app/ButtonDetails.cpp
   src/app/ButtonEditing.cpp
+  src/app/FreeButtons.cpp
   src/app/LauncherApp.cpp
   src/app/LauncherFrame.cpp
   src/app/Menus.cpp
@@ -20,6 +21,7 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/fonts/FontChoiceGdi.cpp
   src/fonts/FontFaceListGdi.cpp
   src/fonts/FontSetGdi.cpp
+  src/freebutton/FreeButtonWindow.cpp
   src/input/InputAidButtons.cpp
   src/input/InputHistoryPopup.cpp
   src/input/KeyBox.cpp

@@ -156,6 +156,8 @@ void ButtonEditor::UpdateMenuState(HMENU menu) const
     const ButtonRecord* b = Context.button;
     bool enabled = CopiedColors.valid && b && (Context.freeButton || b->kind != kMenuButton);
     EnableMenuItem(menu, IDM_PASTE_COLOURS, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    const bool design = Context.freeButton && manager_.Dialogs().FreeButtonDesignAvailable();
+    EnableMenuItem(menu, IDM_FREE_DESIGN, MF_BYCOMMAND | (design ? MF_ENABLED : MF_GRAYED));
 }
 
 // --- confirmation -----------------------------------------------------------------
@@ -271,7 +273,7 @@ bool ButtonEditor::OnPanel(int id)
         if (!CopiedColors.valid)
             return false;
         if (Context.freeButton) {
-            dialogs.FreeButtonCommand(Context.freeButton, IDM_PASTE_COLOURS, *b, CopiedButton);
+            manager_.FreeDesk().Command(Context.freeButton, IDM_PASTE_COLOURS, *b, CopiedButton, CopiedColors.colours);
         } else if (Usable(*b) && b->kind != kMenuButton) {
             if (int i = indexNow())
                 panel->RecolourButton(i, CopiedColors.colours);
@@ -291,7 +293,7 @@ int ButtonEditor::IndexIn(PanelWindow* panel, ButtonRecord* b)
 }
 
 // A confirmed deletion by the command id: the dialog that asked is told,
-// a free button goes through the dialogs, a panel's button is deleted.
+// a free button closes itself, a panel's button is deleted.
 bool ButtonEditor::CarryOutDelete(PanelWindow* panel, ButtonRecord* b, int id)
 {
     if (Context.callerWindow) {
@@ -299,7 +301,7 @@ bool ButtonEditor::CarryOutDelete(PanelWindow* panel, ButtonRecord* b, int id)
         return true;
     }
     if (Context.freeButton) {
-        manager_.Dialogs().FreeButtonCommand(Context.freeButton, IDM_BUTTON_DELETE, *b, CopiedButton);
+        manager_.FreeDesk().Command(Context.freeButton, IDM_BUTTON_DELETE, *b, CopiedButton, CopiedColors.colours);
         return true;
     }
     return panel && panel->DeleteRecord(b);
@@ -330,7 +332,7 @@ bool ButtonEditor::ShowDetails(ButtonRecord* b)
         if (int i = IndexIn(panel, b))
             panel->ButtonContentChanged(i);
         else if (Context.freeButton)
-            dialogs.FreeButtonCommand(Context.freeButton, IDM_BUTTON_DETAILS, *b, CopiedButton);
+            manager_.FreeDesk().Command(Context.freeButton, IDM_BUTTON_DETAILS, *b, CopiedButton, CopiedColors.colours);
         return true;
     }
     if (r.action == 2 && b->kind == kFileButton) {
@@ -374,7 +376,7 @@ bool ButtonEditor::ReplaceWithCopy(PanelWindow* panel, ButtonRecord* b)
         return true;
     }
     if (Context.freeButton) {
-        manager_.Dialogs().FreeButtonCommand(Context.freeButton, IDM_BUTTON_REPLACE, *b, CopiedButton);
+        manager_.FreeDesk().Command(Context.freeButton, IDM_BUTTON_REPLACE, *b, CopiedButton, CopiedColors.colours);
         return true;
     }
     if (int i = IndexIn(panel, b)) {

@@ -216,6 +216,7 @@ void LauncherFrame::Sized(WPARAM kind)
         MinimizedPanels = content_->ExistingPanelFiles();
         content_->CloseSmallPopup();
         content_->CloseDialogs();
+        content_->FrameMinimised();
     } else if (kind == SIZE_RESTORED || kind == SIZE_MAXIMIZED) {
         if (!minimized_)
             return;

@@ -72,6 +72,8 @@ public:
     virtual void CloseDialogs() {}
     // Shutdown only: the free-button design dialog and the settings sheet object.
     virtual void DestroyDialogsForShutdown() {}
+    // The frame was minimised (by any means) / restored.
+    virtual void FrameMinimised() {}
     virtual void FrameRestored() {}
     virtual void Idle() {}
 

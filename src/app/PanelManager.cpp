@@ -54,7 +54,7 @@ FrameContent* CreatePanelLayer(LauncherFrame& frame)
     return manager;
 }
 
-PanelManager::PanelManager(LauncherFrame& frame) : frame_(frame), editor_(*this)
+PanelManager::PanelManager(LauncherFrame& frame) : frame_(frame), editor_(*this), freeDesk_(*this)
 {
     SetButtonHost(this);
     SetLaunchFrame(this);
@@ -594,7 +594,7 @@ void PanelManager::DestroyDialogsForShutdown()
 
 void PanelManager::FrameRestored()
 {
-    FreeButtons.Notify(kNotifyRepaintAll, 0);
+    freeDesk_.FrameRestored();
 }
 
 void PanelManager::Idle()
@@ -630,6 +630,10 @@ void PanelManager::PanelsReordered()
 
 bool PanelManager::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    if (freeDesk_.OnMessage(message, wParam, lParam)) {
+        *result = 0;
+        return true;
+    }
     switch (message) {
     case kMsgPanelsReordered:
         PanelsReordered();

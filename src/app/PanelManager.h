@@ -10,6 +10,7 @@
 #include "buttons/ButtonList.h"
 #include "launch/Launch.h"
 #include "app/ButtonEditing.h"
+#include "app/FreeButtons.h"
 #include "panel/PanelWindow.h"
 
 #include <string>
@@ -58,11 +59,15 @@ public:
     };
     virtual DetailResult ButtonDetails(HWND owner, const ButtonRecord& button, const std::string& captionSuffix,
                                        bool editable, std::string& exeFolder);
-    // The free-button design dialog for a free button.
+    // The free-button design dialog for a free button; its menu item is
+    // greyed while there is none.
+    virtual bool FreeButtonDesignAvailable() const { return false; }
     virtual void FreeButtonDesign(FreeButtonWindow* freeButton) {}
-    // A confirmed command of the button menu on a free button (the free
-    // button carries out delete, cut, replace and the colours itself).
-    virtual void FreeButtonCommand(FreeButtonWindow* freeButton, int command, ButtonRecord& button, const ButtonRecord& copied) {}
+    // A free button became the active window: the design dialog follows it.
+    virtual void FreeButtonActivated(FreeButtonWindow* freeButton) {}
+    // The free-button list now holds count records (the design dialog
+    // closes at 0).
+    virtual void FreeButtonsLeft(int count) {}
 };
 
 // The design popup's context: the panel and its look when the menu opened.
@@ -87,6 +92,7 @@ public:
     void SetDialogs(PanelDialogs* dialogs);
     PanelDialogs& Dialogs() const { return *dialogs_; }
     ButtonEditor& Editor() { return editor_; }
+    FreeButtonDesk& FreeDesk() { return freeDesk_; }
 
     // PanelList: slot 0 unused, current panel last.
     const std::vector<PanelWindow*>& Panels() const { return panels_; }
@@ -147,6 +153,7 @@ public:
     void CloseSmallPopup() override;
     void CloseDialogs() override;
     void DestroyDialogsForShutdown() override;
+    void FrameMinimised() override;
     void FrameRestored() override;
     void Idle() override;
     bool SavePanels() override;
@@ -159,6 +166,17 @@ public:
     std::string PanelButtonMark() override;
     void IconChanged(int entry) override;
     void WriteChangedPanels() override;
+    // The free button windows (FreeButtons.cpp).
+    bool MakesFreeButtons() const override;
+    FreeButtonWindow* CreateFreeButton(ButtonList& owner, ButtonRecord& record) override;
+    void CloseFreeButton(FreeButtonWindow* window) override;
+    void DetachFreeButton(FreeButtonWindow* window) override;
+    bool FreeButtonExists(FreeButtonWindow* window) override;
+    void RepaintFreeButton(FreeButtonWindow* window) override;
+    void ShowFreeButton(FreeButtonWindow* window, int showCommand) override;
+    void NotifyFreeButton(FreeButtonWindow* window, int code, int value) override;
+    void FreeButtonsLeft(int count) override;
+    FreeButtonWindow* FreeButtonOfWindow(void* window) override;
 
     // LaunchFrame.
     void RunMenuFunction(int index) override;
@@ -205,6 +223,8 @@ private:
     PanelDialogs defaultDialogs_;
     PanelDialogs* dialogs_ = &defaultDialogs_;
     ButtonEditor editor_;
+    // After FreeButtons: its windows go first, taking their records out.
+    FreeButtonDesk freeDesk_;
     std::vector<PanelWindow*> panels_{nullptr};
     PanelWindow* popupPanel_ = nullptr;
     std::string popupText_;

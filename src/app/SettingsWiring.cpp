@@ -102,12 +102,10 @@ public:
     {
         return next_.ButtonDetails(owner, button, captionSuffix, editable, exeFolder);
     }
+    bool FreeButtonDesignAvailable() const override { return next_.FreeButtonDesignAvailable(); }
     void FreeButtonDesign(FreeButtonWindow* freeButton) override { next_.FreeButtonDesign(freeButton); }
-    void FreeButtonCommand(FreeButtonWindow* freeButton, int command, ButtonRecord& button,
-                           const ButtonRecord& copied) override
-    {
-        next_.FreeButtonCommand(freeButton, command, button, copied);
-    }
+    void FreeButtonActivated(FreeButtonWindow* freeButton) override { next_.FreeButtonActivated(freeButton); }
+    void FreeButtonsLeft(int count) override { next_.FreeButtonsLeft(count); }
 
     // --- SettingsHost -----------------------------------------------------------
 

@@ -10,23 +10,6 @@
 
 namespace {
 
-// The free button window's size table: base size by size kind, the width
-// then stretched (1.0, 1.2, 1.5, 2.0, 3.0) and truncated.
-void FreeWindowSize(int sizeKind, int stretch, int& width, int& height)
-{
-    static const int kWidth[8] = {120, 150, 180, 220, 50, 80, 110, 150};
-    static const int kHeight[8] = {30, 40, 60, 80, 50, 80, 110, 150};
-    static const int kStretchTenths[5] = {10, 12, 15, 20, 30};
-    int w = 110, h = 110;
-    if (sizeKind >= 0 && sizeKind < 8) {
-        w = kWidth[sizeKind];
-        h = kHeight[sizeKind];
-    }
-    int tenths = stretch >= 0 && stretch < 5 ? kStretchTenths[stretch] : 10;
-    width = w * tenths / 10;
-    height = h;
-}
-
 bool WindowAlive(const FreeButtonWindow* window)
 {
     return window && TheButtonHost().FreeButtonExists(const_cast<FreeButtonWindow*>(window));
@@ -39,6 +22,25 @@ void Repaint(FreeButtonWindow* window)
 }
 
 } // namespace
+
+void FreeButtonSize(int sizeKind, int stretch, int& width, int& height)
+{
+    static const int kWidth[8] = {120, 150, 180, 220, 50, 80, 110, 150};
+    static const int kHeight[8] = {30, 40, 60, 80, 50, 80, 110, 150};
+    int w = 110, h = 110;
+    if (sizeKind >= 0 && sizeKind < 8) {
+        w = kWidth[sizeKind];
+        h = kHeight[sizeKind];
+    }
+    width = w * FreeStretchTenths(stretch) / 10;
+    height = h;
+}
+
+int FreeStretchTenths(int stretch)
+{
+    static const int kStretchTenths[5] = {10, 12, 15, 20, 30};
+    return stretch >= 0 && stretch < 5 ? kStretchTenths[stretch] : 10;
+}
 
 ButtonList::ButtonList(int growBy) : slots_(1, nullptr), growBy_(growBy < 1 ? 1 : growBy)
 {
@@ -491,7 +493,7 @@ bool ButtonList::AdoptAsFreeButtons(ButtonList* source, const ButtonPoint* point
         if (!record)
             continue;
         int width = 0, height = 0;
-        FreeWindowSize(record->freeSizeKind, record->freeStretch, width, height);
+        FreeButtonSize(record->freeSizeKind, record->freeStretch, width, height);
         record->freeLeft = point->x - width / 2;
         record->freeTop = point->y - height / 2;
         if (!Add(record))

@@ -24,6 +24,13 @@ constexpr int kNotifyShow = 3;
 constexpr int kNotifyOutline = 8632;
 constexpr int kNotifyFlag = 12543;
 
+// The size of a free button's window: the base size of its size kind (any
+// kind outside 0 ... 7 counts as 6, 110 x 110), the width stretched by 1.0,
+// 1.2, 1.5, 2.0 or 3.0 and truncated.
+void FreeButtonSize(int sizeKind, int stretch, int& width, int& height);
+// The stretch factor in tenths (10 for a stretch outside 0 ... 4).
+int FreeStretchTenths(int stretch);
+
 // Where buttons go: client coordinates of the panel they are dropped on, or
 // screen coordinates for free buttons.
 struct ButtonPoint {

@@ -1,0 +1,478 @@
+// Free buttons on the desktop, seen from outside: the shaped windows the
+// program shows for its free buttons, where they stand, what a double click,
+// a drag and dropped files do with them, and what the settings file keeps of
+// them for the next run.
+#include "e2e/Driver.h"
+
+#include <algorithm>
+
+namespace e2e {
+namespace {
+
+const wchar_t kFreeClass[] = L"ZentrovaFreeButton";
+// A face and a text colour no panel of the tests uses.
+constexpr COLORREF kFreeFace = 0x0040A0F0;
+constexpr COLORREF kFreeText = 0x00800000;
+
+// A button line with its own free-button part: the six styles, the place in
+// 1/10000 of the work area, the two colours.
+std::string FreeLine(int kind, const std::string& title, const std::string& target, const std::string& styles,
+                     int relLeft, int relTop, COLORREF face = kFreeFace, COLORREF text = kFreeText)
+{
+    return std::to_string(kind) + "," + title + "," + target + ",,5,0,,0,0,0,0,0,0,16711680,16777215,14277081,"
+           "7566195,[18]★,[19]OutSwData-->," + styles + "," + std::to_string(relLeft) + "," + std::to_string(relTop) +
+           "," + std::to_string((unsigned long)face) + "," + std::to_string((unsigned long)text) + ",<--DataEnd[30],";
+}
+
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    size_t from = 0, comma;
+    while ((comma = line.find(',', from)) != std::string::npos) {
+        fields.push_back(line.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return fields;
+}
+
+class FreeButtons : public LauncherTest {
+protected:
+    std::string Dir() { return folder_.PathCp932() + "\\"; }
+
+    // Panel A (one column at the left of the screen) and the free buttons.
+    void SetUp(const std::vector<std::string>& freeLines)
+    {
+        for (const char* name : {"rec1.exe", "rec2.exe"})
+            ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", name));
+        ASSERT_TRUE(folder_.Write("A.ixx", PanelFileText("A", {ButtonLine(2, "rec1", Dir() + "rec1.exe"),
+                                                                ButtonLine(2, "rec2", Dir() + "rec2.exe")})));
+        std::string outsw = "[OUTSW]\r\n";
+        for (const std::string& line : freeLines)
+            outsw += line + "\r\n";
+        ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"A.ixx"}, outsw + "\r\n")));
+    }
+
+    bool StartToPanel()
+    {
+        frame = StartAndWaitFrame(&process);
+        if (!frame)
+            return false;
+        panel = WaitForPanel(process->Id(), "A");
+        return panel && cells.Measure(panel);
+    }
+
+    // The visible free button windows, in no particular order.
+    std::vector<HWND> Shown(const Process& p)
+    {
+        std::vector<HWND> shown;
+        for (HWND w : ProcessWindows(p.Id(), kFreeClass))
+            if (IsWindowVisible(w))
+                shown.push_back(w);
+        return shown;
+    }
+    HWND WaitForFreeButtons(size_t count, const Process& p)
+    {
+        std::vector<HWND> shown;
+        WaitFor([&] { return (shown = Shown(p)).size() == count; });
+        return shown.size() == count ? shown[0] : nullptr;
+    }
+
+    std::vector<std::string> FreeLines() { return Section(SettingsLines(), "[OUTSW]"); }
+
+    static POINT Centre(HWND w)
+    {
+        RECT r = WindowRectOf(w);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+
+    // The pointer at p and resting there (the program may be moving it
+    // back to a pressed point just then).
+    static void MoveTo(POINT p)
+    {
+        for (int round = 0; round < 3; ++round) {
+            Sleep(200);
+            MovePointer(p.x, p.y);
+            WaitFor([&] {
+                POINT now{};
+                return GetCursorPos(&now) && now.x == p.x && now.y == p.y;
+            }, 1000);
+        }
+    }
+
+    static void DoubleClick(POINT p)
+    {
+        ClickStill(p.x, p.y);
+        Sleep(60);
+        SendMouseButton(true);
+        Sleep(30);
+        SendMouseButton(false);
+    }
+
+    HWND frame = nullptr, panel = nullptr;
+    Process* process = nullptr;
+    PanelCells cells;
+};
+
+// A free button of the settings file stands where its relative place says,
+// in its colours; a double click starts its program; after a restart it is
+// at the same place and the file holds the same line.
+TEST_F(FreeButtons, ShowsInItsColoursRunsAndKeepsItsPlace)
+{
+    // Text, large (180 x 60), rounded, at 3125/10000 and 3922/10000 of the
+    // work area: (400, 400) on 1280 x 1024.
+    const std::string line = FreeLine(2, "rec1", Dir() + "rec1.exe", "2,2,3,1,1,0", 3125, 3922);
+    ASSERT_NO_FATAL_FAILURE(SetUp({line}));
+    ASSERT_TRUE(StartToPanel());
+    HWND free = WaitForFreeButtons(1, *process);
+    ASSERT_TRUE(free) << "the free button did not show";
+    const RECT placed = WindowRectOf(free);
+    EXPECT_EQ(180, placed.right - placed.left) << Describe(placed);
+    EXPECT_EQ(60, placed.bottom - placed.top) << Describe(placed);
+    Shot shot;
+    RECT face{};
+    ASSERT_TRUE(WaitForColour(free, kFreeFace, &shot, &face)) << "no pixel of the face colour";
+    EXPECT_GT(face.right - face.left, 150) << Describe(face);
+    RECT text{};
+    EXPECT_TRUE(shot.Bounds(kFreeText, &text)) << "the caption in its own colour";
+    SaveNamedScreenshot("free-button");
+
+    DoubleClick(Centre(free));
+    std::vector<std::pair<std::string, std::string>> record;
+    EXPECT_TRUE(WaitFor([&] { return ReadRecord(folder_.FileW("rec1.exe"), &record); })) << "rec1 did not start";
+
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    std::vector<std::string> lines = FreeLines();
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ(Fields(line), Fields(lines[0]));
+
+    Process* again = nullptr;
+    HWND frame2 = StartAndWaitFrame(&again);
+    ASSERT_TRUE(frame2);
+    HWND free2 = WaitForFreeButtons(1, *again);
+    ASSERT_TRUE(free2);
+    EXPECT_EQ(Describe(placed), Describe(WindowRectOf(free2)));
+    ASSERT_TRUE(CloseAndWait(frame2, *again));
+}
+
+// "フリーボタン作成" of a button's menu and "このパネルの　フリーボタン作成" of
+// the main menu make free buttons where the pointer is; the main menu's
+// item then refuses a second one for the panel, also after a restart, when
+// the free button is back on the desktop.
+TEST_F(FreeButtons, MadeFromTheButtonMenuAndTheMainMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUp({}));
+    ASSERT_TRUE(StartToPanel());
+    const POINT away{700, 500};
+    POINT p = cells.Centre(2);
+    ClickStill(p.x, p.y, true);
+    ASSERT_TRUE(WaitForPopupMenu(process->Id()));
+    MoveTo(away);
+    PressKeys({'E'});
+    HWND fromButton = WaitForFreeButtons(1, *process);
+    ASSERT_TRUE(fromButton) << "no free button for rec1";
+    const RECT made = WindowRectOf(fromButton);
+    EXPECT_TRUE(PtInRect(&made, away)) << Describe(made);
+    Shot shot;
+    RECT face{};
+    EXPECT_TRUE(WaitForColour(fromButton, kCellMark, &shot, &face)) << "the button's own face colour";
+
+    // The main menu from the keyboard (Enter on the panel): the top-menu
+    // button puts the pointer on itself before its menu opens, and the
+    // panel's free button is made there, over it; the empty cell at the
+    // bottom stays free to click.
+    auto mainMenu = [&] {
+        POINT empty = cells.Centre(4);
+        ClickStill(empty.x, empty.y);
+        PressKeys({VK_RETURN});
+        return WaitForPopupMenu(process->Id());
+    };
+    ASSERT_TRUE(mainMenu());
+    PressKeys({'S'});
+    ASSERT_TRUE(WaitForFreeButtons(2, *process)) << "no free button for the panel";
+    ASSERT_TRUE(mainMenu());
+    PressKeys({'S'});
+    Sleep(500);
+    EXPECT_EQ(2u, Shown(*process).size()) << "the greyed item made another one";
+    PressKeys({VK_ESCAPE});
+    ASSERT_TRUE(WaitForNoPopupMenu(process->Id()));
+    SaveNamedScreenshot("free-buttons-made");
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+
+    std::vector<std::string> lines = FreeLines();
+    ASSERT_EQ(2u, lines.size());
+    std::vector<std::string> first = Fields(lines[0]), second = Fields(lines[1]);
+    ASSERT_EQ(30u, first.size());
+    ASSERT_EQ(30u, second.size());
+    EXPECT_EQ(Dir() + "rec1.exe", first[2]);
+    EXPECT_EQ(std::to_string((unsigned long)kCellMark), first[27]) << "free colours from the button's";
+    EXPECT_EQ("1", second[0]);
+    EXPECT_EQ("A.ixx", second[2]);
+
+    ASSERT_TRUE(StartToPanel());
+    ASSERT_TRUE(WaitForFreeButtons(2, *process)) << "both free buttons come back";
+    ASSERT_TRUE(mainMenu());
+    PressKeys({'S'});
+    Sleep(500);
+    EXPECT_EQ(2u, Shown(*process).size());
+    PressKeys({VK_ESCAPE});
+    ASSERT_TRUE(WaitForNoPopupMenu(process->Id()));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+// A file dropped on a free button becomes a second one beside it, in its
+// look, 20 pixels right and down.
+TEST_F(FreeButtons, DroppedFileBecomesASecondFreeButtonBesideIt)
+{
+    // Icon beside text, middle size (150 x 40), stretched 1.5 times: 225 x 40.
+    ASSERT_NO_FATAL_FAILURE(SetUp({FreeLine(2, "rec1", Dir() + "rec1.exe", "3,1,2,0,2,2", 5000, 3922)}));
+    ASSERT_TRUE(StartToPanel());
+    HWND first = WaitForFreeButtons(1, *process);
+    ASSERT_TRUE(first);
+    const RECT r1 = WindowRectOf(first);
+    EXPECT_EQ(225, r1.right - r1.left) << Describe(r1);
+    ASSERT_TRUE(DropFiles(first, {folder_.FileW("rec2.exe")}, POINT{20, 20}));
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    EXPECT_EQ("ドロップファイルのボタンを登録しますか？", box.text);
+    ASSERT_TRUE(WaitForFreeButtons(2, *process)) << "no second free button";
+    HWND second = nullptr;
+    for (HWND w : Shown(*process))
+        if (w != first)
+            second = w;
+    ASSERT_TRUE(second);
+    RECT expected = r1;
+    OffsetRect(&expected, 20, 20);
+    EXPECT_EQ(Describe(expected), Describe(WindowRectOf(second)));
+    SaveNamedScreenshot("free-button-dropped");
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+
+    std::vector<std::string> lines = FreeLines();
+    ASSERT_EQ(2u, lines.size());
+    std::vector<std::string> made = Fields(lines[1]);
+    ASSERT_EQ(30u, made.size());
+    EXPECT_EQ(Dir() + "rec2.exe", made[2]);
+    EXPECT_EQ("3,1,2,0,2,2", made[19] + "," + made[20] + "," + made[21] + "," + made[22] + "," + made[23] + "," +
+                                 made[24]);
+}
+
+// Dragged to an empty place, a free button moves there (on the grid of 10
+// pixels); dragged onto a panel, the panel registers its button and the free
+// button stays where it was.
+TEST_F(FreeButtons, DraggedToMoveOrOntoAPanel)
+{
+    ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec3.exe"));
+    ASSERT_NO_FATAL_FAILURE(SetUp({FreeLine(2, "rec3", Dir() + "rec3.exe", "2,2,3,1,1,0", 5000, 3922)}));
+    ASSERT_TRUE(StartToPanel());
+    HWND free = WaitForFreeButtons(1, *process);
+    ASSERT_TRUE(free);
+    const RECT start = WindowRectOf(free);
+    const POINT grab{start.left + 23, start.top + 17};
+    Drag(grab, POINT{grab.x + 104, grab.y + 203}, 12, 40, 150);
+    RECT moved{};
+    EXPECT_TRUE(WaitFor([&] {
+        moved = WindowRectOf(free);
+        return moved.left != start.left;
+    })) << "the drag did not move it";
+    EXPECT_EQ(0, moved.left % 10) << Describe(moved);
+    EXPECT_EQ(0, moved.top % 10) << Describe(moved);
+    EXPECT_LE(std::abs(moved.left - (start.left + 104)), 5) << Describe(moved);
+    EXPECT_LE(std::abs(moved.top - (start.top + 203)), 5) << Describe(moved);
+
+    const POINT from = Centre(free);
+    // Small steps: a first step that leaves the button is no drag.
+    Drag(from, cells.Centre(4), 60, 10, 150);
+    std::vector<std::vector<std::string>> buttons;
+    EXPECT_TRUE(WaitFor([&] {
+        std::string bytes;
+        buttons = folder_.Read("A.ixx", &bytes) ? PanelButtons(bytes) : buttons;
+        return buttons.size() == 4;
+    })) << "the panel did not register the free button";
+    ASSERT_EQ(4u, buttons.size());
+    EXPECT_EQ("rec3", buttons[3][1]);
+    EXPECT_EQ(Dir() + "rec3.exe", buttons[3][2]);
+    EXPECT_TRUE(WaitFor([&] { return Describe(WindowRectOf(free)) == Describe(moved); }))
+        << "back at " << Describe(moved) << ", not at " << Describe(WindowRectOf(free));
+    EXPECT_EQ(nullptr, FindMessageBox(process->Id()));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+// Replacing a free button by a copied button gives it the copied content;
+// it keeps its window, its look, its place and its own colours. Deleting
+// it removes it.
+TEST_F(FreeButtons, ReplacedKeepsItsWindowLookAndPlaceDeletedGoes)
+{
+    ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec3.exe"));
+    const std::string line = FreeLine(2, "rec3", Dir() + "rec3.exe", "1,1,4,2,2,2", 5000, 3922);
+    ASSERT_NO_FATAL_FAILURE(SetUp({line}));
+    ASSERT_TRUE(StartToPanel());
+    HWND free = WaitForFreeButtons(1, *process);
+    ASSERT_TRUE(free);
+    const RECT before = WindowRectOf(free);
+    POINT p = cells.Centre(2);
+    ClickStill(p.x, p.y, true);
+    ASSERT_TRUE(WaitForPopupMenu(process->Id()));
+    PressKeys({'C'});
+    ASSERT_TRUE(WaitForNoPopupMenu(process->Id()));
+    p = Centre(free);
+    ClickStill(p.x, p.y, true);
+    ASSERT_TRUE(WaitForPopupMenu(process->Id())) << "no button menu on the free button";
+    PressKeys({'L'});
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    EXPECT_EQ("\"rec3\"\n\n選択されているボタンをコピー済みのボタンに置換しますか？", box.text);
+    Sleep(300);
+    EXPECT_TRUE(IsWindow(free) && IsWindowVisible(free)) << "the same window shows the new content";
+    EXPECT_EQ(Describe(before), Describe(WindowRectOf(free)));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+
+    std::vector<std::string> lines = FreeLines();
+    ASSERT_EQ(1u, lines.size());
+    std::vector<std::string> was = Fields(line), now = Fields(lines[0]);
+    ASSERT_EQ(30u, now.size());
+    EXPECT_EQ("rec1", now[1]);
+    EXPECT_EQ(Dir() + "rec1.exe", now[2]);
+    for (size_t f = 19; f <= 28; ++f)
+        EXPECT_EQ(was[f], now[f]) << "free-button field " << f;
+
+    // Deleted from its menu, after the question, it is gone for good.
+    ASSERT_TRUE(StartToPanel());
+    free = WaitForFreeButtons(1, *process);
+    ASSERT_TRUE(free);
+    p = Centre(free);
+    ClickStill(p.x, p.y, true);
+    ASSERT_TRUE(WaitForPopupMenu(process->Id()));
+    PressKeys({'D'});
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+    EXPECT_EQ("\"rec1\"\n\n選択されているボタンを削除しますか？", box.text);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(free); })) << "the window stays";
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    EXPECT_TRUE(FreeLines().empty());
+}
+
+// Windows of the shell, made by the test: the desktop as "show desktop"
+// brings it over everything (a "WorkerW" window holding the icon view) and
+// an ordinary window the user turns to afterwards. Windows tells the
+// program of each new foreground window; Wine does not, so the test sends
+// the event the system would send.
+class ShellStandIn {
+public:
+    ~ShellStandIn()
+    {
+        for (HWND w : {other, desktop})
+            if (w)
+                DestroyWindow(w);
+        Pump();
+    }
+    bool Make()
+    {
+        for (const wchar_t* name : {L"WorkerW", L"SHELLDLL_DefView", L"ZvOtherWindow"}) {
+            WNDCLASSW wc{};
+            wc.lpfnWndProc = DefWindowProcW;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.hbrBackground = (HBRUSH)GetStockObject(GRAY_BRUSH);
+            wc.lpszClassName = name;
+            RegisterClassW(&wc);
+        }
+        desktop = CreateWindowExW(WS_EX_TOOLWINDOW, L"WorkerW", L"", WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                  GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        HWND view = desktop ? CreateWindowExW(0, L"SHELLDLL_DefView", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,
+                                              desktop, nullptr, GetModuleHandleW(nullptr), nullptr)
+                            : nullptr;
+        other = CreateWindowExW(0, L"ZvOtherWindow", L"other", WS_POPUP, 400, 200, 700, 500, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+        return desktop && view && other;
+    }
+    // The window comes to the front and becomes the foreground window.
+    void Bring(HWND w, bool topmost)
+    {
+        // The shown desktop goes back under every window when the user
+        // turns to one.
+        if (w != desktop)
+            SetWindowPos(desktop, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (w != desktop)
+            SetWindowPos(desktop, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(w, topmost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetForegroundWindow(w);
+        // The activation is over (it raises the window) before the system
+        // tells of it.
+        WaitFor([&] {
+            Pump();
+            return GetForegroundWindow() == w;
+        }, 3000);
+        Sleep(100);
+        Pump();
+        NotifyWinEvent(EVENT_SYSTEM_FOREGROUND, w, OBJID_WINDOW, CHILDID_SELF);
+        Pump();
+    }
+    static void Pump()
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+
+    HWND desktop = nullptr, other = nullptr;
+};
+
+bool Topmost(HWND w)
+{
+    return (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+// Show desktop (Win+D) brings the desktop over every window and may
+// minimise the frame: the free buttons stay on the desktop, above it, until
+// the user turns to another window; then they are ordinary windows below it
+// again, and out of sight while the frame is minimised, as before.
+TEST_F(FreeButtons, StayOnTheDesktopWhileItIsShown)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUp({FreeLine(2, "rec1", Dir() + "rec1.exe", "2,2,3,1,1,0", 5000, 3922)}));
+    ASSERT_TRUE(StartToPanel());
+    HWND free = WaitForFreeButtons(1, *process);
+    ASSERT_TRUE(free);
+    const POINT centre = Centre(free);
+    ShellStandIn shell;
+    ASSERT_TRUE(shell.Make());
+    auto waitPumping = [](const std::function<bool()>& done) {
+        return WaitFor([&] {
+            ShellStandIn::Pump();
+            return done();
+        });
+    };
+
+    shell.Bring(shell.desktop, true);
+    EXPECT_TRUE(waitPumping([&] { return WindowFromPoint(centre) == free; })) << "covered by the desktop";
+    EXPECT_TRUE(Topmost(free));
+    SaveNamedScreenshot("free-button-show-desktop");
+    // The free buttons go back just below that window. Wine keeps its own
+    // stacking of the screen's windows and soon puts a window that was set
+    // below another program's window back where it was, so only what
+    // changes for good is looked at here: they are no longer above all.
+    shell.Bring(shell.other, false);
+    EXPECT_TRUE(waitPumping([&] { return !Topmost(free); })) << "still above every window";
+
+    PostMessageW(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(waitPumping([&] { return IsIconic(frame) && !IsWindowVisible(free); }))
+        << "minimising the frame hides the free buttons with the panels";
+    shell.Bring(shell.desktop, true);
+    EXPECT_TRUE(waitPumping([&] { return IsWindowVisible(free) && WindowFromPoint(centre) == free; }))
+        << "the shown desktop brings the free buttons back";
+    EXPECT_FALSE(IsWindowVisible(panel)) << "but no panel";
+    shell.Bring(shell.other, false);
+    EXPECT_TRUE(waitPumping([&] { return !IsWindowVisible(free); })) << "out of sight again with the frame";
+    PostMessageW(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(waitPumping([&] { return !IsIconic(frame) && IsWindowVisible(free) && IsWindowVisible(panel); }));
+
+    // Minimised while the desktop is shown: back with the frame, and then
+    // not above every window.
+    shell.Bring(shell.desktop, true);
+    EXPECT_TRUE(waitPumping([&] { return Topmost(free); }));
+    PostMessageW(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(waitPumping([&] { return IsIconic(frame) && !IsWindowVisible(free); }));
+    PostMessageW(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(waitPumping([&] { return !IsIconic(frame) && IsWindowVisible(free); }));
+    EXPECT_FALSE(Topmost(free));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+} // namespace
+} // namespace e2e
