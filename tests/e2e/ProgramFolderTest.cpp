@@ -134,7 +134,8 @@ TEST_F(ProgramFolder, NameWithoutCp932FormWorksThroughItsShortForm)
 
     EXPECT_TRUE(ExistsW(folder + L"\\Zentrova.INI"));
     EXPECT_TRUE(ExistsW(folder + L"\\00000000.ixx"));
-    EXPECT_EQ(3u, EntriesOf(folder).size()) << "nothing written anywhere else in it";
+    EXPECT_TRUE(ExistsW(folder + L"\\Zentrova.icons"));
+    EXPECT_EQ(4u, EntriesOf(folder).size()) << "nothing written anywhere else in it";
     std::string settings;
     ASSERT_TRUE(testfiles::ReadWhole(folder + L"\\Zentrova.INI", &settings));
     EXPECT_EQ(std::vector<std::string>{"CurrentIni=00000000.ixx"}, Section(SplitCrLf(settings), "[STARTFILE]"));

@@ -6,12 +6,6 @@
 
 #include "util/IconCacheFile.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzsupport::SetUp();
-    return 0;
-}
-
 namespace {
 
 void Try(const std::string& bytes)
