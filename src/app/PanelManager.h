@@ -12,6 +12,7 @@
 #include "app/ButtonEditing.h"
 #include "panel/PanelWindow.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     // The look of the current panel changed.
     virtual void LookChanged(PanelWindow* current) {}
     virtual void RefreshPanelList() {}
+    // A panel entry of the menu entry table came or went.
+    virtual void PanelEntriesChanged() {}
+    // The standard fonts were made anew: lists showing them take the new ones.
+    virtual void RefreshFontLists() {}
     virtual void CloseSmallPopup() {}
     // Sent the window-close message (minimise and shutdown).
     virtual void CloseAll() {}
@@ -85,6 +90,8 @@ public:
 
     LauncherFrame& Frame() const { return frame_; }
     void SetDialogs(PanelDialogs* dialogs);
+    // The same, owned by the manager from now on.
+    void AdoptDialogs(std::unique_ptr<PanelDialogs> dialogs);
     PanelDialogs& Dialogs() const { return *dialogs_; }
     ButtonEditor& Editor() { return editor_; }
 
@@ -159,6 +166,7 @@ public:
     std::string PanelButtonMark() override;
     void IconChanged(int entry) override;
     void WriteChangedPanels() override;
+    void PanelEntriesChanged() override { dialogs_->PanelEntriesChanged(); }
 
     // LaunchFrame.
     void RunMenuFunction(int index) override;
@@ -171,6 +179,7 @@ public:
     HWND FontDialogOwner() override;
     ScreenRect& FontDialogRect() override;
     void StandardFontChanged() override;
+    void RefreshFontLists() override { dialogs_->RefreshFontLists(); }
 
     // PanelOwner.
     HWND FrameWindow() const override { return frame_.Hwnd(); }
@@ -204,6 +213,7 @@ private:
     LauncherFrame& frame_;
     PanelDialogs defaultDialogs_;
     PanelDialogs* dialogs_ = &defaultDialogs_;
+    std::unique_ptr<PanelDialogs> ownedDialogs_;
     ButtonEditor editor_;
     std::vector<PanelWindow*> panels_{nullptr};
     PanelWindow* popupPanel_ = nullptr;

@@ -1,0 +1,8 @@
+#pragma once
+// The panel list, the button search and the new-panel dialog of the running
+// program, behind panel management's PanelDialogs seam.
+class PanelManager;
+
+// Makes the dialogs for the manager and installs them, with the input
+// histories they keep in the settings file (before the file is read).
+void InstallPanelDialogs(PanelManager& manager);
