@@ -190,6 +190,10 @@ void NewPanelDialog::OnOK()
 {
     if (!NameValid()) {
         MessageBoxOwner::Inform("名前が不正です");
+        // The box belongs to the program, not to the dialog: the name is
+        // given back its keys for the correction.
+        SetForegroundWindow(hwnd_);
+        Item(IDC_NP_NAME).SetFocus();
         return;
     }
     creationChoice = IsChecked(IDC_NP_COPY_CURRENT) ? 1 : 0;

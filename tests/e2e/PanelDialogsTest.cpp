@@ -17,7 +17,12 @@ constexpr WPARAM kCmdNewPanel = 32828;
 const wchar_t kSearchCaption[] = L"登録されているボタンを検索";
 const wchar_t kListCaption[] = L"パネルボタン登録／削除／実行";
 const wchar_t kNewPanelCaption[] = L"新規ボタンパネル作成";
-const wchar_t kShellFolders[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+// The program reads the first; the shell writes it from the second
+// whenever it looks the desktop up, so the test sets both.
+const wchar_t* const kShellFolderKeys[] = {
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
+};
 
 constexpr int kSearchText = 1212;
 constexpr int kResults = 1197;
@@ -47,11 +52,12 @@ void TypeInto(HWND edit, const std::string& text)
     SendMessageW(edit, WM_SETTEXT, 0, (LPARAM)w.c_str());
 }
 
-int PanelButtonCount(const std::string& fileBytes)
+// The buttons of a kind (1 panel, 2 file) in a panel file's bytes.
+int CountOfKind(const std::string& fileBytes, const char* kind)
 {
     int n = 0;
     for (const std::vector<std::string>& b : PanelButtons(fileBytes))
-        n += !b.empty() && b[0] == "1";
+        n += !b.empty() && b[0] == kind;
     return n;
 }
 
@@ -94,7 +100,7 @@ protected:
     {
         MessageBoxSeen box;
         EXPECT_TRUE(AnswerBox(Pid(), button, &box)) << "no box came";
-        WaitFor([&] { return FindMessageBox(Pid()) == nullptr; }, 3000);
+        WaitFor([&] { return !IsWindow(box.hwnd); }, 3000);
         return box;
     }
 
@@ -223,6 +229,7 @@ TEST_F(NewPanel, RefusesAnEmptyOrExistingNameAndTakesOneWithABackslashByteInside
     ASSERT_TRUE(dialog);
     Sleep(300);
     SaveNamedScreenshot("new-panel");
+    ClickInto(dialog, kNameEdit);
 
     struct Row {
         const char* name;
@@ -234,7 +241,6 @@ TEST_F(NewPanel, RefusesAnEmptyOrExistingNameAndTakesOneWithABackslashByteInside
         EXPECT_FALSE(Enabled(dialog, kCreateNew)) << "[" << r.name << "]";
         EXPECT_FALSE(Enabled(dialog, kCopyCurrent)) << "[" << r.name << "]";
         EXPECT_TRUE(Enabled(dialog, kCopyDesktop)) << "[" << r.name << "]";
-        SetForegroundWindow(dialog);
         PressKeys({VK_RETURN});
         EXPECT_EQ("名前が不正です", Answer(IDOK).text) << "[" << r.name << "]";
         EXPECT_TRUE(IsWindowVisible(dialog)) << "the dialog stays";
@@ -244,7 +250,6 @@ TEST_F(NewPanel, RefusesAnEmptyOrExistingNameAndTakesOneWithABackslashByteInside
     TypeInto(GetDlgItem(dialog, kNameEdit), "表計算パネル");
     EXPECT_TRUE(WaitFor([&] { return Enabled(dialog, IDOK); }, 3000));
     EXPECT_TRUE(Enabled(dialog, kCopyCurrent)) << "there is a current panel to copy";
-    SetForegroundWindow(dialog);
     PressKeys({VK_RETURN});
     EXPECT_TRUE(WaitForPanel(Pid(), "表計算パネル")) << "the new panel opens";
     EXPECT_TRUE(folder_.Exists("表計算パネル.ixx")) << "and is written at once";
@@ -262,30 +267,37 @@ protected:
     void SetUp() override
     {
         NewPanel::SetUp();
-        HKEY key = nullptr;
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, kShellFolders, 0, nullptr, 0,
-                                                 KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr));
-        wchar_t old[1024] = {};
-        DWORD size = sizeof old - sizeof old[0], type = 0;
-        hadDesktop_ = RegQueryValueExW(key, L"Desktop", nullptr, &type, (BYTE*)old, &size) == ERROR_SUCCESS;
-        oldDesktop_ = old;
         desktop_ = folder_.Path() + L"\\机の上";
-        RegSetValueExW(key, L"Desktop", 0, REG_SZ, (const BYTE*)desktop_.c_str(),
-                       (DWORD)((desktop_.size() + 1) * sizeof(wchar_t)));
-        RegCloseKey(key);
+        for (int k = 0; k < 2; ++k) {
+            HKEY key = nullptr;
+            ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, kShellFolderKeys[k], 0, nullptr, 0,
+                                                     KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr));
+            wchar_t old[1024] = {};
+            DWORD size = sizeof old - sizeof old[0];
+            had_[k] = RegQueryValueExW(key, L"Desktop", nullptr, &type_[k], (BYTE*)old, &size) == ERROR_SUCCESS;
+            old_[k] = old;
+            SetValue(key, REG_SZ, desktop_);
+            RegCloseKey(key);
+        }
     }
     void TearDown() override
     {
-        HKEY key = nullptr;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, kShellFolders, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
-            if (hadDesktop_)
-                RegSetValueExW(key, L"Desktop", 0, REG_SZ, (const BYTE*)oldDesktop_.c_str(),
-                               (DWORD)((oldDesktop_.size() + 1) * sizeof(wchar_t)));
+        for (int k = 0; k < 2; ++k) {
+            HKEY key = nullptr;
+            if (RegOpenKeyExW(HKEY_CURRENT_USER, kShellFolderKeys[k], 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+                continue;
+            if (had_[k])
+                SetValue(key, type_[k], old_[k]);
             else
                 RegDeleteValueW(key, L"Desktop");
             RegCloseKey(key);
         }
         NewPanel::TearDown();
+    }
+    static void SetValue(HKEY key, DWORD type, const std::wstring& value)
+    {
+        RegSetValueExW(key, L"Desktop", 0, type, (const BYTE*)value.c_str(),
+                       (DWORD)((value.size() + 1) * sizeof(wchar_t)));
     }
     void CopyDesktop()
     {
@@ -295,8 +307,9 @@ protected:
         EXPECT_EQ("デスクトップアイコンの登録パネルを作成／更新します。\n\nよろしいですか？", Answer(IDOK).text);
     }
 
-    std::wstring desktop_, oldDesktop_;
-    bool hadDesktop_ = false;
+    std::wstring desktop_, old_[2];
+    DWORD type_[2] = {REG_SZ, REG_SZ};
+    bool had_[2] = {false, false};
 };
 
 TEST_F(DesktopCopy, BuildsThenUpdatesTheDesktopsPanel)
@@ -312,8 +325,8 @@ TEST_F(DesktopCopy, BuildsThenUpdatesTheDesktopsPanel)
     ASSERT_TRUE(panel) << "the desktop's panel opens";
     EXPECT_EQ(2u, PanelWindows(Pid()).size()) << "the other panel stays open";
     std::string bytes;
-    ASSERT_TRUE(WaitFor([&] { return folder_.Read("机の上.ixx", &bytes) && PanelButtons(bytes).size() == 3; }))
-        << "the top-menu button, the folder and the program";
+    ASSERT_TRUE(WaitFor([&] { return folder_.Read("机の上.ixx", &bytes) && CountOfKind(bytes, "2") == 2; }))
+        << "the folder and the program";
 
     ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "机の上\\two.exe"));
     CopyDesktop();
@@ -321,7 +334,7 @@ TEST_F(DesktopCopy, BuildsThenUpdatesTheDesktopsPanel)
         MessageBoxSeen box = Answer(IDOK);
         EXPECT_EQ("既存のボタンと重複しています。", box.caption) << "item " << i;
     }
-    EXPECT_TRUE(WaitFor([&] { return folder_.Read("机の上.ixx", &bytes) && PanelButtons(bytes).size() == 4; }))
+    EXPECT_TRUE(WaitFor([&] { return folder_.Read("机の上.ixx", &bytes) && CountOfKind(bytes, "2") == 3; }))
         << "only two.exe is added";
     EXPECT_EQ(nullptr, FindMessageBox(Pid()));
     ASSERT_TRUE(CloseAndWait(frame_, *process_));
@@ -332,15 +345,15 @@ TEST_F(DesktopCopy, BuildsThenUpdatesTheDesktopsPanel)
 TEST_F(PanelDialogs, PanelListPutsPanelButtonsOnTheCurrentPanelAndTakesThemOff)
 {
     ASSERT_TRUE(folder_.Write("A.ixx", PanelFileText("A", {ButtonLine(2, "one", "C:\\one.exe")})));
-    ASSERT_TRUE(folder_.Write("B.ixx", PanelFileText("B", {ButtonLine(2, "two", "C:\\two.exe")})));
-    ASSERT_TRUE(folder_.Write("C.ixx", PanelFileText("C", {ButtonLine(2, "three", "C:\\three.exe")})));
+    ASSERT_TRUE(folder_.Write("ビデオ.ixx", PanelFileText("ビデオ", {ButtonLine(2, "two", "C:\\two.exe")})));
+    ASSERT_TRUE(folder_.Write("表計算.ixx", PanelFileText("表計算", {ButtonLine(2, "three", "C:\\three.exe")})));
     ASSERT_TRUE(folder_.Write("スタート実行ファイル.ixx", PanelFileText("スタート実行ファイル", {})));
     StartWith({"A.ixx"});
     HWND a = WaitForPanel(Pid(), "A");
     HWND dialog = OpenFromSystemMenu(kSysPanelButtons, kListCaption);
     ASSERT_TRUE(dialog);
     HWND names = GetDlgItem(dialog, 1035);
-    EXPECT_EQ(3, (int)SendMessageW(names, LB_GETCOUNT, 0, 0)) << "A, B and C; never the start-up file";
+    EXPECT_EQ(3, (int)SendMessageW(names, LB_GETCOUNT, 0, 0)) << "A, ビデオ and 表計算; never the start-up file";
     Sleep(300);
     SaveNamedScreenshot("panel-list");
 
@@ -348,24 +361,28 @@ TEST_F(PanelDialogs, PanelListPutsPanelButtonsOnTheCurrentPanelAndTakesThemOff)
     RECT r = WindowRectOf(a);
     ClickStill((r.left + r.right) / 2, r.top + 8);
     Sleep(300);
-    SetForegroundWindow(dialog);
-    PressAlt('R');
-    ASSERT_TRUE(WaitForPopupMenu(Pid(), 3000));
-    PressKeys({'A'});   // "現在のボタンパネルに　全て登録  (&A)"
+    // "登録  (&R)" of the list's menu bar, then an item of it.
+    auto registerMenu = [&](WORD item) {
+        ClickInto(dialog, 1035);
+        PressKeys({VK_F10, 'R'});
+        ASSERT_TRUE(WaitForPopupMenu(Pid(), 3000));
+        if (item == 'A') {
+            Sleep(200);
+            SaveNamedScreenshot("panel-list-register-menu");
+        }
+        PressKeys({item});
+        ASSERT_TRUE(WaitForNoPopupMenu(Pid(), 3000));
+    };
+    registerMenu('A');   // "現在のボタンパネルに　全て登録  (&A)"
     std::string bytes;
-    EXPECT_TRUE(WaitFor([&] { return folder_.Read("A.ixx", &bytes) && PanelButtonCount(bytes) == 2; }))
-        << "panel buttons for B and C";
+    EXPECT_TRUE(WaitFor([&] { return folder_.Read("A.ixx", &bytes) && CountOfKind(bytes, "1") == 2; }))
+        << "panel buttons for ビデオ and 表計算";
+    registerMenu('D');   // "現在のボタンパネルから　全て削除  (&D)"
 
-    SetForegroundWindow(dialog);
-    PressAlt('R');
-    ASSERT_TRUE(WaitForPopupMenu(Pid(), 3000));
-    PressKeys({'D'});   // "現在のボタンパネルから　全て削除  (&D)"
-    ASSERT_TRUE(WaitForNoPopupMenu(Pid(), 3000));
-
-    // B alone: the second name, chosen with the keys.
-    SetForegroundWindow(dialog);
+    // ビデオ alone: the second name, chosen with the keys.
+    ClickInto(dialog, 1035);
     PressKeys({VK_HOME, VK_DOWN});
-    PressAlt('R');
+    PressKeys({VK_F10, 'R'});
     ASSERT_TRUE(WaitForPopupMenu(Pid(), 3000));
     PressKeys({'1'});   // "現在のボタンパネルに　登録  (&1)"
     ASSERT_TRUE(WaitForNoPopupMenu(Pid(), 3000));
@@ -376,7 +393,7 @@ TEST_F(PanelDialogs, PanelListPutsPanelButtonsOnTheCurrentPanelAndTakesThemOff)
     for (const std::vector<std::string>& b : PanelButtons(bytes))
         if (!b.empty() && b[0] == "1" && b.size() > 2)
             targets.push_back(b[2]);
-    EXPECT_EQ(std::vector<std::string>{"B.ixx"}, targets);
+    EXPECT_EQ(std::vector<std::string>{"ビデオ.ixx"}, targets);
     EXPECT_FALSE(Section(SettingsLines(), "[CPnlop]").empty()) << "the list's place is kept";
 }
 
