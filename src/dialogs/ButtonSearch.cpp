@@ -3,6 +3,16 @@
 #include "util/Mbcs.h"
 
 #include <algorithm>
+#include <cstring>
+
+// SSE2 is there on every x86-64 compiler; MSVC says so by the target alone.
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#define ZV_FIND_BY_SSE2 1
+#include <emmintrin.h>
+#if defined(_MSC_VER)
+#include <intrin.h>
+#endif
+#endif
 
 const char* const kSearchHeaderMark = "▼";
 
@@ -25,19 +35,29 @@ size_t CharLengthAt(std::string_view text, size_t pos)
 }
 
 // ASCII letters folded, double-byte characters copied whole (a trail byte
-// in 0x41-0x5A is no letter).
-void AppendLower(std::string& out, std::string_view text)
+// in 0x41-0x5A is no letter). out holds text.size() bytes.
+void LowerInto(char* out, std::string_view text)
 {
-    for (size_t i = 0; i < text.size();) {
-        const size_t n = CharLengthAt(text, i);
-        if (n == 2) {
-            out.append(text.data() + i, 2);
+    const size_t size = text.size();
+    for (size_t i = 0; i < size;) {
+        const unsigned char c = (unsigned char)text[i];
+        if (c < 0x80) {
+            out[i++] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
+        } else if (IsLeadByte(c) && i + 1 < size && IsTrailByte((unsigned char)text[i + 1])) {
+            out[i] = text[i];
+            out[i + 1] = text[i + 1];
+            i += 2;
         } else {
-            const char c = text[i];
-            out.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+            out[i++] = char(c);
         }
-        i += n;
     }
+}
+
+std::string Lowered(std::string_view text)
+{
+    std::string out(text.size(), '\0');
+    LowerInto(&out[0], text);
+    return out;
 }
 
 bool EqualsNoCaseView(std::string_view a, const char* b)
@@ -81,6 +101,67 @@ int SplitLine(std::string_view line, std::string_view* fields, int wanted)
     return count;
 }
 
+#if defined(ZV_FIND_BY_SSE2)
+// The position of the lowest set bit of a mask that is not zero.
+inline unsigned LowestBit(unsigned mask)
+{
+#if defined(_MSC_VER)
+    unsigned long index = 0;
+    _BitScanForward(&index, mask);
+    return (unsigned)index;
+#else
+    return (unsigned)__builtin_ctz(mask);
+#endif
+}
+#endif
+
+// The search of every cached line for one text: sixteen places at a time
+// are tested for the text's first and last byte at once, so the bytes in
+// between are compared only where both agree (without SSE2, a
+// Boyer-Moore-Horspool skip over the bytes).
+class TextFinder {
+public:
+    explicit TextFinder(const std::string& text) : text_(text)
+    {
+        const size_t k = text.size();
+        for (size_t& s : skip_)
+            s = k;
+        for (size_t i = 0; i + 1 < k; ++i)
+            skip_[(unsigned char)text[i]] = k - 1 - i;
+    }
+    // The first occurrence in [from, end), or end.
+    const char* Find(const char* from, const char* end) const
+    {
+        const size_t k = text_.size();
+        if (k == 0 || (size_t)(end - from) < k)
+            return end;
+        const char* at = from;
+#if defined(ZV_FIND_BY_SSE2)
+        const __m128i first = _mm_set1_epi8(text_[0]), last = _mm_set1_epi8(text_[k - 1]);
+        for (; at + (k - 1) + 16 <= end; at += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k - 1));
+            unsigned both = (unsigned)_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last)));
+            while (both) {
+                const char* candidate = at + LowestBit(both);
+                if (k <= 2 || std::memcmp(candidate + 1, text_.data() + 1, k - 2) == 0)
+                    return candidate;
+                both &= both - 1;
+            }
+        }
+#endif
+        const char lastByte = text_[k - 1];
+        for (; at + k <= end; at += skip_[(unsigned char)at[k - 1]])
+            if (at[k - 1] == lastByte && std::memcmp(at, text_.data(), k - 1) == 0)
+                return at;
+        return end;
+    }
+
+private:
+    const std::string& text_;
+    size_t skip_[256];
+};
+
 bool IsButtonLine(std::string_view line)
 {
     return line.size() > 2 && line[0] == '2' && line[1] == ',';
@@ -112,6 +193,30 @@ bool AcceptSearchText(const std::string& text, bool required, std::string* trimm
     return !ContainsChar(t, ',');
 }
 
+namespace {
+
+// Whether the first occurrence of the text, ending at end of the line,
+// counts (see SearchLineHits).
+bool OccurrenceCounts(std::string_view line, size_t endAt)
+{
+    const long long end = (long long)endAt;
+    const long long tail = (long long)line.size() - 20;
+    if (end > tail)
+        return true;
+    if (end == tail)
+        return false;
+    // "," and ":" are below 0x40: no trail byte, so each stands at a
+    // character start and so does the byte behind it.
+    for (long long p = end; p <= tail - 1; ++p) {
+        const char a = line[(size_t)p], b = line[(size_t)p + 1];
+        if ((a == ',' && b == ',') || (a == ':' && b == '\\'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool SearchLineHits(std::string_view line, std::string_view lowerLine, std::string_view lowerText)
 {
     if (lowerText.empty() || lowerLine.size() != line.size())
@@ -129,20 +234,7 @@ bool SearchLineHits(std::string_view line, std::string_view lowerLine, std::stri
             break;
         from = pos + 1;
     }
-    const long long end = (long long)(pos + lowerText.size());
-    const long long tail = (long long)line.size() - 20;
-    if (end > tail)
-        return true;
-    if (end == tail)
-        return false;
-    // "," and ":" are below 0x40: no trail byte, so each stands at a
-    // character start and so does the byte behind it.
-    for (long long p = end; p <= tail - 1; ++p) {
-        const char a = line[(size_t)p], b = line[(size_t)p + 1];
-        if ((a == ',' && b == ',') || (a == ':' && b == '\\'))
-            return true;
-    }
-    return false;
+    return OccurrenceCounts(line, pos + lowerText.size());
 }
 
 // --- the cache ---------------------------------------------------------------
@@ -173,12 +265,14 @@ bool ButtonSearch::NeedsRebuild(ButtonSearchSource& source, const std::vector<Bu
 
 bool ButtonSearch::ReadBlock(ButtonSearchSource& source, Block& block, int& linesRead, int& asked, bool& stopped)
 {
-    std::string bytes;
+    std::string& bytes = readBuffer_;
     if (!source.Read(block.file, bytes) || bytes.empty())
         return false;
     block.text.clear();
-    block.lower.clear();
-    block.starts.assign(1, 0);
+    block.text.reserve(bytes.size());
+    block.starts.clear();
+    block.starts.reserve(256);
+    block.starts.push_back(0);
     // The header line counts as the panel's first cache line.
     auto counted = [&]() {
         ++linesRead;
@@ -210,11 +304,13 @@ bool ButtonSearch::ReadBlock(ButtonSearchSource& source, Block& block, int& line
             continue;
         block.text.append(line.data(), line.size());
         block.text.push_back('\n');
-        AppendLower(block.lower, line);
-        block.lower.push_back('\n');
         block.starts.push_back((std::uint32_t)block.text.size());
         counted();
     }
+    block.text.shrink_to_fit();
+    // Lines end in '\n', which no character swallows: the block is lowered
+    // in one pass with the same character boundaries as its lines.
+    block.lower = Lowered(block.text);
     return true;
 }
 
@@ -292,6 +388,10 @@ void ButtonSearch::Mark(ButtonSearchSource& source, const std::string& lowerText
                 stopped = true;
         }
     };
+    // A line never holds a line end: such a text finds nothing.
+    if (lowerText.find_first_of("\r\n") != std::string::npos)
+        return;
+    const TextFinder finder(lowerText);
     for (size_t b = 0; b < blocks_.size() && !stopped; ++b) {
         const Block& block = blocks_[b];
         const size_t lines = block.Lines();
@@ -303,17 +403,41 @@ void ButtonSearch::Mark(ButtonSearchSource& source, const std::string& lowerText
             }
             continue;
         }
+        // The whole block is searched at once, a line at a time only where
+        // the text occurs; a line's first occurrence at a character start
+        // decides, and the search goes on with the next line.
+        const std::string_view text(block.text);
+        const char* const base = block.lower.data();
+        const char* const end = base + block.lower.size();
+        const char* from = base;
+        size_t line = 0, boundary = 0, boundaryLine = (size_t)-1;
         bool headed = false;
-        for (size_t i = 0; i < lines && !stopped; ++i) {
-            const std::string_view line(block.text.data() + block.starts[i], block.LineLength(i));
-            const std::string_view lower(block.lower.data() + block.starts[i], block.LineLength(i));
-            if (!SearchLineHits(line, lower, lowerText))
+        while (from < end && !stopped) {
+            const char* at = finder.Find(from, end);
+            if (at == end)
+                break;
+            const size_t pos = (size_t)(at - base);
+            while (block.starts[line + 1] <= pos)
+                ++line;
+            const size_t start = block.starts[line];
+            if (boundaryLine != line) {
+                boundaryLine = line;
+                boundary = start;
+            }
+            while (boundary < pos)
+                boundary += CharLengthAt(text, boundary);
+            if (boundary != pos) {
+                from = at + 1;
+                continue;
+            }
+            from = base + block.starts[line + 1];
+            if (!OccurrenceCounts(text.substr(start, block.LineLength(line)), pos - start + lowerText.size()))
                 continue;
             if (!headed) {
                 items_.push_back(Item{(int)b, -1});
                 headed = true;
             }
-            items_.push_back(Item{(int)b, (int)i});
+            items_.push_back(Item{(int)b, (int)line});
             hit();
         }
     }
@@ -327,9 +451,7 @@ int ButtonSearch::Search(ButtonSearchSource& source, const std::string& text)
     const bool listed = source.ListStamps(stamps);
     if (NeedsRebuild(source, panels, stamps, listed))
         Rebuild(source, panels, stamps, listed);
-    std::string lower;
-    AppendLower(lower, text);
-    Mark(source, lower);
+    Mark(source, Lowered(text));
     return buttonsListed_;
 }
 

@@ -129,4 +129,5 @@ private:
     std::vector<Item> items_;
     int buttonsListed_ = 0;
     int filesRead_ = 0;
+    std::string readBuffer_;   // one file's bytes, reused
 };

@@ -98,8 +98,8 @@ bool ButtonSearchDialog::OnInit()
     Layout(client.right, client.bottom);
     list_.FitColumns();
     SetSmallProgramIcon(hwnd_);
+    // A new list view holds no item: it stays empty until the first search.
     search_.MarkStale();
-    list_.SetCount(0);
     created_ = true;
     return true;
 }

@@ -76,8 +76,7 @@ bool ProgramFolderSource::Read(const std::string& file, std::string& bytes)
     if (!UsablePanelFile(file))
         return false;
     HANDLE h = CreateFileW(fw::Wide(ProgramFolderSlash + file).c_str(), GENERIC_READ,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                           FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return false;
     LARGE_INTEGER size{};

@@ -7,11 +7,14 @@
 
 void BringDialogBack(HWND hwnd)
 {
-    if (IsIconic(hwnd))
+    if (IsIconic(hwnd)) {
         ShowWindow(hwnd, SW_RESTORE);
-    else if (!IsWindowVisible(hwnd))
+    } else if (!IsWindowVisible(hwnd)) {
+        // Showing a new window puts it on top already.
         ShowWindow(hwnd, SW_SHOW);
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    } else {
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
     SetForegroundWindow(hwnd);
 }
 
