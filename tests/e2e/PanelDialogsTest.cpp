@@ -180,6 +180,7 @@ TEST_F(Search, FindsAButtonOfAPanelThatIsNotOpenAndRunsThatVeryButton)
     const std::vector<std::string> history = Section(SettingsLines(), "[HISFINDSW]");
     ASSERT_FALSE(history.empty());
     EXPECT_EQ("rec", history[0]) << "the search text heads its history";
+    EXPECT_FALSE(Section(SettingsLines(), "[CFindSw]").empty()) << "the search's place is kept";
 }
 
 // The panel file is written behind the result list: running the row that
@@ -352,6 +353,8 @@ TEST_F(PanelDialogs, PanelListPutsPanelButtonsOnTheCurrentPanelAndTakesThemOff)
     HWND a = WaitForPanel(Pid(), "A");
     HWND dialog = OpenFromSystemMenu(kSysPanelButtons, kListCaption);
     ASSERT_TRUE(dialog);
+    // Out of the way of A, which grows with its buttons.
+    SetWindowPos(dialog, nullptr, 480, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     HWND names = GetDlgItem(dialog, 1035);
     EXPECT_EQ(3, (int)SendMessageW(names, LB_GETCOUNT, 0, 0)) << "A, ビデオ and 表計算; never the start-up file";
     Sleep(300);
@@ -386,14 +389,32 @@ TEST_F(PanelDialogs, PanelListPutsPanelButtonsOnTheCurrentPanelAndTakesThemOff)
     ASSERT_TRUE(WaitForPopupMenu(Pid(), 3000));
     PressKeys({'1'});   // "現在のボタンパネルに　登録  (&1)"
     ASSERT_TRUE(WaitForNoPopupMenu(Pid(), 3000));
-    Sleep(300);
+    EXPECT_TRUE(WaitFor([&] { return folder_.Read("A.ixx", &bytes) && CountOfKind(bytes, "1") == 1; }));
+
+    // A name's button menu, and a name dragged onto the panel.
+    const int itemHeight = (int)SendMessageW(names, LB_GETITEMHEIGHT, 0, 0);
+    POINT item0{20, itemHeight / 2}, item2{20, 2 * itemHeight + itemHeight / 2};
+    ClientToScreen(names, &item0);
+    ClientToScreen(names, &item2);
+    ClickStill(item0.x, item0.y, true);
+    ASSERT_TRUE(WaitForPopupMenu(Pid(), 3000)) << "the button menu of a name";
+    Sleep(200);
+    SaveNamedScreenshot("panel-list-button-menu");
+    PressKeys({VK_ESCAPE});
+    ASSERT_TRUE(WaitForNoPopupMenu(Pid(), 3000));
+    r = WindowRectOf(a);
+    Drag(item2, POINT{(r.left + r.right) / 2, r.bottom - 30}, 40, 15);
+    EXPECT_TRUE(WaitFor([&] { return folder_.Read("A.ixx", &bytes) && CountOfKind(bytes, "1") == 2; }))
+        << "表計算 dragged onto A";
+
     ASSERT_TRUE(CloseAndWait(frame_, *process_));
     ASSERT_TRUE(folder_.Read("A.ixx", &bytes));
     std::vector<std::string> targets;
     for (const std::vector<std::string>& b : PanelButtons(bytes))
         if (!b.empty() && b[0] == "1" && b.size() > 2)
             targets.push_back(b[2]);
-    EXPECT_EQ(std::vector<std::string>{"ビデオ.ixx"}, targets);
+    std::sort(targets.begin(), targets.end());
+    EXPECT_EQ((std::vector<std::string>{"ビデオ.ixx", "表計算.ixx"}), targets);
     EXPECT_FALSE(Section(SettingsLines(), "[CPnlop]").empty()) << "the list's place is kept";
 }
 
