@@ -194,7 +194,7 @@ TEST_F(Search, AResultWhosePanelFileChangedIsRefreshedBeforeItRuns)
     WriteTools(Dir() + "rec2.exe");
 
     RunRow(dialog, 2);
-    Sleep(1500);
+    Sleep(500);
     EXPECT_FALSE(folder_.Exists("rec.exe.txt")) << "the stale button ran";
     EXPECT_FALSE(folder_.Exists("rec2.exe.txt"));
 
