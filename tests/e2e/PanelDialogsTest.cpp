@@ -353,8 +353,8 @@ TEST_F(PanelDialogs, PanelListPutsPanelButtonsOnTheCurrentPanelAndTakesThemOff)
     HWND a = WaitForPanel(Pid(), "A");
     HWND dialog = OpenFromSystemMenu(kSysPanelButtons, kListCaption);
     ASSERT_TRUE(dialog);
-    // Out of the way of A, which grows with its buttons.
-    SetWindowPos(dialog, nullptr, 480, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // In the corner, out of the way of A (in the middle), which grows with its buttons.
+    SetWindowPos(dialog, nullptr, 860, 560, 400, 420, SWP_NOZORDER | SWP_NOACTIVATE);
     HWND names = GetDlgItem(dialog, 1035);
     EXPECT_EQ(3, (int)SendMessageW(names, LB_GETCOUNT, 0, 0)) << "A, ビデオ and 表計算; never the start-up file";
     Sleep(300);
