@@ -4,7 +4,6 @@
 
 #include "app/PanelManager.h"
 #include "dialogs/ButtonSearchDialog.h"
-#include "dialogs/DialogHistory.h"
 #include "dialogs/NewPanelDialog.h"
 #include "dialogs/PanelDialogHost.h"
 #include "dialogs/PanelListDialog.h"
@@ -74,6 +73,5 @@ private:
 
 void InstallPanelDialogs(PanelManager& manager)
 {
-    InstallDialogHistories(manager.Frame().SettingsStore());
     manager.AdoptDialogs(std::make_unique<PanelDialogsImpl>(manager));
 }

@@ -3,6 +3,5 @@
 // program, behind panel management's PanelDialogs seam.
 class PanelManager;
 
-// Makes the dialogs for the manager and installs them, with the input
-// histories they keep in the settings file (before the file is read).
+// Makes the dialogs for the manager and installs them.
 void InstallPanelDialogs(PanelManager& manager);

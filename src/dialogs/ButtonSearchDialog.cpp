@@ -4,10 +4,11 @@
 
 #include "buttons/MenuEntryTable.h"
 #include "dialogs/DialogCommon.h"
-#include "dialogs/DialogHistory.h"
+#include "input/InputHistories.h"
 #include "dialogs/PanelDialogHost.h"
 #include "fonts/FontSet.h"
 #include "framework/Edit.h"
+#include "framework/WaitCursor.h"
 #include "launch/Resolve.h"
 #include "panel/PanelWindow.h"
 #include "res/MenuIds.h"
@@ -33,15 +34,6 @@ void Beep()
 {
     MessageBeep(MB_ICONEXCLAMATION);
 }
-
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 // Drive roots and folders are targets too; the file search finds neither.
 bool PathPresent(const std::string& path)
@@ -129,7 +121,7 @@ void ButtonSearchDialog::Search(const std::string& text)
         }
     }
     {
-        WaitCursor wait;
+        fw::WaitCursor wait;
         search_.Search(source_, text);
     }
     lastText_ = text;
@@ -145,7 +137,7 @@ void ButtonSearchDialog::SearchCommand()
         return;
     }
     Search(text);
-    AddToDialogHistory(kSearchHistoryHeader, text);
+    AppInputHistories().Get(HistoryList::SearchText).Add(text);
 }
 
 bool ButtonSearchDialog::ItemToButton(int& item)
@@ -328,7 +320,7 @@ INT_PTR ButtonSearchDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
             host_.ShowButtonMenu(hwnd_, item, *selected_);
         return TRUE;
     }
-    case kMsgButtonMenuDone:
+    case kMsgButtonCommandConfirmed:
         Beep();
         return TRUE;
     }

@@ -4,7 +4,7 @@
 
 #include "buttons/MenuEntryTable.h"
 #include "dialogs/DialogCommon.h"
-#include "dialogs/DialogHistory.h"
+#include "input/InputHistories.h"
 #include "dialogs/NewPanelName.h"
 #include "dialogs/PanelDialogHost.h"
 #include "dialogs/PanelListDialog.h"
@@ -198,7 +198,7 @@ void NewPanelDialog::OnOK()
     }
     creationChoice = IsChecked(IDC_NP_COPY_CURRENT) ? 1 : 0;
     panelName = TrimmedPanelName(ItemText(IDC_NP_NAME));
-    AddToDialogHistory(kNewPanelHistoryHeader, panelName);
+    AppInputHistories().Get(HistoryList::PanelName).Add(panelName);
     End(IDOK);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/Win.h"
 
 #include "files/SettingsFile.h"
+#include "util/Messages.h"
 
 #include <string>
 #include <vector>
@@ -12,13 +13,6 @@
 class ButtonList;
 class ButtonRecord;
 class PanelWindow;
-
-// Window messages between the dialogs, their lists and the frame.
-constexpr UINT kMsgListDragEnded = 0x4A0;      // to a list's parent: wParam control id, lParam item
-constexpr UINT kMsgListRightClick = 0x54B;     // the same, a right click on a list box item
-constexpr UINT kMsgResultRightClick = 0x591;   // the same, on an item of the search's result list
-constexpr UINT kMsgButtonMenuDone = 0x47E;     // the frame: a confirmed button-menu command
-constexpr UINT kMsgPanelActivated = 0x4A1;     // a panel became active (wParam 1)
 
 class PanelDialogHost {
 public:
@@ -40,7 +34,7 @@ public:
     virtual void ShowMainMenu(const std::string& text) = 0;
     // The button menu for item of the caller's list, at the mouse pointer.
     // The button is only a copy: nothing may be cut, deleted, pasted over
-    // or replaced; a confirmed command comes back as kMsgButtonMenuDone.
+    // or replaced; a confirmed command comes back as kMsgButtonCommandConfirmed.
     virtual void ShowButtonMenu(HWND caller, int item, ButtonRecord& button) = 0;
     // A button dragged out of a dialog's list was dropped where the mouse
     // pointer is: onto a panel, or onto the desktop as a free button.

@@ -314,7 +314,7 @@ INT_PTR PanelListDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (GetMenuState((HMENU)wParam, IDM_PL_REGISTER, MF_BYCOMMAND) != (UINT)-1)
             PrepareRegisterMenu((HMENU)wParam);
         return FALSE;
-    case kMsgPanelActivated:
+    case kMsgPanelListActivated:
         panelActive_ = (int)wParam;
         return TRUE;
     case kMsgListDragEnded:
@@ -327,7 +327,7 @@ INT_PTR PanelListDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (ItemToButton())
             host_.ShowButtonMenu(hwnd_, (int)lParam, *selected_);
         return TRUE;
-    case kMsgButtonMenuDone:
+    case kMsgButtonCommandConfirmed:
         Beep();
         return TRUE;
     }
