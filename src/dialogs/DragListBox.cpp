@@ -3,6 +3,7 @@
 #include "dialogs/DragListBox.h"
 
 #include "dialogs/PanelDialogHost.h"
+#include "framework/ListBox.h"
 #include "render/DragService.h"
 
 #include <windowsx.h>
@@ -17,6 +18,23 @@ int DragThreshold(int metric)
 }
 
 } // namespace
+
+void DragListBox::Fill(const std::vector<std::string>& items)
+{
+    HWND box = Detach();
+    if (!box)
+        return;
+    fw::ListBox list(box);
+    list.SetRedraw(false);
+    list.Clear();
+    list.Send(LB_INITSTORAGE, (WPARAM)items.size(), (LPARAM)(items.size() * 64));
+    for (const std::string& item : items)
+        list.Add(item);
+    list.Select(-1);
+    list.SetRedraw(true);
+    InvalidateRect(box, nullptr, TRUE);
+    Subclass(box);
+}
 
 int DragListBox::ItemAt(int x, int y, RECT* rect) const
 {

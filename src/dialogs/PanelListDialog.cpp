@@ -20,6 +20,8 @@
 
 #include "buttons/ButtonRecord.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kCaption = "パネルボタン登録／削除／実行";
@@ -87,16 +89,12 @@ void PanelListDialog::FillNames()
 {
     if (!Exists())
         return;
-    fw::ListBox list(names_.Handle());
     const std::string startup = WithoutIxx(host_.StartupPanelFile());
-    list.SetRedraw(false);
-    list.Clear();
-    for (const std::string& name : AppMenuEntryTable().PanelNames())
-        if (!EqualsNoCase(name, startup))
-            list.Add(name);
-    list.Select(-1);
-    list.SetRedraw(true);
-    InvalidateRect(names_.Handle(), nullptr, TRUE);
+    std::vector<std::string> names = AppMenuEntryTable().PanelNames();
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [&](const std::string& name) { return EqualsNoCase(name, startup); }),
+                names.end());
+    names_.Fill(names);
 }
 
 void PanelListDialog::RefreshNames()
