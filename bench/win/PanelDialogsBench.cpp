@@ -160,13 +160,6 @@ double ShowTime(const std::function<HWND()> open, const std::function<void()>& c
     return best;
 }
 
-// The new-panel dialog is modal in the program; shown modeless here, its
-// template and initialisation are the same.
-class NewPanelProbe : public NewPanelDialog {
-public:
-    using NewPanelDialog::NewPanelDialog;
-};
-
 } // namespace
 
 int main()
@@ -237,10 +230,12 @@ int main()
     const double listShow = ShowTime([&] { return list.Open() ? list.Handle() : nullptr; }, [&] { list.Close(); });
     const double searchShow =
         ShowTime([&] { return searchDialog.Open() ? searchDialog.Handle() : nullptr; }, [&] { searchDialog.Close(); });
-    NewPanelProbe* probe = nullptr;
+    // The new-panel dialog is modal in the program; shown modeless here, its
+    // template and initialisation are the same.
+    NewPanelDialog* probe = nullptr;
     const double newShow = ShowTime(
         [&] {
-            probe = new NewPanelProbe(host, true, std::string());
+            probe = new NewPanelDialog(host, true, std::string());
             return probe->CreateModeless(nullptr) ? probe->Handle() : nullptr;
         },
         [&] {

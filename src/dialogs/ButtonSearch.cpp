@@ -319,6 +319,9 @@ void ButtonSearch::Rebuild(ButtonSearchSource& source, const std::vector<ButtonS
 {
     std::vector<Block> old;
     old.swap(blocks_);
+    std::unordered_map<std::string, size_t> oldByFile;
+    for (size_t i = 0; i < old.size(); ++i)
+        oldByFile.emplace(LowerAscii(old[i].file), i);
     panelsCached_ = panels;
     stale_ = false;
     filesRead_ = 0;
@@ -339,15 +342,15 @@ void ButtonSearch::Rebuild(ButtonSearchSource& source, const std::vector<ButtonS
             continue;
         }
         // An unchanged file that was read whole before is taken as it is.
-        auto same = std::find_if(old.begin(), old.end(), [&](const Block& b) {
-            return !b.file.empty() && SameFileName(b.file, panel.file) && b.stamp == stamp;
-        });
-        if (same != old.end() && same->whole) {
-            Block reused = std::move(*same);
-            same->file.clear();
-            reused.name = panel.name;
-            blocks_.push_back(std::move(reused));
-            continue;
+        auto same = oldByFile.find(LowerAscii(panel.file));
+        if (same != oldByFile.end()) {
+            Block& was = old[same->second];
+            if (was.whole && was.stamp == stamp) {
+                was.name = panel.name;
+                blocks_.push_back(std::move(was));
+                oldByFile.erase(same);
+                continue;
+            }
         }
         Block block;
         block.name = panel.name;

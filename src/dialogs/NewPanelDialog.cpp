@@ -208,11 +208,6 @@ bool NewPanelDialog::OnHelp()
     return true;
 }
 
-INT_PTR NewPanelDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return fw::Dialog::OnMessage(message, wParam, lParam);
-}
-
 bool NewPanel(PanelDialogHost& host, bool copyAllowed, const std::string& initialName,
               const std::vector<std::string>* paths, PanelListDialog* panelList)
 {

@@ -24,7 +24,6 @@ public:
     std::string panelName;
 
 protected:
-    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnInit() override;
     bool OnCommand(int id, int code, HWND control) override;
     void OnOK() override;
