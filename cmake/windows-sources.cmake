@@ -10,6 +10,7 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/app/LauncherApp.cpp
   src/app/LauncherFrame.cpp
   src/app/Menus.cpp
+  src/app/PanelDialogsImpl.cpp
   src/app/PanelManager.cpp
   src/app/SettingsWiring.cpp
   src/buttons/ButtonIcon.cpp
@@ -17,6 +18,13 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/buttons/IconCache.cpp
   src/buttons/MenuEntryTableList.cpp
   src/dialogs/ButtonDetailDialog.cpp
+  src/dialogs/ButtonListView.cpp
+  src/dialogs/ButtonSearchDialog.cpp
+  src/dialogs/ButtonSearchFiles.cpp
+  src/dialogs/DialogCommon.cpp
+  src/dialogs/DragListBox.cpp
+  src/dialogs/NewPanelDialog.cpp
+  src/dialogs/PanelListDialog.cpp
   src/dialogs/StandardFontDialog.cpp
   src/fonts/FontChoiceGdi.cpp
   src/fonts/FontFaceListGdi.cpp

@@ -121,8 +121,8 @@ file(GLOB ZV_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/win/*.cpp
 foreach(b ${ZV_BENCH_SOURCES})
   get_filename_component(name ${b} NAME_WE)
   add_executable(${name} ${b})
-  # The benchmark of the program's dialogs needs their templates.
-  if(name STREQUAL "DialogBench")
+  # The benchmarks of the program's dialogs need their templates.
+  if(name STREQUAL "DialogBench" OR name STREQUAL "PanelDialogsBench")
     target_sources(${name} PRIVATE ${ZV_RC})
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)

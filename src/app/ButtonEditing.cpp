@@ -437,7 +437,9 @@ int ButtonEditor::DropRule(PanelWindow* sourcePanel, FreeButtonWindow* sourceFre
     if (!target) {
         if (manager_.Dialogs().SettingsAcceptButton(button))
             return 1;
-        if (sourcePanel)
+        // A button dragged out of a panel or a dialog's list floats on the
+        // desktop; a free button is one already.
+        if (!sourceFree)
             return CreateFreeButton(button) ? 1 : 0;
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "app/PanelManager.h"
 
+#include "app/PanelDialogsImpl.h"
 #include "app/SettingsWiring.h"
 #include "services/MessageBoxes.h"
 #include "buttons/ButtonPlatform.h"
@@ -50,6 +51,8 @@ FrameContent* CreatePanelLayer(LauncherFrame& frame)
     // The sections of the settings file come to their owners, the free
     // buttons to the manager's list.
     frame.SettingsStore().InstallStandardOwners(&manager->FreeButtons);
+    // The panel dialogs first: the settings sheet goes in front of them.
+    InstallPanelDialogs(*manager);
     InstallSettingsSheet(*manager);
     return manager;
 }
@@ -63,6 +66,8 @@ PanelManager::PanelManager(LauncherFrame& frame) : frame_(frame), editor_(*this)
 
 PanelManager::~PanelManager()
 {
+    dialogs_ = &defaultDialogs_;
+    ownedDialogs_.reset();
     if (&frame_.Content() == this)
         frame_.SetContent(nullptr);
     for (size_t i = 1; i < panels_.size(); ++i)
@@ -134,6 +139,12 @@ void PanelManager::StandardFontChanged()
 void PanelManager::SetDialogs(PanelDialogs* dialogs)
 {
     dialogs_ = dialogs ? dialogs : &defaultDialogs_;
+}
+
+void PanelManager::AdoptDialogs(std::unique_ptr<PanelDialogs> dialogs)
+{
+    SetDialogs(dialogs.get());
+    ownedDialogs_ = std::move(dialogs);
 }
 
 // --- PanelList ------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "app/FreeButtons.h"
 #include "panel/PanelWindow.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     // The look of the current panel changed.
     virtual void LookChanged(PanelWindow* current) {}
     virtual void RefreshPanelList() {}
+    // A panel entry of the menu entry table came or went.
+    virtual void PanelEntriesChanged() {}
+    // The standard fonts were made anew: lists showing them take the new ones.
+    virtual void RefreshFontLists() {}
     virtual void CloseSmallPopup() {}
     // Sent the window-close message (minimise and shutdown).
     virtual void CloseAll() {}
@@ -90,6 +95,8 @@ public:
 
     LauncherFrame& Frame() const { return frame_; }
     void SetDialogs(PanelDialogs* dialogs);
+    // The same, owned by the manager from now on.
+    void AdoptDialogs(std::unique_ptr<PanelDialogs> dialogs);
     PanelDialogs& Dialogs() const { return *dialogs_; }
     ButtonEditor& Editor() { return editor_; }
     FreeButtonDesk& FreeDesk() { return freeDesk_; }
@@ -177,6 +184,7 @@ public:
     void NotifyFreeButton(FreeButtonWindow* window, int code, int value) override;
     void FreeButtonsLeft(int count) override;
     FreeButtonWindow* FreeButtonOfWindow(void* window) override;
+    void PanelEntriesChanged() override { dialogs_->PanelEntriesChanged(); }
 
     // LaunchFrame.
     void RunMenuFunction(int index) override;
@@ -189,6 +197,7 @@ public:
     HWND FontDialogOwner() override;
     ScreenRect& FontDialogRect() override;
     void StandardFontChanged() override;
+    void RefreshFontLists() override { dialogs_->RefreshFontLists(); }
 
     // PanelOwner.
     HWND FrameWindow() const override { return frame_.Hwnd(); }
@@ -222,6 +231,7 @@ private:
     LauncherFrame& frame_;
     PanelDialogs defaultDialogs_;
     PanelDialogs* dialogs_ = &defaultDialogs_;
+    std::unique_ptr<PanelDialogs> ownedDialogs_;
     ButtonEditor editor_;
     // After FreeButtons: its windows go first, taking their records out.
     FreeButtonDesk freeDesk_;

@@ -96,6 +96,8 @@ public:
     HWND PanelListWindow() const override { return next_.PanelListWindow(); }
     void ColoursChanged(PanelWindow* current) override { next_.ColoursChanged(current); }
     void RefreshPanelList() override { next_.RefreshPanelList(); }
+    void PanelEntriesChanged() override { next_.PanelEntriesChanged(); }
+    void RefreshFontLists() override { next_.RefreshFontLists(); }
     void Idle() override { next_.Idle(); }
     DetailResult ButtonDetails(HWND owner, const ButtonRecord& button, const std::string& captionSuffix,
                                bool editable, std::string& exeFolder) override

@@ -94,6 +94,11 @@ bool PanelAddPaths(PanelSinkOwner& panel, const std::vector<std::string>& paths)
     return AddButtons(sink, nullptr, &paths, nullptr, true, false);
 }
 
+std::unique_ptr<ButtonSink> MakePanelSink(PanelSinkOwner& panel)
+{
+    return std::make_unique<Sink>(panel);
+}
+
 bool AddFreeButtonCopy(ButtonList& freeButtons, const ButtonRecord& record)
 {
     ButtonList list;

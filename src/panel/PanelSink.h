@@ -4,11 +4,13 @@
 // adapt it to a registration sink.
 //
 // Portable header: windows travel as void*, points as two ints.
+#include <memory>
 #include <string>
 #include <vector>
 
 class ButtonRecord;
 class ButtonList;
+class ButtonSink;
 
 class PanelSinkOwner {
 public:
@@ -43,6 +45,9 @@ bool PanelRegisterFiles(PanelSinkOwner& panel, std::string* fileDialogFolder);
 bool PanelRegisterFolder(PanelSinkOwner& panel);
 // Paths (slot 0 unused) with tell on and no summary (the new-panel dialog).
 bool PanelAddPaths(PanelSinkOwner& panel, const std::vector<std::string>& paths);
+// The panel as a registration sink of its own, for the registrations that
+// take one (the panel built from a folder).
+std::unique_ptr<ButtonSink> MakePanelSink(PanelSinkOwner& panel);
 
 // A copy of the record as a new free button centred on the mouse pointer.
 bool AddFreeButtonCopy(ButtonList& freeButtons, const ButtonRecord& record);

@@ -36,6 +36,14 @@ constexpr unsigned kMsgKeyActivation = 0x48C;
 // To the panel-list dialog: a panel was activated (wParam 1).
 constexpr unsigned kMsgPanelListActivated = 0x4A1;
 
+// To the dialog that holds a list whose items can be dragged out (the panel
+// list, the button search), wParam the control id, lParam the item: a drag
+// of the item ended outside the dialog; a right click on a list box item;
+// a right click on an item of the search's result list.
+constexpr unsigned kMsgListDragEnded = 0x4A0;
+constexpr unsigned kMsgListRightClick = 0x54B;
+constexpr unsigned kMsgResultRightClick = 0x591;
+
 // To the parent of a control with a font menu (fonts/FontSet.h), wParam the
 // slot, lParam the point size: sent before a change (a non-zero answer
 // cancels it) and posted after it.

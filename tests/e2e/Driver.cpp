@@ -269,10 +269,24 @@ std::string Text(HWND hwnd)
     return fw::Narrow(text);
 }
 
+// The program's own dialogs share the class of message boxes; a box holds
+// nothing but texts, an icon and buttons, and has no menu bar.
+static bool LooksLikeMessageBox(HWND hwnd)
+{
+    if (GetMenu(hwnd))
+        return false;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring cls = ClassOf(child);
+        if (_wcsicmp(cls.c_str(), L"Static") != 0 && _wcsicmp(cls.c_str(), L"Button") != 0)
+            return false;
+    }
+    return true;
+}
+
 HWND FindMessageBox(DWORD pid)
 {
     for (HWND hwnd : ProcessWindows(pid, kDialogClass))
-        if (IsWindowVisible(hwnd))
+        if (IsWindowVisible(hwnd) && LooksLikeMessageBox(hwnd))
             return hwnd;
     return nullptr;
 }

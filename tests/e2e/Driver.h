@@ -82,7 +82,8 @@ HWND WaitForFrame(DWORD pid, DWORD timeoutMs = kStartTimeoutMs);
 // Window text as cp932 (asked with WM_GETTEXT, which crosses processes).
 std::string Text(HWND hwnd);
 
-// A message box (dialog class "#32770") of the process.
+// A message box (dialog class "#32770", only texts and buttons, no menu)
+// of the process.
 struct MessageBoxSeen {
     HWND hwnd = nullptr;
     std::string caption;

@@ -1,0 +1,66 @@
+#pragma once
+// The button search ("登録されているボタンを検索"): finds the file buttons of
+// every panel file, open or not, by a piece of text and lists them under
+// the names of their panels. From the list the user runs a button, shows
+// its panel, drags it onto a panel or the desktop, or opens the button menu
+// for it. One object lives for the whole run and keeps its cache; its
+// window comes and goes.
+#include "dialogs/ButtonListView.h"
+#include "dialogs/ButtonSearch.h"
+#include "dialogs/ButtonSearchFiles.h"
+#include "framework/Dialog.h"
+
+#include <memory>
+#include <string>
+
+class ButtonRecord;
+class PanelDialogHost;
+
+class ButtonSearchDialog : public fw::Dialog {
+public:
+    explicit ButtonSearchDialog(PanelDialogHost& host);
+    ~ButtonSearchDialog() override;
+
+    // Makes the window, or restores or raises the one there is.
+    bool Open();
+    // Closes as the close command does (the rectangle is remembered).
+    void Close();
+    bool Shown() const { return Exists() && IsWindowVisible(hwnd_); }
+
+    // A panel came or went: the next search lists the panels again.
+    void PanelEntriesChanged() { search_.MarkStale(); }
+    // Searches for the text (empty: every button) and lists the result.
+    void Search(const std::string& text);
+    // The list's font follows the standard font.
+    void RefreshFont();
+
+protected:
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnInit() override;
+    bool OnCommand(int id, int code, HWND control) override;
+    bool OnNotify(int id, NMHDR& header, LRESULT& result) override;
+    void OnOK() override { SearchCommand(); }
+    void OnCancel() override { Close(); }
+    bool OnHelp() override;
+    void OnDestroy() override;
+
+private:
+    void SearchCommand();
+    // The item as a button in selected_; beeps and answers false when it
+    // leads nowhere any more. An item whose panel file changed since the
+    // search is looked up again in the refreshed list (item follows it).
+    bool ItemToButton(int& item);
+    void RunSelected();
+    void ShowPanelOfSelected();
+    void Layout(int width, int height);
+    void Remember();
+
+    PanelDialogHost& host_;
+    ButtonSearch search_;
+    ProgramFolderSource source_;
+    ButtonListView list_;
+    std::unique_ptr<ButtonRecord> selected_;
+    std::string lastText_;
+    bool created_ = false;
+    int minTrackWidth_ = 0;
+};
