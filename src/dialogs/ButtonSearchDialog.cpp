@@ -76,6 +76,9 @@ bool ButtonSearchDialog::OnInit()
 {
     created_ = false;
     list_.TakeOver(Item(IDC_FS_RESULTS));
+    textAids_.Attach(hwnd_, IDC_FS_TEXT, &AppInputHistories().Get(HistoryList::SearchText),
+                     {IDC_FS_HISTORY, IDC_FS_KEYBOX, 0});
+    textAids_.UpdateButtons();
     AppFontSet().ApplySlot(kFontSlotButtonSearch, kListFontPoints, list_.Handle());
     Window().SetText(kCaption);
     fw::Edit edit(Item(IDC_FS_TEXT));
@@ -229,6 +232,8 @@ void ButtonSearchDialog::Remember()
 
 bool ButtonSearchDialog::OnCommand(int id, int code, HWND control)
 {
+    if (textAids_.OnCommand(id, code))
+        return true;
     if (control && code != BN_CLICKED)
         return false;
     switch (id) {

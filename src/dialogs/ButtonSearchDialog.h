@@ -5,6 +5,7 @@
 // its panel, drags it onto a panel or the desktop, or opens the button menu
 // for it. One object lives for the whole run and keeps its cache; its
 // window comes and goes.
+#include "input/InputAidButtons.h"
 #include "dialogs/ButtonListView.h"
 #include "dialogs/ButtonSearch.h"
 #include "dialogs/ButtonSearchFiles.h"
@@ -63,4 +64,5 @@ private:
     std::string lastText_;
     bool created_ = false;
     int minTrackWidth_ = 0;
+    InputAidButtons textAids_;   // "H" and "K" on the search text
 };

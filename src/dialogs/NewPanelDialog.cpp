@@ -157,6 +157,9 @@ bool NewPanelDialog::OnInit()
     nameEdit_.reset(new EnterKeyEdit);
     nameEdit_->TakeOver(edit);
     SetItemText(IDC_NP_NAME, initialName_);
+    nameAids_.Attach(hwnd_, IDC_NP_NAME, &AppInputHistories().Get(HistoryList::PanelName),
+                     {IDC_NP_HISTORY, IDC_NP_KEYBOX, IDC_NP_BIGTEXT});
+    nameAids_.UpdateButtons();
     Check(IDC_NP_CREATE_NEW, true);
     Check(IDC_NP_COPY_CURRENT, false);
     SetSmallProgramIcon(hwnd_);
@@ -169,6 +172,8 @@ bool NewPanelDialog::OnInit()
 
 bool NewPanelDialog::OnCommand(int id, int code, HWND control)
 {
+    if (nameAids_.OnCommand(id, code))
+        return true;
     if (id == IDC_NP_NAME) {
         if (code == EN_CHANGE)
             UpdateButtons();

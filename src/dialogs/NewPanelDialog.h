@@ -3,6 +3,7 @@
 // creates an empty panel, a copy of the current panel under that name, or
 // a panel of the desktop folder's items. NewPanel shows the modal dialog
 // and carries out what it answers.
+#include "input/InputAidButtons.h"
 #include "framework/Dialog.h"
 
 #include <memory>
@@ -38,6 +39,7 @@ private:
     std::string initialName_;
     class EnterKeyEdit;
     std::unique_ptr<EnterKeyEdit> nameEdit_;
+    InputAidButtons nameAids_;   // "H", "K", "B" on the name
 };
 
 // Shows the dialog and carries out its answer: IDOK creates (or copies) and

@@ -230,6 +230,17 @@ TEST_F(NewPanel, RefusesAnEmptyOrExistingNameAndTakesOneWithABackslashByteInside
     ASSERT_TRUE(dialog);
     Sleep(300);
     SaveNamedScreenshot("new-panel");
+    // The aids beside the name work: "H" opens the panel names' history.
+    for (int aid : {1251, 1253, 1286})
+        EXPECT_TRUE(Enabled(dialog, aid)) << aid;
+    const size_t boxes = ProcessWindows(Pid(), L"#32770").size();
+    ASSERT_TRUE(ClickButton(dialog, 1251));
+    EXPECT_TRUE(WaitFor([&] { return ProcessWindows(Pid(), L"#32770").size() > boxes; }, 5000))
+        << "the history popup opens";
+    for (HWND w : ProcessWindows(Pid(), L"#32770"))
+        if (w != dialog && IsWindowVisible(w) && GetWindow(w, GW_OWNER) == dialog)
+            PostMessageW(w, WM_CLOSE, 0, 0);
+    WaitFor([&] { return ProcessWindows(Pid(), L"#32770").size() == boxes; }, 3000);
     ClickInto(dialog, kNameEdit);
 
     struct Row {
