@@ -4,6 +4,7 @@
 #include "services/MessageBoxes.h"
 #include "buttons/AssociationTable.h"
 #include "buttons/ButtonRecord.h"
+#include "launch/ProgramChooser.h"
 #include "launch/ResolveRules.h"
 #include "util/Mbcs.h"
 #include "util/Path.h"
@@ -12,6 +13,8 @@
 const char kUnknownProgram[] = "実行ファイル不明";
 
 namespace {
+
+ProgramChooser* chooser = nullptr;
 
 const char kFailureCaption[] = "ボタンの登録／実行はできません";
 
@@ -30,6 +33,16 @@ std::string WithoutCommas(std::string title)
 }
 
 } // namespace
+
+void SetProgramChooser(ProgramChooser* c)
+{
+    chooser = c;
+}
+
+ProgramChooser* GetProgramChooser()
+{
+    return chooser;
+}
 
 void ShowButtonFailure(const std::string& name, bool associationHint)
 {
@@ -63,7 +76,14 @@ bool FileButtonTargetPresent(const std::string& target, const std::string& docum
 
 namespace {
 
-bool Resolve(const std::string& givenTitle, const std::string& given, bool iconFileGiven,
+// A program the user chose takes the tests a program the shell named takes.
+bool ChosenProgramUsable(const std::string& program)
+{
+    return program.size() > 7 && EndsWith(program, ".exe") && !EndsWith(program, "Zentrova.exe") &&
+           !IsExcludedProgram(program);
+}
+
+bool Resolve(const std::string& givenTitle, const std::string& given, bool iconFileGiven, bool ask,
              ResolvedFile* out)
 {
     std::string w;
@@ -129,6 +149,14 @@ bool Resolve(const std::string& givenTitle, const std::string& given, bool iconF
         if (document.empty())
             return false;
         target = AssociationTable.Lookup(e);
+        if (target.empty() && ask && chooser) {
+            // Nobody knows a program for this kind of document: the user
+            // is asked once; a program made the default is in the table
+            // from now on, so the next document of the kind is not asked for.
+            const std::string chosen = chooser->ChooseProgram(document);
+            if (!chosen.empty() && ChosenProgramUsable(chosen))
+                target = chosen;
+        }
         if (target.empty())
             target = kUnknownProgram;
     }
@@ -159,9 +187,8 @@ bool Resolve(const std::string& givenTitle, const std::string& given, bool iconF
 bool ResolveFileButton(const std::string& title, const std::string& target, bool iconFileGiven,
                        bool ask, ResolvedFile* out)
 {
-    (void)ask;
     ResolvedFile resolved;
-    if (out && Resolve(title, target, iconFileGiven, &resolved)) {
+    if (out && Resolve(title, target, iconFileGiven, ask, &resolved)) {
         *out = resolved;
         return true;
     }
