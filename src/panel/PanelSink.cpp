@@ -86,6 +86,12 @@ bool PanelAddPaths(PanelSinkOwner& panel, const std::vector<std::string>& paths)
     return AddButtons(sink, nullptr, &paths, nullptr, true, false);
 }
 
+bool PanelAddMenuButton(PanelSinkOwner& panel, const std::string& functionName)
+{
+    Sink sink(panel);
+    return AddMenuButton(sink, functionName);
+}
+
 bool AddFreeButtonCopy(ButtonList& freeButtons, const ButtonRecord& record)
 {
     ButtonList list;

@@ -44,6 +44,9 @@ bool PanelRegisterFolder(PanelSinkOwner& panel);
 // Paths (slot 0 unused) with tell on and no summary (the new-panel dialog).
 bool PanelAddPaths(PanelSinkOwner& panel, const std::vector<std::string>& paths);
 
+// A menu button of a menu function (its name) at the panel's default place.
+bool PanelAddMenuButton(PanelSinkOwner& panel, const std::string& functionName);
+
 // A copy of the record as a new free button centred on the mouse pointer.
 bool AddFreeButtonCopy(ButtonList& freeButtons, const ButtonRecord& record);
 // A free button for a path (a panel file name makes a panel button).
