@@ -6,6 +6,7 @@
 set(ZV_WINDOWS_ONLY_SOURCES
   src/app/ButtonDetails.cpp
   src/app/ButtonEditing.cpp
+  src/app/IconPagesWiring.cpp
   src/app/LauncherApp.cpp
   src/app/LauncherFrame.cpp
   src/app/Menus.cpp
@@ -14,6 +15,7 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/buttons/ButtonPlatform.cpp
   src/buttons/MenuEntryTableList.cpp
   src/dialogs/ButtonDetailDialog.cpp
+  src/dialogs/ProgramChoiceDialog.cpp
   src/dialogs/StandardFontDialog.cpp
   src/fonts/FontChoiceGdi.cpp
   src/fonts/FontFaceListGdi.cpp
@@ -21,10 +23,16 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/launch/BulkRegistration.cpp
   src/launch/Launch.cpp
   src/launch/ResolveShortcut.cpp
+  src/options/AssociationPage.cpp
+  src/options/HostedPage.cpp
+  src/options/IconPage.cpp
+  src/options/MenuButtonPage.cpp
   src/panel/PanelWindow.cpp
   src/render/ButtonPainter.cpp
   src/render/DragService.cpp
   src/render/Drawing.cpp
+  src/render/FolderBrowser.cpp
+  src/render/IconGrid.cpp
   src/render/PanelBody.cpp
   src/render/RenderServices.cpp
   src/render/ScratchCanvas.cpp

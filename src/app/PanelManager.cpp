@@ -2,6 +2,8 @@
 
 #include "app/PanelManager.h"
 
+#include "app/IconPagesWiring.h"
+
 #include "services/MessageBoxes.h"
 #include "buttons/ButtonPlatform.h"
 #include "buttons/MenuEntryTable.h"
@@ -59,6 +61,7 @@ FrameContent* CreatePanelLayer(LauncherFrame& frame)
     // The sections of the settings file come to their owners, the free
     // buttons to the manager's list.
     frame.SettingsStore().InstallStandardOwners(&manager->FreeButtons);
+    InstallIconPages(*manager);
     return manager;
 }
 
