@@ -271,8 +271,9 @@ std::string Text(HWND hwnd)
 
 HWND FindMessageBox(DWORD pid)
 {
+    // A property sheet is a dialog of that class too, but never a box.
     for (HWND hwnd : ProcessWindows(pid, kDialogClass))
-        if (IsWindowVisible(hwnd))
+        if (IsWindowVisible(hwnd) && !FindWindowExW(hwnd, nullptr, L"SysTabControl32", nullptr))
             return hwnd;
     return nullptr;
 }

@@ -82,7 +82,7 @@ HWND WaitForFrame(DWORD pid, DWORD timeoutMs = kStartTimeoutMs);
 // Window text as cp932 (asked with WM_GETTEXT, which crosses processes).
 std::string Text(HWND hwnd);
 
-// A message box (dialog class "#32770") of the process.
+// A message box (dialog class "#32770", not a property sheet) of the process.
 struct MessageBoxSeen {
     HWND hwnd = nullptr;
     std::string caption;
