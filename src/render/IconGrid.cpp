@@ -102,7 +102,22 @@ int IconsInFile(const std::string& file)
 
 HICON IconOfFile(const std::string& file, int index)
 {
-    return static_cast<HICON>(LoadIconFrom(file, index, false));
+    if (index < 0)
+        return nullptr;
+    // The file's own icon first: for a file that holds icons the shell
+    // shows the first of them anyway, and asking the shell costs several
+    // times as much under Wine (a folder of a thousand icon files took
+    // four times as long to fill). The shell is asked only for index 0 when
+    // nothing can be extracted.
+    std::wstring wide = fw::Wide(file);
+    if (wide.empty())
+        return nullptr;
+    HICON icon = ExtractIconW(GetModuleHandleW(nullptr), wide.c_str(), (UINT)index);
+    if (icon == (HICON)1)
+        return nullptr;   // no file with icons: the shell has none either
+    if (icon)
+        return icon;
+    return index == 0 ? static_cast<HICON>(LoadIconFrom(file, 0, false)) : nullptr;
 }
 
 // --- the grid window -----------------------------------------------------------------
@@ -121,6 +136,9 @@ bool IconGrid::Create(HWND parent, int id, const RECT& rect)
         return false;
     if (!fw::Window::Create(kGridClass, kGridStyle, WS_EX_CLIENTEDGE, rect, parent, std::string(), (UINT_PTR)id))
         return false;
+    // The columns are counted beside the scroll bar, which shows whenever
+    // there is more than one view of icons: no icon ever hides under it.
+    ShowScrollBar(hwnd_, SB_VERT, TRUE);
     RECT client = ClientRect();
     if (!layout_.Fit(client.right, client.bottom) || !icons_.Create()) {
         fw::Window::Destroy();
@@ -192,10 +210,16 @@ void IconGrid::FillSlice(double seconds)
 void IconGrid::AfterSlice(int firstNew)
 {
     rows_ = layout_.RowsFor(icons_.Count());
-    scrollMax_ = layout_.ScrollMax(icons_.Count());
-    scrollY_ = std::min(scrollY_, scrollMax_);
-    SetScrollRange(hwnd_, SB_VERT, 0, scrollMax_, TRUE);
-    SetScrollPos(hwnd_, SB_VERT, scrollY_, TRUE);
+    const int max = layout_.ScrollMax(icons_.Count());
+    // The scroll bar is redrawn only when a row came in below the view: a
+    // slice adds a few icons, and redrawing it each time would cost more
+    // than the icons.
+    if (max != scrollMax_) {
+        scrollMax_ = max;
+        scrollY_ = std::min(scrollY_, scrollMax_);
+        SetScrollRange(hwnd_, SB_VERT, 0, scrollMax_, FALSE);
+        SetScrollPos(hwnd_, SB_VERT, scrollY_, TRUE);
+    }
     if (firstNew < icons_.Count()) {
         // Only the rows that came in need painting.
         PixelRect cell = layout_.Cell(firstNew);

@@ -60,8 +60,8 @@ public:
 };
 
 // The number of icons a file holds (0 for a missing file or a folder) and
-// one of them, which the caller destroys: for index 0 the shell's icon of
-// the file first, else (or when that gives none) the icon extracted.
+// one of them, which the caller destroys: the icon extracted from the
+// file, or for index 0 when that gives none the shell's icon of the file.
 int IconsInFile(const std::string& file);
 HICON IconOfFile(const std::string& file, int index);
 

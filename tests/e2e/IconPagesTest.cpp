@@ -6,11 +6,17 @@
 // of a thousand icon files fills the grid while the panels keep answering.
 #include "e2e/Driver.h"
 
+#include "WinFileSupport.h"
+
 #include "framework/Text.h"
 #include "res/IconPagesIds.h"
 #include "res/MenuIds.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 namespace e2e {
 namespace {
@@ -19,33 +25,11 @@ const wchar_t kChoiceCaption[] = L"データーファイルを開く、実行フ
 const int kFileNameCombo = 0x47C;  // cmb13 of the file dialog
 const int kFileNameEdit = 0x480;   // edt1
 
-// A 32 x 32 icon of one colour (4 bits per pixel), as an .ico file.
-std::string IcoFile(int colourIndex)
+bool EqualsIgnoringCase(const std::string& a, const std::string& b)
 {
-    std::string bytes;
-    auto word = [&](unsigned v) {
-        bytes.push_back((char)(v & 0xFF));
-        bytes.push_back((char)(v >> 8));
-    };
-    auto dword = [&](unsigned v) {
-        word(v & 0xFFFF);
-        word(v >> 16);
-    };
-    const unsigned image = 40 + 16 * 4 + 32 * 16 + 32 * 4;
-    word(0), word(1), word(1);                   // icon directory, one image
-    bytes.push_back(32), bytes.push_back(32), bytes.push_back(16), bytes.push_back(0);
-    word(1), word(4), dword(image), dword(22);
-    dword(40), dword(32), dword(64), word(1), word(4), dword(0), dword(32 * 16 + 32 * 4), dword(0), dword(0),
-        dword(0), dword(0);
-    static const unsigned palette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                         0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                         0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-    for (unsigned c : palette)
-        dword(c);   // BGRX as the file keeps them
-    const char pair = (char)((colourIndex << 4) | colourIndex);
-    bytes.append(32 * 16, pair);   // the picture
-    bytes.append(32 * 4, '\0');    // the mask: every pixel shown
-    return bytes;
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+           });
 }
 
 class IconPages : public LauncherTest {
@@ -97,13 +81,17 @@ protected:
         return WaitFor([&] { return !IsWindow(files); });
     }
 
-    // The sheet out of the way of the panel, which sits in the middle.
-    void MoveSheetRight()
+    // The panel sits in the middle, under the sheet: the panel goes to the
+    // left edge, the sheet to the right edge.
+    void SideBySide(PanelCells& cells)
     {
+        RECT p = WindowRectOf(panel);
+        SetWindowPos(panel, nullptr, 10, p.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         RECT r = WindowRectOf(sheet);
-        SetWindowPos(sheet, nullptr, GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left) / 2 - 60, r.top, 0, 0,
+        SetWindowPos(sheet, nullptr, GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left), r.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         Sleep(200);
+        ASSERT_TRUE(cells.Measure(panel));
     }
 
     // The centre of a control in screen coordinates.
@@ -130,7 +118,7 @@ protected:
 // look: the Japanese texts must fit their controls.
 TEST_F(IconPages, ScreenshotsOfThePagesAndTheDialog)
 {
-    ASSERT_TRUE(folder_.Write("a.ico", IcoFile(12)));
+    ASSERT_TRUE(folder_.Write("a.ico", testfiles::IconFileBytes(12)));
     StartWithPanel({ButtonLine(2, "rec", Dir() + "rec.exe")},
                    "[EXTTABLE]\r\ntxt\r\nC:\\windows\\notepad.exe\r\nabcdefghij\r\nC:\\tools\\long.exe\r\n\r\n");
     for (int id : {IDD_PAGE_ASSOCIATIONS, IDD_PAGE_ICONS, IDD_PAGE_MENU_BUTTONS}) {
@@ -232,7 +220,7 @@ TEST_F(IconPages, MenuButtonsForNewPanelsAndDraggedOntoAPanel)
     ASSERT_TRUE(cells.Measure(panel));
     HWND page = OpenPage(IDD_PAGE_MENU_BUTTONS);
     ASSERT_NE(nullptr, page);
-    MoveSheetRight();
+    SideBySide(cells);
     EXPECT_EQ("メ ニ ュ ー", Text(GetDlgItem(page, IDC_MENUBTN_CHECK_TOP)));
 
     // パネルリスト off, 最小化 and ボタン検索 on; the top menu's box does not count.
@@ -270,6 +258,124 @@ TEST_F(IconPages, MenuButtonsForNewPanelsAndDraggedOntoAPanel)
     const std::vector<std::string> option = Section(SettingsLines(), "[OPTION]");
     ASSERT_GE(option.size(), 2u);
     EXPECT_EQ(0u, option[1].find("◆,10101000,")) << option[1];
+}
+
+// An icon dragged from the icon grid onto a button gives it to that button:
+// on the screen at once, in the panel file, and again after a restart.
+TEST_F(IconPages, AnIconDraggedFromTheGridLandsOnAButton)
+{
+    const COLORREF yellow = RGB(255, 255, 0);
+    ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec1.exe"));
+    ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec2.exe"));
+    ASSERT_TRUE(folder_.Write("yellow.ico", testfiles::IconFileBytes(11)));
+    StartWithPanel({ButtonLine(2, "rec1", Dir() + "rec1.exe"), ButtonLine(2, "rec2", Dir() + "rec2.exe")});
+    PanelCells cells;
+    ASSERT_TRUE(cells.Measure(panel));
+    HWND page = OpenPage(IDD_PAGE_ICONS);
+    ASSERT_NE(nullptr, page);
+    SideBySide(cells);
+
+    // The program folder is the folder shown first: "*.ico" shows its one icon.
+    ASSERT_TRUE(WaitFor([&] { return Enabled(page, IDC_ICONS_ALL_ICO); }));
+    ASSERT_TRUE(ClickButton(page, IDC_ICONS_ALL_ICO));
+    HWND grid = GetDlgItem(page, IDC_ICONS_GRID);
+    ASSERT_NE(nullptr, grid);
+    Shot shot;
+    RECT bounds;
+    ASSERT_TRUE(WaitForColour(grid, yellow, &shot, &bounds));
+    EXPECT_FALSE(shot.Bounds(yellow, &bounds, nullptr) && bounds.right - bounds.left > 40) << "one icon only";
+    POINT from{shot.ScreenX((bounds.left + bounds.right) / 2), shot.ScreenY((bounds.top + bounds.bottom) / 2)};
+
+    Shot before;
+    ASSERT_TRUE(before.Take(panel));
+    RECT found;
+    ASSERT_FALSE(before.Bounds(yellow, &found));
+    Drag(from, cells.Centre(2), 60, 10);
+    ASSERT_TRUE(WaitForColour(panel, yellow, &shot, &found));
+    // The icon sits in rec1's cell, not rec2's.
+    const POINT in = cells.ClientCentre(2);
+    EXPECT_LT(std::abs((found.top + found.bottom) / 2 - in.y), cells.Pitch() / 2) << Describe(found);
+
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    const auto buttons = Buttons("A.ixx");
+    ASSERT_EQ(3u, buttons.size());
+    ASSERT_GT(buttons[1].size(), 7u);
+    EXPECT_EQ("rec1", buttons[1][1]);
+    EXPECT_TRUE(EqualsIgnoringCase(Dir() + "yellow.ico", buttons[1][6])) << buttons[1][6];
+    EXPECT_EQ("0", buttons[1][7]);
+    EXPECT_FALSE(EqualsIgnoringCase(Dir() + "yellow.ico", buttons[2][6])) << "rec2 keeps its own icon";
+
+    panel = nullptr;
+    StartToPanel("A", &process, &frame, &panel);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_TRUE(WaitForColour(panel, yellow, &shot, &found));
+}
+
+// A folder of a thousand icon files fills the grid while the panels keep
+// answering: the grid is filled a slice at a time between messages.
+TEST_F(IconPages, AThousandIconFilesFillTheGridWithoutHoldingThePanels)
+{
+    const COLORREF yellow = RGB(255, 255, 0);
+    const std::string icon = testfiles::IconFileBytes(11);
+    for (int i = 0; i < 1000; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "i%04d.ico", i);
+        ASSERT_TRUE(folder_.Write(name, icon));
+    }
+    StartWithPanel({ButtonLine(2, "rec1", Dir() + "rec1.exe")});
+    HWND page = OpenPage(IDD_PAGE_ICONS);
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(WaitFor([&] { return Enabled(page, IDC_ICONS_ALL_ICO); }));
+    HWND grid = GetDlgItem(page, IDC_ICONS_GRID);
+    ASSERT_NE(nullptr, grid);
+    ASSERT_TRUE(ClickButton(page, IDC_ICONS_ALL_ICO));
+
+    // While it fills, the panel answers within a blink every time.
+    DWORD slowest = 0;
+    int asked = 0;
+    const DWORD start = GetTickCount();
+    Shot shot;
+    RECT bounds;
+    // Filled: scrolled to the bottom, the last row holds the last icons and
+    // the picture no longer changes.
+    WindowLook previous;
+    auto filled = [&] {
+        SendMessageTimeoutW(grid, WM_VSCROLL, SB_BOTTOM, 0, SMTO_NORMAL, 2000, nullptr);
+        if (!shot.Take(grid))
+            return false;
+        // The grid counts its columns with its scroll bar shown, as it is
+        // once there is more than a view of icons.
+        RECT client{};
+        GetClientRect(grid, &client);
+        const int columns = (client.right - 4) / 36, visible = (client.bottom - 4) / 36;
+        const int lastRowIcons = 1000 - ((1000 - 1) / columns) * columns;
+        POINT origin{0, 0};
+        ClientToScreen(grid, &origin);
+        const int dx = origin.x - WindowRectOf(grid).left, dy = origin.y - WindowRectOf(grid).top;
+        const int top = dy + 4 + (visible - 1) * 36;
+        RECT last{dx + 4 + (lastRowIcons - 1) * 36, top, dx + 4 + lastRowIcons * 36, top + 36};
+        RECT after{dx + 4 + lastRowIcons * 36, top, dx + 4 + (lastRowIcons + 1) * 36, top + 36};
+        RECT found;
+        const WindowLook now = LookOf(grid);
+        const bool still = now == previous;
+        previous = now;
+        return still && shot.Bounds(yellow, &found, &last) && !shot.Bounds(yellow, &found, &after);
+    };
+    bool done = false;
+    while (!done && GetTickCount() - start < 60000) {
+        const DWORD asking = GetTickCount();
+        DWORD_PTR answer = 0;
+        EXPECT_NE(0, SendMessageTimeoutW(panel, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer));
+        slowest = std::max<DWORD>(slowest, GetTickCount() - asking);
+        ++asked;
+        Sleep(50);
+        if (asked % 20 == 0)
+            done = filled();
+    }
+    EXPECT_TRUE(done) << "the grid did not fill within a minute";
+    EXPECT_LT(slowest, 250u) << "the panel waited " << slowest << " ms for an answer";
+    EXPECT_GT(asked, 3) << "filling was over before the panel was asked";
+    SaveNamedScreenshot("icon-grid-1000");
 }
 
 } // namespace
