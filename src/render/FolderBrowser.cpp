@@ -89,26 +89,47 @@ bool ListFolder(const std::string& folder, bool wantFolders, const std::string& 
     return true;
 }
 
-// The shell's display name of a path; empty when it has none.
+// The name a folder list entry shows for a path: a drive root as its
+// letter, any other folder as the file system spells it (asked of the
+// folder's parent, which gives its true letter case). Empty when the
+// folder cannot be found. The shell's display names cost a namespace walk
+// per level, which made the page slow to show.
 std::string DisplayName(const std::string& path)
 {
     if (IsDriveRootText(path))
         return DriveRootDisplay(path);
-    SHFILEINFOW info = {};
+    WIN32_FIND_DATAW data;
     std::wstring wide = fw::Wide(path);
-    if (wide.empty() || !SHGetFileInfoW(wide.c_str(), 0, &info, sizeof info, SHGFI_DISPLAYNAME))
+    if (wide.empty())
         return std::string();
-    return fw::Narrow(info.szDisplayName);
+    HANDLE find = FindFirstFileW(wide.c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return std::string();
+    FindClose(find);
+    std::string name;
+    return Cp932Name(data.cFileName, name) ? name : std::string();
 }
 
 HICON SmallShellIcon(const std::string& path, bool open)
 {
+    // The shell's icons do not change while the program runs, and asking
+    // for one costs milliseconds: each is asked once.
+    struct Cached {
+        std::string path;
+        bool open;
+        fw::Icon icon;
+    };
+    static std::vector<Cached> cache;
+    for (const Cached& c : cache)
+        if (c.open == open && EqualsNoCase(c.path, path))
+            return c.icon;
     SHFILEINFOW info = {};
     std::wstring wide = fw::Wide(path);
     UINT flags = SHGFI_ICON | SHGFI_SMALLICON | (open ? SHGFI_OPENICON : 0);
     if (wide.empty() || !SHGetFileInfoW(wide.c_str(), 0, &info, sizeof info, flags))
-        return nullptr;
-    return info.hIcon;
+        info.hIcon = nullptr;
+    cache.push_back(Cached{path, open, fw::Icon(info.hIcon)});
+    return cache.back().icon;
 }
 
 std::string LongForm(const std::string& path)
@@ -161,14 +182,9 @@ bool DriveList::Fill()
     if (!drives)
         return false;
     box_.Clear();
-    for (int i = 0; i < 26; ++i) {
-        icons_[(size_t)i].Reset();
-        if (!(drives & (1u << i)))
-            continue;
-        const char letter = (char)('a' + i);
-        box_.Add(DriveEntryText(letter));
-        icons_[(size_t)i].Reset(SmallShellIcon(std::string(1, (char)('A' + i)) + ":\\", false));
-    }
+    for (int i = 0; i < 26; ++i)
+        if (drives & (1u << i))
+            box_.Add(DriveEntryText((char)('a' + i)));
     for (int i = box_.Count() - 1; i >= 0; --i)
         if (box_.ItemText(i).empty())
             box_.Delete(i);
@@ -233,7 +249,7 @@ bool DriveList::DrawItem(const DRAWITEMSTRUCT& item)
     const std::string label = DriveLabel(entry);
     HICON icon = nullptr;
     if (char letter = DriveLetterOfEntry(entry))
-        icon = icons_[(size_t)(LowerAsciiChar(letter) - 'a')];
+        icon = SmallShellIcon(std::string(1, UpperAsciiChar(letter)) + ":\\", false);
     DrawListItem(item, icon, 2, 10, label);
     return true;
 }
@@ -252,22 +268,14 @@ void FolderList::SetListFont(HFONT font)
     if (font)
         list_.SetFont(font);
     if (!WindowsFolder.empty()) {
-        closedFolder_.Reset(SmallShellIcon(WindowsFolder, false));
-        openFolder_.Reset(SmallShellIcon(WindowsFolder, true));
+        closedFolder_ = SmallShellIcon(WindowsFolder, false);
+        openFolder_ = SmallShellIcon(WindowsFolder, true);
     }
 }
 
 HICON FolderList::RootIcon(const std::string& root)
 {
-    for (auto& cached : rootIcons_)
-        if (EqualsNoCase(cached.first, root))
-            return cached.second;
-    // Slots 2 ... 29 of the old icon table: a new root takes a free one, and
-    // when all are taken the closed folder stands in.
-    if (rootIcons_.size() >= 28)
-        return closedFolder_;
-    rootIcons_.emplace_back(root, fw::Icon(SmallShellIcon(root, false)));
-    return rootIcons_.back().second;
+    return SmallShellIcon(DriveRootOf(root), false);
 }
 
 bool FolderList::GoToFolder(const std::string& given, bool beep)

@@ -14,7 +14,6 @@
 #include "framework/ListBox.h"
 #include "render/FolderBrowserRules.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -59,7 +58,6 @@ private:
     FolderList* folders_ = nullptr;
     char letter_ = 0;
     bool fallingBack_ = false;
-    std::array<fw::Icon, 26> icons_;
 };
 
 class FolderList {
@@ -111,8 +109,8 @@ private:
     int levelCount_ = 0;
     std::vector<Entry> entries_;
     DriveFolderMemory memory_;
-    fw::Icon closedFolder_, openFolder_;
-    std::vector<std::pair<std::string, fw::Icon>> rootIcons_;
+    HICON closedFolder_ = nullptr;   // kept by the shell-icon cache
+    HICON openFolder_ = nullptr;
 };
 
 class FileList {

@@ -66,9 +66,10 @@ std::vector<std::string> Items(HWND list)
     return items;
 }
 
+// A folder left by a run that did not finish is taken as it is.
 bool MakeFolder(const std::string& path)
 {
-    return CreateDirectoryW(fw::Wide(path).c_str(), nullptr) != FALSE;
+    return CreateDirectoryW(fw::Wide(path).c_str(), nullptr) != FALSE || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 class FolderBrowserWin : public ::testing::Test {
