@@ -3,6 +3,7 @@
 #include "app/PanelManager.h"
 
 #include "app/IconPagesWiring.h"
+#include "launch/ProgramChooser.h"
 
 #include "services/MessageBoxes.h"
 #include "buttons/ButtonPlatform.h"
@@ -84,6 +85,8 @@ PanelManager::~PanelManager()
     if (&TheButtonHost() == this)
         InstallLaunchingHost();
     SetStandardFontOwner(nullptr);
+    // The program choice opens its dialog over this manager's frame.
+    SetProgramChooser(nullptr);
 }
 
 // --- What the buttons, the launcher and the font dialog ask -------------------
