@@ -7,6 +7,7 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/app/ButtonDetails.cpp
   src/app/ButtonEditing.cpp
   src/app/FreeButtons.cpp
+  src/app/IconPagesWiring.cpp
   src/app/LauncherApp.cpp
   src/app/LauncherFrame.cpp
   src/app/Menus.cpp
@@ -25,6 +26,7 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/dialogs/DragListBox.cpp
   src/dialogs/NewPanelDialog.cpp
   src/dialogs/PanelListDialog.cpp
+  src/dialogs/ProgramChoiceDialog.cpp
   src/dialogs/StandardFontDialog.cpp
   src/fonts/FontChoiceGdi.cpp
   src/fonts/FontFaceListGdi.cpp
@@ -38,10 +40,14 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/launch/BulkRegistration.cpp
   src/launch/Launch.cpp
   src/launch/ResolveShortcut.cpp
+  src/options/AssociationPage.cpp
   src/options/ColourPage.cpp
   src/options/DesignNamePrompt.cpp
   src/options/DesignPage.cpp
   src/options/GeneralPage.cpp
+  src/options/HostedPage.cpp
+  src/options/IconPage.cpp
+  src/options/MenuButtonPage.cpp
   src/options/PanelClickOverlay.cpp
   src/options/PanelColours.cpp
   src/options/SettingsPage.cpp
@@ -52,6 +58,8 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/render/ColourPicker.cpp
   src/render/DragService.cpp
   src/render/Drawing.cpp
+  src/render/FolderBrowser.cpp
+  src/render/IconGrid.cpp
   src/render/PanelBody.cpp
   src/render/RenderServices.cpp
   src/render/ScratchCanvas.cpp

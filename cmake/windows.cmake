@@ -120,11 +120,8 @@ endforeach()
 file(GLOB ZV_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/win/*.cpp)
 foreach(b ${ZV_BENCH_SOURCES})
   get_filename_component(name ${b} NAME_WE)
-  add_executable(${name} ${b})
-  # The benchmarks of the program's dialogs need their templates.
-  if(name STREQUAL "DialogBench" OR name STREQUAL "PanelDialogsBench")
-    target_sources(${name} PRIVATE ${ZV_RC})
-  endif()
+  # The benchmarks of windows need their dialog templates.
+  add_executable(${name} ${b} ${ZV_RC})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE zvcore psapi ${ZV_STATIC})
   target_link_options(${name} PRIVATE -mconsole)

@@ -55,4 +55,38 @@ inline bool ReadWhole(const std::string& path, std::string* bytes)
     return ReadWhole(fw::Wide(path), bytes);
 }
 
+// The bytes of an .ico file holding one 32 x 32 icon of one colour of the
+// sixteen basic colours (colourIndex 0 ... 15 in the order black, maroon,
+// green, olive, navy, purple, teal, silver, grey, red, lime, yellow, blue,
+// fuchsia, aqua, white), 4 bits per pixel, every pixel shown.
+inline std::string IconFileBytes(int colourIndex)
+{
+    std::string bytes;
+    auto word = [&](unsigned v) {
+        bytes.push_back((char)(v & 0xFF));
+        bytes.push_back((char)(v >> 8));
+    };
+    auto dword = [&](unsigned v) {
+        word(v & 0xFFFF);
+        word(v >> 16);
+    };
+    const unsigned pixels = 32 * 16, mask = 32 * 4;
+    const unsigned image = 40 + 16 * 4 + pixels + mask;
+    word(0), word(1), word(1);   // the directory: one icon
+    bytes.push_back(32), bytes.push_back(32), bytes.push_back(16), bytes.push_back(0);
+    word(1), word(4), dword(image), dword(22);
+    // The picture's header: twice the height for picture and mask.
+    dword(40), dword(32), dword(64), word(1), word(4), dword(0), dword(pixels + mask);
+    dword(0), dword(0), dword(0), dword(0);
+    static const unsigned kRgb[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                      0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                      0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    for (unsigned rgb : kRgb)
+        dword(rgb);   // as 0x00RRGGBB: blue, green, red, 0 in the file
+    const int c = colourIndex & 15;
+    bytes.append(pixels, (char)((c << 4) | c));
+    bytes.append(mask, '\0');
+    return bytes;
+}
+
 } // namespace testfiles

@@ -4,6 +4,8 @@
 
 #include "app/PanelDialogsImpl.h"
 #include "app/SettingsWiring.h"
+#include "app/IconPagesWiring.h"
+#include "launch/ProgramChooser.h"
 #include "services/MessageBoxes.h"
 #include "buttons/ButtonPlatform.h"
 #include "buttons/MenuEntryTable.h"
@@ -78,6 +80,8 @@ PanelManager::~PanelManager()
     if (&TheButtonHost() == this)
         InstallLaunchingHost();
     SetStandardFontOwner(nullptr);
+    // The program choice opens its dialog over this manager's frame.
+    SetProgramChooser(nullptr);
 }
 
 // --- What the buttons, the launcher and the font dialog ask -------------------

@@ -4,6 +4,7 @@
 #include "services/MessageBoxes.h"
 #include "buttons/AssociationTable.h"
 #include "buttons/ButtonRecord.h"
+#include "launch/ProgramChooser.h"
 #include "launch/ResolveRules.h"
 #include "util/Mbcs.h"
 #include "util/Path.h"
@@ -12,6 +13,8 @@
 const char kUnknownProgram[] = "実行ファイル不明";
 
 namespace {
+
+ProgramChooser* chooser = nullptr;
 
 const char kFailureCaption[] = "ボタンの登録／実行はできません";
 
@@ -30,6 +33,16 @@ std::string WithoutCommas(std::string title)
 }
 
 } // namespace
+
+void SetProgramChooser(ProgramChooser* c)
+{
+    chooser = c;
+}
+
+ProgramChooser* GetProgramChooser()
+{
+    return chooser;
+}
 
 void ShowButtonFailure(const std::string& name, bool associationHint)
 {
@@ -84,10 +97,18 @@ bool FollowShortcut(const std::string& shortcut, std::string& file, std::string&
     return true;
 }
 
+// A program the user chose takes the tests a program the shell named takes.
+bool ChosenProgramUsable(const std::string& program)
+{
+    return program.size() > 7 && EndsWith(program, ".exe") && !EndsWith(program, "Zentrova.exe") &&
+           !IsExcludedProgram(program);
+}
+
 // The program that opens w and the document it opens (none when w is the
-// program); false for what may not be a button.
-bool FindProgramAndDocument(const std::string& w, bool iconFileGiven, std::string& target, std::string& document,
-                            bool& useDefaultIcon)
+// program); false for what may not be a button. With ask, a document whose
+// program nobody knows asks the user for one.
+bool FindProgramAndDocument(const std::string& w, bool iconFileGiven, bool ask, std::string& target,
+                            std::string& document, bool& useDefaultIcon)
 {
     if (EndsWith(w, ".url")) {
         // The shell opens the Internet shortcut itself when the button runs.
@@ -121,13 +142,21 @@ bool FindProgramAndDocument(const std::string& w, bool iconFileGiven, std::strin
         if (document.empty())
             return false;
         target = AssociationTable.Lookup(e);
+        if (target.empty() && ask && chooser) {
+            // Nobody knows a program for this kind of document: the user
+            // is asked once; a program made the default is in the table
+            // from now on, so the next document of the kind is not asked for.
+            const std::string chosen = chooser->ChooseProgram(document);
+            if (!chosen.empty() && ChosenProgramUsable(chosen))
+                target = chosen;
+        }
         if (target.empty())
             target = kUnknownProgram;
     }
     return !target.empty() && !resolve::HasComma(target) && !resolve::HasComma(document);
 }
 
-bool Resolve(const std::string& givenTitle, const std::string& given, bool iconFileGiven,
+bool Resolve(const std::string& givenTitle, const std::string& given, bool iconFileGiven, bool ask,
              ResolvedFile* out)
 {
     std::string w;
@@ -146,7 +175,7 @@ bool Resolve(const std::string& givenTitle, const std::string& given, bool iconF
 
     std::string target, document;
     bool useDefaultIcon = false;
-    if (!FindProgramAndDocument(w, iconFileGiven, target, document, useDefaultIcon))
+    if (!FindProgramAndDocument(w, iconFileGiven, ask, target, document, useDefaultIcon))
         return false;
 
     std::string title;
@@ -171,9 +200,8 @@ bool Resolve(const std::string& givenTitle, const std::string& given, bool iconF
 bool ResolveFileButton(const std::string& title, const std::string& target, bool iconFileGiven,
                        bool ask, ResolvedFile* out)
 {
-    (void)ask;
     ResolvedFile resolved;
-    if (out && Resolve(title, target, iconFileGiven, &resolved)) {
+    if (out && Resolve(title, target, iconFileGiven, ask, &resolved)) {
         *out = resolved;
         return true;
     }

@@ -17,8 +17,10 @@ extern const char kUnknownProgram[];   // "実行ファイル不明"
 
 // title: the title given (empty lets the file name it); target: the file as
 // dropped or chosen; iconFileGiven: the caller brings its own icon file;
-// ask: bulk registration lets the user be asked for a program (no dialog is
-// offered: a document whose program nobody knows opens through the shell).
+// ask: bulk registration lets the user be asked for the program of a
+// document that neither the shell nor the association table knows (through
+// the installed ProgramChooser); a document whose program is still not known
+// opens through the shell.
 // Reports its own failures: the exclusion message when a program or a file
 // type is refused, then always the failure message naming the given target,
 // so the caller shows nothing more. Refuses paths over 260 bytes and any

@@ -99,6 +99,12 @@ std::unique_ptr<ButtonSink> MakePanelSink(PanelSinkOwner& panel)
     return std::make_unique<Sink>(panel);
 }
 
+bool PanelAddMenuButton(PanelSinkOwner& panel, const std::string& functionName)
+{
+    Sink sink(panel);
+    return AddMenuButton(sink, functionName);
+}
+
 bool AddFreeButtonCopy(ButtonList& freeButtons, const ButtonRecord& record)
 {
     ButtonList list;

@@ -49,6 +49,9 @@ bool PanelAddPaths(PanelSinkOwner& panel, const std::vector<std::string>& paths)
 // take one (the panel built from a folder).
 std::unique_ptr<ButtonSink> MakePanelSink(PanelSinkOwner& panel);
 
+// A menu button of a menu function (its name) at the panel's default place.
+bool PanelAddMenuButton(PanelSinkOwner& panel, const std::string& functionName);
+
 // A copy of the record as a new free button centred on the mouse pointer.
 bool AddFreeButtonCopy(ButtonList& freeButtons, const ButtonRecord& record);
 // A free button for a path (a panel file name makes a panel button).

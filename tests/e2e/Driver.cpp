@@ -285,6 +285,7 @@ static bool LooksLikeMessageBox(HWND hwnd)
 
 HWND FindMessageBox(DWORD pid)
 {
+    // A property sheet is a dialog of that class too, but never a box.
     for (HWND hwnd : ProcessWindows(pid, kDialogClass))
         if (IsWindowVisible(hwnd) && LooksLikeMessageBox(hwnd))
             return hwnd;

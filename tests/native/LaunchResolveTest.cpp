@@ -4,6 +4,7 @@
 // live in a host folder.
 #include "services/MessageBoxes.h"
 #include "buttons/AssociationTable.h"
+#include "launch/ProgramChooser.h"
 #include "launch/Resolve.h"
 #include "util/FileIo.h"
 
@@ -105,4 +106,61 @@ TEST_F(LaunchResolve, RefusalsAndTheirMessages)
         EXPECT_EQ(c.boxes, boxes_.size()) << c.target;
     }
     EXPECT_EQ(0u, boxes_[0].find("\"__ファイル名が選択されていません__\""));
+}
+
+namespace {
+
+// Answers every question with the program it was given and counts them.
+class FakeChooser : public ProgramChooser {
+public:
+    std::string ChooseProgram(const std::string& document) override
+    {
+        asked.push_back(document);
+        return answer;
+    }
+    std::string answer;
+    std::vector<std::string> asked;
+};
+
+} // namespace
+
+TEST_F(LaunchResolve, TheUserIsAskedOnlyWhenNobodyKnowsAProgram)
+{
+    FakeChooser chooser;
+    SetProgramChooser(&chooser);
+    struct Case {
+        const char* name;
+        bool ask;
+        std::string answer;
+        std::string expectTarget;
+        size_t asked;
+    } cases[] = {
+        {"known.zvd", true, "C:\\other.exe", "C:\\Tools\\viewer.exe", 0},   // the table knows it
+        {"new.zvx", false, "C:\\other.exe", kUnknownProgram, 0},           // not allowed to ask
+        {"chosen.zvx", true, "C:\\Tools\\chosen.exe", "C:\\Tools\\chosen.exe", 1},
+        {"declined.zvx", true, "", kUnknownProgram, 1},
+        {"not a program.zvx", true, "C:\\Tools\\tool.bat", kUnknownProgram, 1},
+        {"itself.zvx", true, "C:\\Zentrova.exe", kUnknownProgram, 1},
+    };
+    for (const Case& c : cases) {
+        chooser.asked.clear();
+        chooser.answer = c.answer;
+        boxes_.clear();
+        const std::string path = Make(c.name);
+        ResolvedFile r;
+        ASSERT_TRUE(ResolveFileButton("", path, false, c.ask, &r)) << c.name;
+        EXPECT_EQ(c.expectTarget, r.target) << c.name;
+        EXPECT_EQ(path, r.document) << c.name;
+        ASSERT_EQ(c.asked, chooser.asked.size()) << c.name;
+        if (c.asked)
+            EXPECT_EQ(path, chooser.asked[0]) << c.name;
+    }
+    // An excluded program the user chose is refused with its own message.
+    chooser.answer = "C:\\Windows\\rundll32.exe";
+    boxes_.clear();
+    ResolvedFile r;
+    ASSERT_TRUE(ResolveFileButton("", Make("excluded.zvx"), false, true, &r));
+    EXPECT_EQ(kUnknownProgram, r.target);
+    EXPECT_EQ(1u, boxes_.size());
+    SetProgramChooser(nullptr);
 }

@@ -1,0 +1,215 @@
+// How long the icon, menu-button and association pages and the program
+// choice dialog take to show, from the call that opens them until every
+// message they caused is handled (they are shown and painted by then): a
+// page in a property sheet of its own, the dialog until its modal loop
+// first waits for input. Also how long the icon grid takes to fill from a
+// folder of a thousand icon files (it fills a slice at a time and shows its
+// first icons at once). The rule for windows is 100 ms; each figure is the
+// best of a few openings, the first opening (fonts, icons, folder listings)
+// apart.
+#include "framework/Win.h"
+
+#include "BenchSupport.h"
+
+#include "WinFileSupport.h"
+#include "wine/FrameworkTestSupport.h"
+#include "dialogs/ProgramChoiceDialog.h"
+#include "framework/PropertySheet.h"
+#include "options/AssociationPage.h"
+#include "options/IconPage.h"
+#include "options/IconPagesHost.h"
+#include "options/MenuButtonPage.h"
+#include "res/IconPagesIds.h"
+#include "services/ScreenArea.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr wchar_t kHostClass[] = L"ZentrovaIconPagesBenchHost";
+
+using bench::Seconds;
+
+double opened = 0;
+double shownAfter = 0;
+std::function<void()> closeShown;
+
+LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && closeShown) {
+        shownAfter = Seconds() - opened;
+        auto close = closeShown;
+        closeShown = nullptr;
+        close();
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+class QuietHost : public IconPagesHost {
+public:
+    HWND FrameWindow() const override { return nullptr; }
+    void CloseSheet() override {}
+    void ShowMainMenu(const std::string&) override {}
+    void OpenHelp(const std::string&) override {}
+    bool GiveIconAt(POINT, const std::string&, int) override { return false; }
+    std::string& NewPanelMenuButtons() override { return newPanel; }
+    bool HasCurrentPanel() const override { return false; }
+    bool CurrentPanelHasMenuButton(const std::string&) const override { return false; }
+    bool AddMenuButtonToCurrentPanel(const std::string&) override { return false; }
+    void RedrawMenuButtons(const std::string&) override {}
+    bool DropButton(const ButtonRecord&) override { return false; }
+    std::string& ExeDialogFolder() override { return folder; }
+    std::string newPanel = "11000000", folder;
+};
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+struct Figures {
+    double first = 0;
+    double best = 1e30;
+};
+
+// From opened (open may set it later than its start) until every message
+// the opening caused is handled.
+Figures Measure(const std::function<bool()>& open, const std::function<void()>& close)
+{
+    Figures f;
+    for (int round = 0; round <= kRounds; ++round) {
+        opened = Seconds();
+        if (!open())
+            return Figures{-1, -1};
+        Pump();
+        const double took = Seconds() - opened;
+        close();
+        Pump();
+        if (round == 0)
+            f.first = took;
+        else
+            f.best = std::min(f.best, took);
+    }
+    return f;
+}
+
+void Report(const char* what, const Figures& f, const char* rule = "rule 100 ms")
+{
+    if (f.best < 0) {
+        std::printf("%s: did not show\n", what);
+        return;
+    }
+    std::printf("%s: %.1f ms (the first time %.1f ms); %s\n", what, f.best * 1000.0, f.first * 1000.0, rule);
+}
+
+} // namespace
+
+int main()
+{
+    bench::SetSystemFolders();
+    RefreshUsableScreenArea();
+    InitCommonControls();
+
+    QuietHost host;
+    AssociationPage associations(host);
+    IconPage icons(host);
+    MenuButtonPage menuButtons(host);
+    // Each page is measured as a tab of a sheet that is open already: a
+    // plain first page, then the page chosen (its window made and shown).
+    testwin::DialogTemplate blankTemplate(L"一般", WS_CHILD | WS_CAPTION | WS_DISABLED, 380, 270);
+    fw::PropertyPage blank(blankTemplate.Get());
+    const struct {
+        const char* name;
+        fw::PropertyPage* page;
+    } pages[] = {{"association page", &associations}, {"icon page", &icons}, {"menu-button page", &menuButtons}};
+    for (const auto& p : pages) {
+        fw::PropertySheet sheet("■ 設 定");
+        sheet.AddPage(&blank);
+        sheet.AddPage(p.page);
+        Report(p.name, Measure(
+                           [&] {
+                               if (!sheet.CreateModeless(nullptr))
+                                   return false;
+                               Pump();
+                               opened = Seconds();
+                               SendMessageW(sheet.Handle(), PSM_SETCURSEL, 1, 0);
+                               return true;
+                           },
+                           [&] { sheet.Destroy(); }));
+    }
+    {
+        fw::PropertySheet sheet("■ 設 定");
+        sheet.AddPage(&blank);
+        Report("the sheet itself with a plain page", Measure([&] { return sheet.CreateModeless(nullptr); },
+                                                             [&] { sheet.Destroy(); }),
+               "for comparison");
+    }
+
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = HostProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = kHostClass;
+    RegisterClassW(&wc);
+    HWND owner = CreateWindowExW(0, kHostClass, L"host", WS_POPUP | WS_VISIBLE, 100, 100, 300, 80, nullptr, nullptr,
+                                 wc.hInstance, nullptr);
+    Figures choice;
+    for (int round = 0; round <= kRounds; ++round) {
+        ProgramChoiceDialog dialog;
+        dialog.documentPath = WindowsFolder + "\\報告書.zvq";
+        shownAfter = -1;
+        closeShown = [&] { dialog.End(IDCANCEL); };
+        opened = Seconds();
+        dialog.DoModal(owner);
+        closeShown = nullptr;
+        if (shownAfter < 0) {
+            choice = Figures{-1, -1};
+            break;
+        }
+        if (round == 0)
+            choice.first = shownAfter;
+        else
+            choice.best = std::min(choice.best, shownAfter);
+    }
+    Report("program choice dialog", choice);
+    DestroyWindow(owner);
+
+    // The grid from a thousand icon files: the first icons at once, all of
+    // them a slice at a time.
+    const std::wstring folder = bench::MakeScratchFolder(L"zv icon bench");
+    const std::string icon = testfiles::IconFileBytes(11);
+    std::vector<std::string> files{std::string()};
+    for (int i = 0; i < 1000; ++i) {
+        const std::string path = fw::Narrow(folder) + "\\i" + std::to_string(1000 + i) + ".ico";
+        testfiles::WriteWhole(path, icon);
+        files.push_back(path);
+    }
+    fw::PropertySheet sheet("■ 設 定");
+    sheet.AddPage(&icons);
+    if (sheet.CreateModeless(nullptr)) {
+        Pump();
+        IconGrid& grid = icons.Grid();
+        const double start = Seconds();
+        grid.ShowIcons(std::string(), nullptr, files);
+        const double firstSlice = Seconds() - start;
+        const int firstIcons = grid.Count();
+        MSG msg;
+        while (grid.Filling() && GetMessageW(&msg, nullptr, 0, 0) > 0)
+            DispatchMessageW(&msg);
+        std::printf("icon grid, 1000 icon files: the first %d icons after %.1f ms, all %d after %.0f ms; "
+                    "yardstick: the page stays answering (a slice is 25 ms)\n",
+                    firstIcons, firstSlice * 1000.0, grid.Count(),
+                    (Seconds() - start) * 1000.0);
+        sheet.Destroy();
+    }
+    bench::RemoveFolder(folder);
+    return 0;
+}
