@@ -88,7 +88,7 @@ bool ButtonSearchDialog::OnInit()
     const RECT outer = Window().WindowRect(), inner = Window().ClientRect();
     minTrackWidth_ = ControlRect(hwnd_, IDC_FS_KEYBOX).right + 8 + (outer.right - outer.left) - inner.right;
     const double f = ScreenFactor(ScreenArea.width);
-    SizeToScreen(hwnd_, f, f, host_.DialogRect(DialogRectId::CFindSw));
+    SizeToScreen(hwnd_, f, f, host_.DialogRect(DialogRectId::ButtonSearchDialog));
     const RECT client = Window().ClientRect();
     Layout(client.right, client.bottom);
     list_.FitColumns();
@@ -227,7 +227,7 @@ void ButtonSearchDialog::Remember()
     // A minimised window has no rectangle worth keeping: the last one stays.
     const ScreenRect r = SavePosition(hwnd_);
     if (!IsEmptyRect(r))
-        host_.DialogRect(DialogRectId::CFindSw) = r;
+        host_.DialogRect(DialogRectId::ButtonSearchDialog) = r;
 }
 
 bool ButtonSearchDialog::OnCommand(int id, int code, HWND control)

@@ -79,7 +79,7 @@ bool PanelListDialog::OnInit()
     AppFontSet().ApplySlot(kFontSlotPanelList, kListFontPoints, names_.Handle());
     SetSmallProgramIcon(hwnd_);
     const double f = ScreenFactor(ScreenArea.width);
-    SizeToScreen(hwnd_, f, f, host_.DialogRect(DialogRectId::CPnlop));
+    SizeToScreen(hwnd_, f, f, host_.DialogRect(DialogRectId::PanelListDialog));
     const RECT client = Window().ClientRect();
     FillBelow(hwnd_, names_.Handle(), 0, client.right, client.bottom, 0, 120, 100);
     return true;
@@ -231,7 +231,7 @@ void PanelListDialog::Remember()
     // A minimised window has no rectangle worth keeping: the last one stays.
     const ScreenRect r = SavePosition(hwnd_);
     if (!IsEmptyRect(r))
-        host_.DialogRect(DialogRectId::CPnlop) = r;
+        host_.DialogRect(DialogRectId::PanelListDialog) = r;
 }
 
 bool PanelListDialog::OnCommand(int id, int code, HWND control)

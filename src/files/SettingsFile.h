@@ -60,7 +60,8 @@ struct SettingsOptions {
 
 // The remembered screen rectangles of the dialogs, in file order.
 enum class DialogRectId {
-    CPnlop, COption, CFindSw, CKeyBox, CInputHistry, CInputHistry1, CBigText, StandardFontDialog,
+    PanelListDialog, SettingsSheet, ButtonSearchDialog, KeyBox, InputHistoryPopup, InputHistoryPopupOneColumn,
+    LongTextDialog, StandardFontDialog,
     Count
 };
 

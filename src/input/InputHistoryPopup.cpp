@@ -105,7 +105,7 @@ bool InputHistoryPopup::OnInit()
 
     AppFontSet().ApplySlot(FontSlot(), kDefaultPoints, list);
 
-    const DialogRectId rectId = MultiColumn() ? DialogRectId::CInputHistry : DialogRectId::CInputHistry1;
+    const DialogRectId rectId = MultiColumn() ? DialogRectId::InputHistoryPopup : DialogRectId::InputHistoryPopupOneColumn;
     ScreenRect remembered = InputAids().RememberedRect(rectId);
     RECT rect = {remembered.left, remembered.top, remembered.right, remembered.bottom};
     if (remembered.right - remembered.left <= 100) {
@@ -276,7 +276,7 @@ bool InputHistoryPopup::OnHelp()
 void InputHistoryPopup::OnDestroy()
 {
     if (history_ && WindowNormal(hwnd_)) {
-        const DialogRectId rectId = MultiColumn() ? DialogRectId::CInputHistry : DialogRectId::CInputHistry1;
+        const DialogRectId rectId = MultiColumn() ? DialogRectId::InputHistoryPopup : DialogRectId::InputHistoryPopupOneColumn;
         InputAids().RememberedRect(rectId) = ToScreenRect(Window().WindowRect());
     }
     if (showing == this)

@@ -62,7 +62,7 @@ const std::string& KeyBox::LastTable()
 bool KeyBox::OnInit()
 {
     showing = this;
-    const ScreenRect& remembered = InputAids().RememberedRect(DialogRectId::CKeyBox);
+    const ScreenRect& remembered = InputAids().RememberedRect(DialogRectId::KeyBox);
     if (remembered.right - remembered.left > 100)
         Window().Move(ToRect(remembered), false);
     grid_.ShowTable(lastTable.empty() ? std::string(kFirstTable) : lastTable);
@@ -80,7 +80,7 @@ bool KeyBox::OnHelp()
 void KeyBox::OnDestroy()
 {
     if (WindowNormal(hwnd_))
-        InputAids().RememberedRect(DialogRectId::CKeyBox) = ToScreenRect(Window().WindowRect());
+        InputAids().RememberedRect(DialogRectId::KeyBox) = ToScreenRect(Window().WindowRect());
     lastTable = grid_.CurrentTable();
     if (showing == this)
         showing = nullptr;

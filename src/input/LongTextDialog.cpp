@@ -41,7 +41,7 @@ bool LongTextDialog::OnInit()
     edit.SetText(text_);
     edit.SelectAll();
     edit.ScrollCaret();
-    RestorePosition(hwnd_, InputAids().RememberedRect(DialogRectId::CBigText));
+    RestorePosition(hwnd_, InputAids().RememberedRect(DialogRectId::LongTextDialog));
     smallIcon_.LoadResource(IDR_MAINFRAME, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
     Window().SetIcon(smallIcon_, false);
     edit.SetFocus();
@@ -73,7 +73,7 @@ bool LongTextDialog::OnHelp()
 
 void LongTextDialog::OnDestroy()
 {
-    InputAids().RememberedRect(DialogRectId::CBigText) = SavePosition(hwnd_);
+    InputAids().RememberedRect(DialogRectId::LongTextDialog) = SavePosition(hwnd_);
     if (showing == this)
         showing = nullptr;
 }

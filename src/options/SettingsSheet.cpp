@@ -141,7 +141,7 @@ void SettingsSheet::FitPage(HWND page)
 // the first time, afterwards where it was last, with its own size.
 void SettingsSheet::Place()
 {
-    const ScreenRect& saved = host_.Settings().DialogRect(DialogRectId::COption);
+    const ScreenRect& saved = host_.Settings().DialogRect(DialogRectId::SettingsSheet);
     HWND hwnd = Handle();
     if (!IsEmptyRect(saved)) {
         RestorePosition(hwnd, saved);
@@ -162,7 +162,7 @@ void SettingsSheet::OnSheetDestroy()
     CloseOverlay();
     const ScreenRect r = SavePosition(Handle());
     if (!IsEmptyRect(r))
-        host_.Settings().DialogRect(DialogRectId::COption) = r;
+        host_.Settings().DialogRect(DialogRectId::SettingsSheet) = r;
 }
 
 bool SettingsSheet::OnSheetMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

@@ -197,7 +197,7 @@ TEST(SettingsFile, FoldersColoursAndRectangles)
         EXPECT_EQ(row.exeFolder, f.frame.ExeDialogFolder);
         EXPECT_EQ(row.current, f.frame.CurrentOutlineColour);
         EXPECT_EQ(row.all, f.frame.FreeOutlineColour);
-        ScreenRect r = f.frame.DialogRect(DialogRectId::CBigText);
+        ScreenRect r = f.frame.DialogRect(DialogRectId::LongTextDialog);
         EXPECT_EQ(row.bigText.left, r.left);
         EXPECT_EQ(row.bigText.top, r.top);
         EXPECT_EQ(row.bigText.right, r.right);
@@ -335,7 +335,7 @@ TEST(SettingsFile, WrittenFileReadsBackToTheSameStateAndBytes)
     s.ExeDialogFolder = "C:\\表\\";
     s.FileDialogFolder = "D:\\ソ";
     s.CurrentOutlineColour = 0x123456;
-    s.DialogRect(DialogRectId::CFindSw) = {10, 20, 410, 320};
+    s.DialogRect(DialogRectId::ButtonSearchDialog) = {10, 20, 410, 320};
     s.DialogRect(DialogRectId::StandardFontDialog) = {0, 0, 700, 500};
     CaptionColor = 0x00FF00;
     SettingsWriteInput in;
@@ -365,7 +365,7 @@ TEST(SettingsFile, WrittenFileReadsBackToTheSameStateAndBytes)
     EXPECT_EQ("C:\\表\\", b.frame.ExeDialogFolder);
     EXPECT_EQ("D:\\ソ", b.frame.FileDialogFolder);
     EXPECT_EQ(0x123456u, b.frame.CurrentOutlineColour);
-    EXPECT_EQ(410, b.frame.DialogRect(DialogRectId::CFindSw).right);
+    EXPECT_EQ(410, b.frame.DialogRect(DialogRectId::ButtonSearchDialog).right);
     EXPECT_EQ(700, b.frame.DialogRect(DialogRectId::StandardFontDialog).right);
     EXPECT_EQ(0x00FF00u, CaptionColor);
     EXPECT_EQ((std::vector<std::string>{"", "表", "メインパネル"}), b.frame.PanelHistory);

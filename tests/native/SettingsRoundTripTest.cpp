@@ -136,7 +136,7 @@ TEST(SettingsRoundTrip, UserFileWithEveryOwnerComesBackByteForByte)
         EXPECT_EQ("C:\\Program Files\\表ソフト", o.frame.ExeDialogFolder);
         EXPECT_EQ(8388608u, CaptionColor);
         EXPECT_EQ(6316128u, o.frame.FreeOutlineColour);
-        EXPECT_EQ(500, o.frame.DialogRect(DialogRectId::CPnlop).bottom);
+        EXPECT_EQ(500, o.frame.DialogRect(DialogRectId::PanelListDialog).bottom);
         EXPECT_EQ(2, o.designs.Find("表デザイン"));
         EXPECT_EQ(1, o.colourSets.LastUser());
         EXPECT_EQ(101, o.colourSets.IdAt(1));
@@ -444,8 +444,8 @@ TEST(SettingsRoundTrip, SparseFileSettlesAfterOneWrite)
         EXPECT_EQ("表", o.frame.PanelButtonMark);
         EXPECT_EQ("11100000", o.frame.NewPanelMenuButtons);
         EXPECT_EQ(0x606060u, o.frame.FreeOutlineColour);
-        EXPECT_EQ(0, o.frame.dialogRects[int(DialogRectId::CPnlop)].right);
-        EXPECT_EQ(0, o.frame.dialogRects[int(DialogRectId::CBigText)].right);
+        EXPECT_EQ(0, o.frame.dialogRects[int(DialogRectId::PanelListDialog)].right);
+        EXPECT_EQ(0, o.frame.dialogRects[int(DialogRectId::LongTextDialog)].right);
         EXPECT_EQ((std::vector<std::string>{"", "表計算"}), o.frame.PanelHistory);
         EXPECT_EQ(kBuiltInDesignCount + 1, o.designs.Count());
         EXPECT_EQ(0, o.colourSets.LastUser());

@@ -250,7 +250,7 @@ TEST_F(InputAids, KeyBoxTypesKanaAndKanjiAtOnceAndKeepsItsPage)
     EXPECT_EQ(nullptr, KeyBox::Showing());
     EXPECT_EQ("か下", Text());
     EXPECT_EQ("カ2", KeyBox::LastTable());
-    const ScreenRect kept = rects_.rects[int(DialogRectId::CKeyBox)];
+    const ScreenRect kept = rects_.rects[int(DialogRectId::KeyBox)];
     EXPECT_GT(kept.right - kept.left, 150);
 
     // Opened again, the box shows the page it was closed on, where it was.
@@ -369,9 +369,9 @@ TEST_F(InputAids, HistoryClickPutsTheEntryInTheFieldAndAtTheTop)
     EXPECT_EQ(6, names.Count());
     Undo();
     EXPECT_EQ("old", Text());
-    EXPECT_GE(rects_.rects[int(DialogRectId::CInputHistry)].right -
-                  rects_.rects[int(DialogRectId::CInputHistry)].left, 150);
-    EXPECT_EQ(0, rects_.rects[int(DialogRectId::CInputHistry1)].right);
+    EXPECT_GE(rects_.rects[int(DialogRectId::InputHistoryPopup)].right -
+                  rects_.rects[int(DialogRectId::InputHistoryPopup)].left, 150);
+    EXPECT_EQ(0, rects_.rects[int(DialogRectId::InputHistoryPopupOneColumn)].right);
 }
 
 TEST_F(InputAids, HistoryRightClickLeavesTheFieldAndDeleteModeRemovesAtOnce)
@@ -396,8 +396,8 @@ TEST_F(InputAids, HistoryRightClickLeavesTheFieldAndDeleteModeRemovesAtOnce)
     EXPECT_TRUE(sorted);
     EXPECT_EQ("kept", Text());
     EXPECT_EQ(3, programs.Count());
-    EXPECT_GE(rects_.rects[int(DialogRectId::CInputHistry1)].right -
-                  rects_.rects[int(DialogRectId::CInputHistry1)].left, 150);
+    EXPECT_GE(rects_.rects[int(DialogRectId::InputHistoryPopupOneColumn)].right -
+                  rects_.rects[int(DialogRectId::InputHistoryPopupOneColumn)].left, 150);
 
     testwin::Steps deleting;
     deleting.OnGiveUp(CloseEveryAid);
@@ -459,7 +459,7 @@ TEST_F(InputAids, LongTextBoxGivesTheEditedTextBackAsOneUndo)
     EXPECT_EQ("abd", Text());
     Undo();
     EXPECT_EQ("abc", Text());
-    EXPECT_NE(0, rects_.rects[int(DialogRectId::CBigText)].right);
+    EXPECT_NE(0, rects_.rects[int(DialogRectId::LongTextDialog)].right);
 }
 
 TEST_F(InputAids, LongTextBoxCancelledLeavesTheFieldSelected)

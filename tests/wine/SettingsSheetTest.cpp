@@ -165,7 +165,7 @@ TEST_F(Sheet, OpensWhereItWasLeft)
     GetWindowRect(sheet.Handle(), &first);
     SetWindowPos(sheet.Handle(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     sheet.Close();
-    const ScreenRect kept = host.settings.DialogRect(DialogRectId::COption);
+    const ScreenRect kept = host.settings.DialogRect(DialogRectId::SettingsSheet);
     EXPECT_EQ(40, kept.left);
     EXPECT_EQ(30, kept.top);
     EXPECT_EQ(first.right - first.left, kept.right - kept.left);
