@@ -24,6 +24,7 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/dialogs/ButtonSearchFiles.cpp
   src/dialogs/DialogCommon.cpp
   src/dialogs/DragListBox.cpp
+  src/dialogs/FreeButtonDesignDialog.cpp
   src/dialogs/NewPanelDialog.cpp
   src/dialogs/PanelListDialog.cpp
   src/dialogs/ProgramChoiceDialog.cpp

@@ -91,7 +91,10 @@ public:
     {
         return next_.ButtonDetails(owner, button, captionSuffix, editable, exeFolder);
     }
+    bool FreeButtonDesignAvailable() const override { return next_.FreeButtonDesignAvailable(); }
     void FreeButtonDesign(FreeButtonWindow* freeButton) override { next_.FreeButtonDesign(freeButton); }
+    void FreeButtonActivated(FreeButtonWindow* freeButton) override { next_.FreeButtonActivated(freeButton); }
+    void FreeButtonsLeft(int count) override { next_.FreeButtonsLeft(count); }
 
     // --- IconPagesHost -----------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include "app/PanelManager.h"
 #include "dialogs/ButtonSearchDialog.h"
+#include "dialogs/FreeButtonDesignDialog.h"
 #include "dialogs/NewPanelDialog.h"
 #include "dialogs/PanelDialogHost.h"
 #include "dialogs/PanelListDialog.h"
@@ -14,9 +15,12 @@
 
 namespace {
 
-class PanelDialogsImpl : public PanelDialogs, public PanelDialogHost {
+class PanelDialogsImpl : public PanelDialogs, public PanelDialogHost, public FreeButtonDesignHost {
 public:
-    explicit PanelDialogsImpl(PanelManager& manager) : manager_(manager), panelList_(*this), search_(*this) {}
+    explicit PanelDialogsImpl(PanelManager& manager)
+        : manager_(manager), panelList_(*this), search_(*this), freeDesign_(*this)
+    {
+    }
 
     // PanelDialogs.
     void OpenPanelList() override { panelList_.Open(); }
@@ -32,7 +36,20 @@ public:
         panelList_.Close();
         search_.Close();
     }
-    void DestroyForShutdown() override { CloseAll(); }
+    void DestroyForShutdown() override
+    {
+        CloseAll();
+        freeDesign_.Close();
+    }
+    void Idle() override
+    {
+        if (freeDesign_.RefreshRequested())
+            freeDesign_.Refresh();
+    }
+    bool FreeButtonDesignAvailable() const override { return true; }
+    void FreeButtonDesign(FreeButtonWindow* freeButton) override { freeDesign_.OpenFor(freeButton); }
+    void FreeButtonActivated(FreeButtonWindow* freeButton) override { freeDesign_.SetTarget(freeButton); }
+    void FreeButtonsLeft(int count) override { freeDesign_.FreeButtonRemoved(count); }
     void PanelEntriesChanged() override { search_.PanelEntriesChanged(); }
     void RefreshFontLists() override
     {
@@ -63,10 +80,17 @@ public:
     std::string StartupPanelFile() const override { return manager_.Frame().StartupPanelFile; }
     int& SwitchPanels() override { return manager_.Frame().Settings.options.SwitchPanels; }
 
+    // FreeButtonDesignHost.
+    bool FreeButtonExists(const FreeButtonWindow* freeButton) const override
+    {
+        return manager_.FreeDesk().Exists(freeButton);
+    }
+
 private:
     PanelManager& manager_;
     PanelListDialog panelList_;
     ButtonSearchDialog search_;
+    FreeButtonDesignDialog freeDesign_;
 };
 
 } // namespace

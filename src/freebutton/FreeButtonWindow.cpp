@@ -65,11 +65,6 @@ void ReleaseClass(bool& held)
         --classUsers;
 }
 
-int Clamp(int v, int lo, int hi)
-{
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-
 unsigned long ClampColourValue(unsigned long c)
 {
     return c > 0xFFFFFF ? 0xFFFFFF : c;
@@ -89,40 +84,12 @@ FreeButtonStyle StyleOf(const FreeButtonData& d)
     return s.Clamped();
 }
 
-// The values of `from` that `only` names (all for 0) go into `into`.
-void TakeProperties(FreeButtonStyle& into, const FreeButtonStyle& from, int only)
-{
-    const bool all = only == kFreeAllProperties;
-    if (all || only == kFreeShape) into.shape = from.shape;
-    if (all || only == kFreeSizeKind) into.sizeKind = from.sizeKind;
-    if (all || only == kFreeFontStep) into.fontStep = from.fontStep;
-    if (all || only == kFreeFrameWidth) into.frameWidth = from.frameWidth;
-    if (all || only == kFreeRelief) into.relief = from.relief;
-    if (all || only == kFreeStretch) into.stretch = from.stretch;
-    if (all || only == kFreeBackColour) into.backColour = from.backColour;
-    if (all || only == kFreeTextColour) into.textColour = from.textColour;
-}
-
 POINT PointOf(LPARAM lParam)
 {
     return POINT{(short)LOWORD(lParam), (short)HIWORD(lParam)};
 }
 
 } // namespace
-
-FreeButtonStyle FreeButtonStyle::Clamped() const
-{
-    FreeButtonStyle s = *this;
-    s.shape = Clamp(shape, 0, 4);
-    s.sizeKind = Clamp(sizeKind, 0, 7);
-    s.fontStep = Clamp(fontStep, 1, 5);
-    s.frameWidth = Clamp(frameWidth, 0, 2);
-    s.relief = Clamp(relief, 0, 2);
-    s.stretch = Clamp(stretch, 0, 4);
-    s.backColour = ClampColourValue(backColour);
-    s.textColour = ClampColourValue(textColour);
-    return s;
-}
 
 FreeButtonWindow::FreeButtonWindow(FreeButtonOwner& owner) : owner_(owner)
 {
@@ -152,6 +119,12 @@ FreeButtonWindow* FreeButtonWindow::Current()
 void FreeButtonWindow::ClearCurrent()
 {
     current = nullptr;
+}
+
+void FreeButtonWindow::SetCurrent(FreeButtonWindow* window)
+{
+    if (!window || !window->isSample_)
+        current = window;
 }
 
 int FreeButtonWindow::ClassUsers()
@@ -265,7 +238,7 @@ void FreeButtonWindow::ApplyShapeStyle()
 void FreeButtonWindow::SetStyle(const FreeButtonStyle& style, int only, bool repaint)
 {
     const FreeButtonStyle before = style_;
-    TakeProperties(style_, style.Clamped(), only);
+    TakeStyleProperties(style_, style.Clamped(), only);
     style_ = style_.Clamped();
     const bool resized = style_.shape != before.shape || style_.sizeKind != before.sizeKind ||
                          style_.stretch != before.stretch;
@@ -404,6 +377,17 @@ void FreeButtonWindow::Repaint()
 }
 
 // --- painting ---------------------------------------------------------------------
+
+void FreeButtonWindow::PaintInto(HDC dc)
+{
+    if (hwnd_ && dc)
+        Paint(dc);
+}
+
+HRGN FreeButtonWindow::CopyOutline()
+{
+    return hwnd_ ? shape_.CopyOuter(hwnd_) : nullptr;
+}
 
 void FreeButtonWindow::Paint(HDC target)
 {

@@ -12,6 +12,7 @@
 #include "framework/Win.h"
 
 #include "framework/Window.h"
+#include "freebutton/FreeButtonStyle.h"
 #include "render/DragService.h"
 #include "render/WindowShapes.h"
 
@@ -24,32 +25,6 @@ class FreeButtonWindow;
 // The window's own message: the display resolution changed (posted to
 // itself, so that the frame has measured the new screen first).
 constexpr UINT kMsgFreeDisplayChanged = 0x484;
-
-// The eight values of a free button's look. Ranges: shape 0..4 (rectangle,
-// ellipse, rounded rectangle, capsule, pennant or hexagon), sizeKind 0..7
-// (text small ... icon extra large), fontStep 1..5, frameWidth 0..2 (1 to 3
-// pixels), relief 0..2 (flat, raised, sunken), stretch 0..4 (1.0 ... 3.0).
-struct FreeButtonStyle {
-    int shape = 2, sizeKind = 2, fontStep = 2, frameWidth = 1, relief = 1, stretch = 0;
-    unsigned long backColour = 0x00FF00, textColour = 0x000000;
-
-    // Every value into its range.
-    FreeButtonStyle Clamped() const;
-};
-
-// The properties of a style by number, as the design dialog applies them
-// one at a time; 0 is all of them.
-enum FreeStyleProperty {
-    kFreeAllProperties = 0,
-    kFreeShape = 1,
-    kFreeSizeKind,
-    kFreeFontStep,
-    kFreeFrameWidth,
-    kFreeRelief,
-    kFreeStretch,
-    kFreeBackColour,
-    kFreeTextColour,
-};
 
 // What a free button asks of the frame.
 class FreeButtonOwner {
@@ -130,12 +105,21 @@ public:
     // current free button's (a sample sample without it).
     void CaptionAndIcon(std::string& caption, HICON& icon) const;
     void Repaint();
+    // The face as the window paints it, drawn at dc's origin in the
+    // window's size (the design dialog's preview of its sample).
+    void PaintInto(HDC dc);
+    // A new region equal to the outline, in window coordinates; the caller
+    // owns it. Null without a window.
+    HRGN CopyOutline();
     // Runs the button as a double click does.
     void Run();
 
     // The free button activated last, or null.
     static FreeButtonWindow* Current();
     static void ClearCurrent();
+    // Makes a free button the current one without drawing its outline
+    // (ignored for a sample).
+    static void SetCurrent(FreeButtonWindow* window);
     // Free button windows made and not yet gone.
     static int ClassUsers();
     // With no free button window left, the window class is given back. A
