@@ -190,8 +190,11 @@ bool FreeButtonDesignDialog::OnInit()
     if (picker_.CreateAt(hwnd_, pickerRect, IDC_FD_PALETTE + 1))
         FitPicker();
     previewRect_ = ControlRect(hwnd_, IDC_FD_PREVIEW);
-    if (preview_.CreateAt(hwnd_, previewRect_, IDC_FD_PREVIEW))
+    if (preview_.CreateAt(hwnd_, previewRect_, IDC_FD_PREVIEW)) {
+        // "閉じる" stands inside the preview's area and stays above it.
+        SetWindowPos(preview_.Handle(), Item(IDOK).Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         preview_.Show(SW_SHOW);
+    }
     backSwatch_ = ControlRect(hwnd_, IDC_FD_BACK_SWATCH);
     textSwatch_ = ControlRect(hwnd_, IDC_FD_TEXT_SWATCH);
     outlineSwatch_ = ControlRect(hwnd_, IDC_FD_OUTLINE_SWATCH);

@@ -349,6 +349,231 @@ TEST_F(FreeButtons, ReplacedKeepsItsWindowLookAndPlaceDeletedGoes)
     EXPECT_TRUE(FreeLines().empty());
 }
 
+// The free-button design dialog, seen from outside: opened from a free
+// button's menu, its lists and palette compose a look on its sample, and
+// its apply commands hand that look (or one property of it) to the free
+// button it works for or, after a question, to every free button.
+class FreeButtonDesign : public FreeButtons {
+protected:
+    // Two free buttons side by side near the top of the screen, clear of
+    // panel A: rec1 a large rounded text button at (400, 50), rec2 an extra
+    // large rectangle with other frame, relief and font at (700, 50).
+    void SetUpTwo()
+    {
+        ASSERT_NO_FATAL_FAILURE(SetUp({FirstLine(), SecondLine()}));
+        ASSERT_TRUE(StartToPanel());
+        ASSERT_TRUE(FindBoth(*process));
+    }
+    std::string FirstLine() { return FreeLine(2, "rec1", Dir() + "rec1.exe", "2,2,3,1,1,0", 3125, 488); }
+    std::string SecondLine() { return FreeLine(2, "rec2", Dir() + "rec2.exe", "0,3,2,2,2,0", 5469, 488); }
+
+    bool FindBoth(const Process& p)
+    {
+        if (!WaitForFreeButtons(2, p))
+            return false;
+        std::vector<HWND> shown = Shown(p);
+        std::sort(shown.begin(), shown.end(),
+                  [](HWND a, HWND b) { return WindowRectOf(a).left < WindowRectOf(b).left; });
+        one = shown[0];
+        other = shown[1];
+        return true;
+    }
+
+    // The dialog from the free button's menu ("◆ フリーボタンのデザイン設定").
+    HWND OpenDesign(HWND free)
+    {
+        const POINT p = Centre(free);
+        ClickStill(p.x, p.y, true);
+        if (!WaitForPopupMenu(process->Id()))
+            return nullptr;
+        PressKeys({'S'});
+        return WaitForWindow(process->Id(), L"#32770", L"フリーボタンのデザイン設定", kWaitTimeoutMs);
+    }
+
+    // A click on a visible item of one of the dialog's lists.
+    static bool ChooseItem(HWND dialog, int listId, int index)
+    {
+        HWND list = GetDlgItem(dialog, listId);
+        if (!list)
+            return false;
+        const int height = (int)SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
+        const int top = (int)SendMessageW(list, LB_GETTOPINDEX, 0, 0);
+        POINT at{8, (index - top) * height + height / 2};
+        ClientToScreen(list, &at);
+        ClickStill(at.x, at.y);
+        return WaitFor([&] { return (int)SendMessageW(list, LB_GETCURSEL, 0, 0) == index; }, 3000);
+    }
+
+    // A "●" button's menu: item 1 the free button the dialog works for,
+    // item 2 every free button.
+    bool ApplyMenu(HWND dialog, int buttonId, WORD item)
+    {
+        if (!ClickButton(dialog, buttonId) || !WaitForPopupMenu(process->Id()))
+            return false;
+        PressKeys({item});
+        return WaitForNoPopupMenu(process->Id());
+    }
+
+    // The colour picker among the dialog's children: the pane as wide as
+    // its 4096 cells (the other pane is the preview).
+    static HWND Picker(HWND dialog)
+    {
+        for (HWND child = FindWindowExW(dialog, nullptr, L"ZentrovaChildPane", nullptr); child;
+             child = FindWindowExW(dialog, child, L"ZentrovaChildPane", nullptr)) {
+            RECT r{};
+            GetClientRect(child, &r);
+            if (r.right == 197 && r.bottom == 197)
+                return child;
+        }
+        return nullptr;
+    }
+
+    static SIZE SizeOf(HWND w)
+    {
+        const RECT r = WindowRectOf(w);
+        return SIZE{r.right - r.left, r.bottom - r.top};
+    }
+    static bool SizeIs(HWND w, int cx, int cy)
+    {
+        const SIZE s = SizeOf(w);
+        return s.cx == cx && s.cy == cy;
+    }
+    // The face colour fills the button's width on the screen.
+    static bool ShowsFace(HWND w, COLORREF face)
+    {
+        Shot shot;
+        RECT r{};
+        return WaitForColour(w, face, &shot, &r) && r.right - r.left > shot.Width() - 20;
+    }
+
+    static std::string Styles(const std::vector<std::string>& fields)
+    {
+        std::string s;
+        for (size_t f = 19; f <= 24 && f < fields.size(); ++f)
+            s += (s.empty() ? "" : ",") + fields[f];
+        return s;
+    }
+
+    HWND one = nullptr, other = nullptr;
+};
+
+TEST_F(FreeButtonDesign, OnePropertyGoesToEveryFreeButtonAfterTheQuestion)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpTwo());
+    EXPECT_TRUE(SizeIs(one, 180, 60));
+    EXPECT_TRUE(SizeIs(other, 220, 80));
+    HWND dialog = OpenDesign(one);
+    ASSERT_TRUE(dialog) << "no design dialog";
+    // The lists show the look of the free button it was opened for.
+    EXPECT_EQ(2, (int)SendDlgItemMessageW(dialog, 1003, LB_GETCURSEL, 0, 0));
+    EXPECT_EQ(2, (int)SendDlgItemMessageW(dialog, 1000, LB_GETCURSEL, 0, 0));
+    EXPECT_EQ(2, (int)SendDlgItemMessageW(dialog, 1005, LB_GETCURSEL, 0, 0)) << "font step 3 is ふつう";
+    // Its controls paint after it shows.
+    Sleep(500);
+    SaveNamedScreenshot("free-design-dialog");
+
+    // "文字　小" goes to the sample only.
+    ASSERT_TRUE(ChooseItem(dialog, 1003, 0));
+    Sleep(300);
+    EXPECT_TRUE(SizeIs(one, 180, 60)) << "the free button changed before anything was applied";
+
+    // The size list's "●", "すべての　フリーボタン　に適用", OK.
+    ASSERT_TRUE(ApplyMenu(dialog, 1019, '2'));
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDOK, &box));
+    EXPECT_EQ("選択したプロパティの設定状態だけを、\n\n★すべての★　フリーボタンに適用します。\n\nよろしいですか",
+              box.text);
+    EXPECT_EQ("すべてのフリーボタンに同じ設定を適用する", box.caption);
+    EXPECT_TRUE(WaitFor([&] { return SizeIs(one, 120, 30) && SizeIs(other, 120, 30); }))
+        << "sizes " << SizeOf(one).cx << "x" << SizeOf(one).cy << ", " << SizeOf(other).cx << "x"
+        << SizeOf(other).cy;
+    ASSERT_TRUE(ClickButton(dialog, IDOK));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); })) << "閉じる did not close it";
+    EXPECT_TRUE(ShowsFace(one, kFreeFace));
+    EXPECT_TRUE(ShowsFace(other, kFreeFace));
+    SaveNamedScreenshot("free-design-applied-to-all");
+
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    std::vector<std::string> lines = FreeLines();
+    ASSERT_EQ(2u, lines.size());
+    std::vector<std::string> first = Fields(lines[0]), second = Fields(lines[1]);
+    ASSERT_EQ(30u, first.size());
+    ASSERT_EQ(30u, second.size());
+    EXPECT_EQ("2,0,3,1,1,0", Styles(first));
+    EXPECT_EQ("0,0,2,2,2,0", Styles(second)) << "only the size kind changes";
+    for (const auto* fields : {&first, &second}) {
+        EXPECT_EQ(std::to_string((unsigned long)kFreeFace), (*fields)[27]);
+        EXPECT_EQ(std::to_string((unsigned long)kFreeText), (*fields)[28]);
+    }
+
+    ASSERT_TRUE(StartToPanel());
+    ASSERT_TRUE(FindBoth(*process));
+    EXPECT_TRUE(SizeIs(one, 120, 30));
+    EXPECT_TRUE(SizeIs(other, 120, 30));
+    EXPECT_TRUE(ShowsFace(one, kFreeFace));
+    EXPECT_TRUE(ShowsFace(other, kFreeFace));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+}
+
+// A colour picked in the palette goes to the sample; the question for
+// every free button, cancelled, changes none of them; the "●" menu's first
+// item gives the colour to the free button the dialog works for alone.
+TEST_F(FreeButtonDesign, CancelledQuestionLeavesThemApplyingToOneChangesOnlyIt)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpTwo());
+    HWND dialog = OpenDesign(one);
+    ASSERT_TRUE(dialog);
+    HWND picker = Picker(dialog);
+    ASSERT_TRUE(picker) << "no palette of 197 x 197 pixels";
+    // The bottom-right tile (red 0xFF), its top-right cell (green 0xFF,
+    // blue 0): yellow.
+    const COLORREF yellow = 0x0000FFFF;
+    POINT cell{2 + 3 * 48 + 15 * 3 + 1, 2 + 3 * 48 + 1};
+    ClientToScreen(picker, &cell);
+    ClickStill(cell.x, cell.y);
+    Sleep(300);
+    {
+        Shot shot;
+        RECT r{};
+        ASSERT_TRUE(shot.Take(one));
+        EXPECT_FALSE(shot.Bounds(yellow, &r)) << "the free button took the colour before it was applied";
+    }
+
+    ASSERT_TRUE(ClickButton(dialog, 1014));
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerBox(process->Id(), IDCANCEL, &box));
+    EXPECT_EQ("このダイアログで現在設定しているデザインを、\n\n★すべての★　フリーボタンに適用します。\n\nよろしいですか",
+              box.text);
+    EXPECT_EQ("すべてのフリーボタンを同じデザインにする", box.caption);
+    Sleep(500);
+    EXPECT_TRUE(SizeIs(one, 180, 60));
+    EXPECT_TRUE(SizeIs(other, 220, 80));
+    EXPECT_TRUE(ShowsFace(one, kFreeFace));
+    EXPECT_TRUE(ShowsFace(other, kFreeFace));
+
+    // The background's "●", "現在の　フリーボタン　にだけ適用".
+    ASSERT_TRUE(ApplyMenu(dialog, 1022, '1'));
+    EXPECT_TRUE(ShowsFace(one, yellow)) << "the free button did not take the picked colour";
+    EXPECT_TRUE(ShowsFace(other, kFreeFace));
+    {
+        Shot shot;
+        RECT r{};
+        ASSERT_TRUE(shot.Take(other));
+        EXPECT_FALSE(shot.Bounds(yellow, &r)) << "the other free button took it too";
+    }
+    SaveNamedScreenshot("free-design-applied-to-one");
+    ASSERT_TRUE(ClickButton(dialog, IDOK));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+
+    std::vector<std::string> lines = FreeLines();
+    ASSERT_EQ(2u, lines.size());
+    std::vector<std::string> first = Fields(lines[0]);
+    ASSERT_EQ(30u, first.size());
+    EXPECT_EQ(std::to_string((unsigned long)yellow), first[27]);
+    EXPECT_EQ("2,2,3,1,1,0", Styles(first));
+    EXPECT_EQ(Fields(SecondLine()), Fields(lines[1])) << "the other free button is as it was";
+}
+
 // Windows of the shell, made by the test: the desktop as "show desktop"
 // brings it over everything (a "WorkerW" window holding the icon view) and
 // an ordinary window the user turns to afterwards. Windows tells the
