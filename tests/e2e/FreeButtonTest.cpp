@@ -574,6 +574,47 @@ TEST_F(FreeButtonDesign, CancelledQuestionLeavesThemApplyingToOneChangesOnlyIt)
     EXPECT_EQ(Fields(SecondLine()), Fields(lines[1])) << "the other free button is as it was";
 }
 
+// While the dialog is open it works for the free button the user
+// activates, the lists keeping the look composed so far; deleting the last
+// free button closes it.
+TEST_F(FreeButtonDesign, FollowsTheActivatedFreeButtonAndClosesWithTheLast)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpTwo());
+    HWND dialog = OpenDesign(one);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(ChooseItem(dialog, 1000, 1)) << "円形";
+    // Above the top edge's middle third an ellipse leaves the desktop
+    // (black) showing, a rounded rectangle does not.
+    auto elliptic = [](HWND w) {
+        Shot shot;
+        return shot.Take(w) && shot.At(shot.Width() / 6, 2) == 0x000000;
+    };
+    EXPECT_FALSE(elliptic(one));
+
+    const POINT p = Centre(other);
+    ClickStill(p.x, p.y);
+    Sleep(300);
+    EXPECT_EQ(1, (int)SendDlgItemMessageW(dialog, 1000, LB_GETCURSEL, 0, 0)) << "the lists keep their look";
+    ASSERT_TRUE(ClickButton(dialog, 1011));
+    EXPECT_TRUE(WaitFor([&] { return SizeIs(other, 180, 60); })) << "選択ボタンに設定 gave it rec1's size";
+    EXPECT_TRUE(WaitFor([&] { return elliptic(other); }, 3000)) << "nor the ellipse";
+    EXPECT_FALSE(elliptic(one)) << "the free button the dialog was opened for changed";
+
+    MessageBoxSeen box;
+    for (HWND free : {one, other}) {
+        EXPECT_TRUE(IsWindow(dialog)) << "closed while a free button is left";
+        const POINT c = Centre(free);
+        ClickStill(c.x, c.y, true);
+        ASSERT_TRUE(WaitForPopupMenu(process->Id()));
+        PressKeys({'D'});
+        ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
+        EXPECT_TRUE(WaitFor([&] { return !IsWindow(free); }));
+    }
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); })) << "open without free buttons";
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    EXPECT_TRUE(FreeLines().empty());
+}
+
 // Windows of the shell, made by the test: the desktop as "show desktop"
 // brings it over everything (a "WorkerW" window holding the icon view) and
 // an ordinary window the user turns to afterwards. Windows tells the
