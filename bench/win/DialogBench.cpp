@@ -1,7 +1,9 @@
 // How long the boxes a user opens take to show, from the call that opens
 // them to the moment their modal loop first waits for input (everything is
 // shown and painted by then): the key box, the input-history popup of a
-// full multi-column list, the long-text box and the input-string dialog.
+// full multi-column list, the long-text box and the input-string dialog;
+// and the modeless free-button design dialog from the call that opens it to
+// its painted window with its sample (the idle refresh included).
 // The rule is 100 ms; each figure is the best of a few openings, the first
 // opening (fonts and tables made) apart.
 #include "framework/Win.h"
@@ -10,8 +12,11 @@
 
 #include "util/Globals.h"
 #include "services/ScreenArea.h"
+#include "buttons/ButtonList.h"
+#include "dialogs/FreeButtonDesignDialog.h"
 #include "fonts/FontChoice.h"
 #include "framework/Dialog.h"
+#include "freebutton/FreeButtonWindow.h"
 #include "input/InputHistory.h"
 #include "input/InputHistoryPopup.h"
 #include "input/KeyBox.h"
@@ -22,6 +27,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "buttons/ButtonRecord.h"
 
 namespace {
 
@@ -33,6 +41,9 @@ using bench::Seconds;
 double opened = 0;
 double shownAfter = 0;
 std::function<void()> closeShown;
+// The design dialog's sample comes at the first pause after the dialog
+// showed: how long after, in the best round.
+double sampleAfter = 0;
 
 // The owner of the boxes: a box's modal loop tells it when it first runs
 // out of messages, and the box is closed there.
@@ -80,6 +91,80 @@ void Report(const char* what, const Figures& f)
     }
     std::printf("%s: %.1f ms to show (the first opening %.1f ms); rule 100 ms\n", what, f.best * 1000.0,
                 f.first * 1000.0);
+}
+
+// The free buttons' side of the frame, as little as the dialog needs.
+class FreeOwner : public FreeButtonOwner, public FreeButtonDesignHost {
+public:
+    explicit FreeOwner(HWND frame) : frame_(frame) {}
+    HWND FrameWindow() const override { return frame_; }
+    void WindowMade(FreeButtonWindow& w) override { live_.push_back(&w); }
+    void WindowGone(FreeButtonWindow& w) override { live_.erase(std::remove(live_.begin(), live_.end(), &w), live_.end()); }
+    bool FreeButtonExists(const FreeButtonWindow* w) const override
+    {
+        return w && std::find(live_.begin(), live_.end(), w) != live_.end() && IsWindow(w->Hwnd());
+    }
+
+private:
+    HWND frame_;
+    std::vector<const FreeButtonWindow*> live_;
+};
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// A free button of a real program (with its icon) and its design dialog,
+// opened and closed a few times.
+Figures MeasureFreeButtonDesign(HWND frame)
+{
+    FreeOwner owner(frame);
+    ButtonList list;
+    const std::string program = WindowsFolderSlash + "notepad.exe";
+    ButtonRecord* record =
+        ButtonRecord::CreateButton(false, false, kFileButton, "メモ帳", program.c_str(), nullptr, nullptr, 0, kShowNormal);
+    if (!record || !list.Add(record)) {
+        delete record;
+        return Figures{-1, -1};
+    }
+    FreeButtonWindow* free = new FreeButtonWindow(owner);
+    if (!free->Create(list, *record)) {
+        delete free;
+        return Figures{-1, -1};
+    }
+    record->freeButtonWindow = free;
+    FreeButtonDesignDialog dialog(owner);
+    Figures f;
+    for (int round = 0; round <= kRounds; ++round) {
+        Pump();
+        const double start = Seconds();
+        if (!dialog.OpenFor(free))
+            return Figures{-1, -1};
+        RedrawWindow(dialog.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        GdiFlush();
+        const double shown = Seconds();
+        // The first pause: the sample is made and painted.
+        if (dialog.RefreshRequested())
+            dialog.Refresh();
+        GdiFlush();
+        const double took = shown - start, sample = Seconds() - shown;
+        if (round == 0) {
+            f.first = took;
+        } else if (took < f.best) {
+            f.best = took;
+            sampleAfter = sample;
+        }
+        dialog.Close();
+        Pump();
+    }
+    free->Destroy();
+    Pump();
+    return f;
 }
 
 } // namespace
@@ -136,6 +221,16 @@ int main()
                                               if (TextPromptDialog* d = TextPromptDialog::Showing())
                                                   d->End(IDCANCEL);
                                           }));
+
+    // The free buttons' owner is the frame, off the screen as the program's.
+    HWND frame = CreateWindowExW(0, kHostClass, L"Zentrova", WS_POPUP | WS_VISIBLE, 5100, 5100, 150, 25, nullptr,
+                                 nullptr, wc.hInstance, nullptr);
+    const Figures design = frame ? MeasureFreeButtonDesign(frame) : Figures{-1, -1};
+    Report("free-button design dialog", design);
+    if (design.best >= 0)
+        std::printf("  its sample painted %.1f ms later, at the first pause\n", sampleAfter * 1000.0);
+    if (frame)
+        DestroyWindow(frame);
     DestroyWindow(host);
     return 0;
 }

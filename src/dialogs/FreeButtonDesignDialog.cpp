@@ -31,9 +31,10 @@ constexpr COLORREF kPreviewBackground = 0xFFFFFE;
 
 void SetDialogSmallIcon(HWND hwnd)
 {
-    // A shared icon: the system keeps it, nobody destroys it.
-    HICON icon = (HICON)LoadImageW(fw::Instance(), MAKEINTRESOURCEW(IDI_DIALOG), IMAGE_ICON,
-                                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED);
+    // A shared icon: the system keeps it, nobody destroys it. Looked up
+    // once: finding the size in the icon resource takes milliseconds.
+    static HICON icon = (HICON)LoadImageW(fw::Instance(), MAKEINTRESOURCEW(IDI_DIALOG), IMAGE_ICON,
+                                          GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED);
     if (icon)
         SendMessageW(hwnd, WM_SETICON, ICON_SMALL, (LPARAM)icon);
 }
@@ -179,8 +180,11 @@ bool FreeButtonDesignDialog::OnInit()
     initialising_ = true;
     for (int i = 0; i < kFreeDesignLists; ++i) {
         fw::ListBox list(Item(FreeDesignListControl((FreeDesignList)i)));
+        // Each item would otherwise update the list's scroll bar.
+        list.Send(WM_SETREDRAW, FALSE);
         for (const std::string& text : FreeDesignListTexts((FreeDesignList)i))
             list.Add(text);
+        list.Send(WM_SETREDRAW, TRUE);
     }
     // The colours to pick from: 4096, in the picker's standard cells, laid
     // just inside the palette's placeholder.
@@ -204,7 +208,9 @@ bool FreeButtonDesignDialog::OnInit()
         PlaceOnWindow(hwnd_, target_->Hwnd(), 0);
     else
         PlaceAtPointer(hwnd_, false);
-    LoadFromTarget();
+    // The sample is a window of its own, made at the first pause after the
+    // dialog has shown (Refresh), so that the dialog does not wait for it.
+    LoadFromTarget(false);
     EnableTargetCommands();
     refreshRequest_ = true;
     return true;
@@ -228,7 +234,7 @@ void FreeButtonDesignDialog::FitPicker()
 
 // --- loading and applying ------------------------------------------------------------
 
-void FreeButtonDesignDialog::LoadFromTarget()
+void FreeButtonDesignDialog::LoadFromTarget(bool withSample)
 {
     if (!Exists() || !TargetAlive())
         return;
@@ -242,13 +248,13 @@ void FreeButtonDesignDialog::LoadFromTarget()
     outlineColour_ = target_->Owner().FreeOutlineColour();
     initialising_ = false;
     target_->MarkCurrent(kMarkedByLoad);
-    if (!LiveSample()) {
+    if (withSample && !LiveSample()) {
         FreeButtonWindow* sample = new FreeButtonWindow(target_->Owner());
         if (sample->CreateSample(*target_))
             sample_ = sample;
         else
             delete sample;
-    } else {
+    } else if (withSample) {
         sample_->SetStyle(style, kFreeAllProperties, true);
     }
     InvalidateSwatches();

@@ -40,7 +40,8 @@ public:
     // A free button went; count are left. The target is given up (it may
     // be the one that went), and at 0 the window closes.
     void FreeButtonRemoved(int count);
-    // Raised when the window was made: the idle loop calls Refresh once.
+    // Raised when the window was made: the idle loop calls Refresh once,
+    // which loads the target again and makes the sample.
     bool RefreshRequested() const { return refreshRequest_; }
     void Refresh();
     void Close();
@@ -72,7 +73,9 @@ private:
 
     bool TargetAlive() const;
     FreeButtonWindow* LiveSample();
-    void LoadFromTarget();
+    // Lists, swatches and the sample (made when there is none) from the
+    // target; withSample false leaves the sample as it is.
+    void LoadFromTarget(bool withSample = true);
     void ApplyDialogValues(bool toAll, int property, bool toSample);
     void ColourPicked(unsigned long colour);
     void ShowApplyMenu(int property);
