@@ -517,7 +517,8 @@ TEST_F(FreeButtonDesign, OnePropertyGoesToEveryFreeButtonAfterTheQuestion)
 
 // A colour picked in the palette goes to the sample; the question for
 // every free button, cancelled, changes none of them; the "●" menu's first
-// item gives the colour to the free button the dialog works for alone.
+// item gives the colour to the free button the dialog works for alone. A
+// pick for the outline reaches every other free button at once.
 TEST_F(FreeButtonDesign, CancelledQuestionLeavesThemApplyingToOneChangesOnlyIt)
 {
     ASSERT_NO_FATAL_FAILURE(SetUpTwo());
@@ -562,6 +563,19 @@ TEST_F(FreeButtonDesign, CancelledQuestionLeavesThemApplyingToOneChangesOnlyIt)
         EXPECT_FALSE(shot.Bounds(yellow, &r)) << "the other free button took it too";
     }
     SaveNamedScreenshot("free-design-applied-to-one");
+
+    // With "全ボタンの枠の色を設定" a pick is the outline of every free button
+    // at once, but the current one keeps the current button's outline.
+    ASSERT_TRUE(ClickButton(dialog, 1402));
+    const COLORREF green = 0x0000FF00;
+    POINT top{2 + 15 * 3 + 1, 2 + 1};
+    ClientToScreen(picker, &top);
+    ClickStill(top.x, top.y);
+    Shot shot;
+    RECT r{};
+    EXPECT_TRUE(WaitForColour(other, green, &shot, &r)) << "the other free button's outline";
+    ASSERT_TRUE(shot.Take(one));
+    EXPECT_FALSE(shot.Bounds(green, &r)) << "the current free button wears the other outline";
     ASSERT_TRUE(ClickButton(dialog, IDOK));
     ASSERT_TRUE(CloseAndWait(frame, *process));
 
