@@ -5,6 +5,5 @@
 class PanelManager;
 
 // Puts the settings sheet in front of the panel manager's dialogs (what
-// was installed there before still hears every call) and takes the
-// settings section that keeps the design names ("[HISDEFSTYLE]").
+// was installed there before still hears every call).
 void InstallSettingsSheet(PanelManager& manager);
