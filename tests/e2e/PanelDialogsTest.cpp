@@ -273,6 +273,56 @@ TEST_F(NewPanel, RefusesAnEmptyOrExistingNameAndTakesOneWithABackslashByteInside
     EXPECT_EQ("表計算パネル", history[0]);
 }
 
+// "H" beside the name: a click on an entry of the popup puts it in the
+// field; the name confirmed heads the history once, after a restart too.
+TEST_F(NewPanel, AHistoryEntryPickedFillsTheNameAndComesFirstOnce)
+{
+    ASSERT_TRUE(folder_.Write("Work1.ixx", PanelFileText("Work1", {ButtonLine(2, "one", "C:\\one.exe")})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI",
+                              SettingsText({"Work1.ixx"}, "[HISPANMAKE]\r\n古いパネル\r\n作業パネル\r\n\r\n")));
+    frame_ = StartAndWaitFrame(&process_);
+    ASSERT_TRUE(frame_);
+    ASSERT_TRUE(WaitForPanel(Pid(), "Work1"));
+    HWND dialog = OpenDialog();
+    ASSERT_TRUE(dialog);
+    ClickInto(dialog, kNameEdit);
+    ASSERT_TRUE(ClickButton(dialog, 1251));
+    HWND list = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND w : ProcessWindows(Pid(), L"#32770"))
+            if (w != dialog && IsWindowVisible(w))
+                if (HWND l = FindWindowExW(w, nullptr, L"ListBox", nullptr))
+                    list = l;
+        return list != nullptr;
+    }));
+    process_->WaitIdle(3000);
+    const int index = (int)SendMessageW(list, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"作業パネル");
+    ASSERT_GE(index, 0);
+    RECT item{};
+    ASSERT_NE(LB_ERR, SendMessageW(list, LB_GETITEMRECT, index, (LPARAM)&item));
+    POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &p);
+    ClickStill(p.x, p.y);
+    HWND edit = GetDlgItem(dialog, kNameEdit);
+    EXPECT_TRUE(WaitFor([&] { return Text(edit) == "作業パネル"; }, 3000)) << Text(edit);
+    ASSERT_TRUE(WaitFor([&] { return Enabled(dialog, IDOK); }, 3000));
+    SetForegroundWindow(dialog);
+    ClickInto(dialog, kNameEdit);
+    PressKeys({VK_RETURN});
+    EXPECT_TRUE(WaitForPanel(Pid(), "作業パネル"));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    std::vector<std::string> history = Section(SettingsLines(), "[HISPANMAKE]");
+    ASSERT_GE(history.size(), 2u);
+    EXPECT_EQ("作業パネル", history[0]);
+    EXPECT_EQ("古いパネル", history[1]);
+    EXPECT_EQ(1, std::count(history.begin(), history.end(), std::string("作業パネル")));
+
+    frame_ = StartAndWaitFrame(&process_);
+    ASSERT_TRUE(frame_);
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    EXPECT_EQ(history, Section(SettingsLines(), "[HISPANMAKE]")) << "the order survives a restart";
+}
+
 // A name made with the key box alone: the mouse picks a hiragana and a kanji
 // from its pages, and OK, clicked too, makes the panel.
 TEST_F(NewPanel, ANameClickedOnTheKeyBoxMakesThePanel)
