@@ -88,9 +88,22 @@ protected:
     // Focuses a control of a dialog with a click, as the user does.
     void ClickInto(HWND dialog, int id)
     {
-        SetForegroundWindow(dialog);
-        ASSERT_TRUE(ClickButton(dialog, id));
-        Sleep(150);
+        // Keys typed next go to the focus. Under load the first click can
+        // reach a box Wine has not finished showing: the user clicks again.
+        HWND control = GetDlgItem(dialog, id);
+        auto focused = [&] {
+            GUITHREADINFO info{sizeof info};
+            return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) &&
+                   (info.hwndFocus == control || IsChild(control, info.hwndFocus));
+        };
+        bool done = false;
+        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+            SetForegroundWindow(dialog);
+            ASSERT_TRUE(ClickButton(dialog, id));
+            done = WaitFor(focused, 2000);
+        }
+        EXPECT_TRUE(done) << "clicks do not focus control " << id;
+        Sleep(50);
     }
     bool WaitRecord(const std::string& program, Record* record)
     {
