@@ -318,6 +318,21 @@ protected:
         }
         return look;
     }
+    // The cell once the panel has stopped repainting it (icons arrive after
+    // the first paint): two looks in a row alike.
+    WindowLook SettledCellLook(HWND panel, int index)
+    {
+        process_->WaitIdle(3000);
+        WindowLook last = CellLook(panel, index), now;
+        WaitFor([&] {
+            Sleep(150);
+            now = CellLook(panel, index);
+            const bool same = now == last;
+            last = now;
+            return same;
+        }, 5000);
+        return last;
+    }
     // The panel menu's height on the screen.
     LONG PanelMenuHeight()
     {
@@ -408,11 +423,12 @@ TEST_F(GeneralOption, MarkPanelButtonsPutsTheMarkBeforePanelButtonCaptions)
     WriteFiles({"A.ixx"}, std::string());
     ASSERT_TRUE(StartWith({"A.ixx"}));
     HWND a = WaitForPanel(Pid(), "A");
-    const WindowLook plain = CellLook(a, 2), program = CellLook(a, 3);
+    const WindowLook plain = SettledCellLook(a, 2), program = SettledCellLook(a, 3);
     ASSERT_FALSE(plain.pixels.empty());
     ChangeAndApply([&] { SetCheck(IDC_GENERAL_MARK_PANEL_BUTTONS, true); });
     WindowLook marked;
-    EXPECT_TRUE(WaitFor([&] { return (marked = CellLook(a, 2)) != plain; })) << "the panel button shows the mark";
+    EXPECT_TRUE(WaitFor([&] { return CellLook(a, 2) != plain; })) << "the panel button shows the mark";
+    marked = SettledCellLook(a, 2);
     EXPECT_EQ(program, CellLook(a, 3)) << "a program button has no mark";
     ASSERT_TRUE(Restart());
     a = WaitForPanel(Pid(), "A");
@@ -430,13 +446,14 @@ TEST_F(GeneralOption, PanelButtonMarkIsTheChosenCharacter)
     WriteFiles({"A.ixx"}, marking);
     ASSERT_TRUE(StartWith({"A.ixx"}, marking));
     HWND a = WaitForPanel(Pid(), "A");
-    const WindowLook diamond = CellLook(a, 2);
+    const WindowLook diamond = SettledCellLook(a, 2);
     ChangeAndApply([&] {
         EXPECT_TRUE(IsWindowEnabled(Control(IDC_GENERAL_MARK))) << "the mark list follows the check box";
         SendMessageW(Control(IDC_GENERAL_MARK), CB_SETCURSEL, 4, 0);   // ★
     });
     WindowLook star;
-    EXPECT_TRUE(WaitFor([&] { return (star = CellLook(a, 2)) != diamond; }));
+    EXPECT_TRUE(WaitFor([&] { return CellLook(a, 2) != diamond; }));
+    star = SettledCellLook(a, 2);
     ASSERT_TRUE(Restart());
     a = WaitForPanel(Pid(), "A");
     ASSERT_TRUE(a);
