@@ -22,6 +22,10 @@ const char kNoteText[] =
     "アイコンサンプルのドラッグによる設定はできません。\n\n[ Ｘ ] ボタンクリックでこの状態は解消できます。\n\n"
     "カレントのパネルが変更された場合にも\n\nこの状態は解消されます。\n\n[ この説明ボタン自体はクリックで消えます ]";
 
+// The preview's place in the template (dialog units): a static that shows
+// an icon takes the size of the icon it is given, none when it has none.
+constexpr RECT kPreviewUnits{94, 244, 94 + 21, 244 + 20};
+
 // A control's rectangle in the page's client coordinates; false when it
 // cannot be measured.
 bool ItemRect(HWND page, int id, RECT& r)
@@ -95,9 +99,18 @@ bool IconPage::OnInit()
     return true;
 }
 
+void IconPage::PlacePreview()
+{
+    RECT r = kPreviewUnits;
+    MapDialogRect(hwnd_, &r);
+    SetWindowPos(GetDlgItem(hwnd_, IDC_ICONS_PREVIEW), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void IconPage::ClearChosen()
 {
     SendDlgItemMessageW(hwnd_, IDC_ICONS_PREVIEW, STM_SETICON, 0, 0);
+    PlacePreview();
     preview_.Reset();
     chosenFile_.clear();
     chosenIndex_ = -1;
@@ -118,6 +131,7 @@ void IconPage::ChooseIcon(const std::string& file, int index)
     if (!icon)
         return;
     SendDlgItemMessageW(hwnd_, IDC_ICONS_PREVIEW, STM_SETICON, (WPARAM)icon, 0);
+    PlacePreview();
     preview_.Reset(icon);
     chosenFile_ = file;
     chosenIndex_ = index;

@@ -44,6 +44,7 @@ private:
     RECT MeasureGridRect() const;
     void ChooseIcon(const std::string& file, int index);
     void ClearChosen();
+    void PlacePreview();
     void UpdateButtons();
     void FileChosen();
     void ShowAllIco();

@@ -235,5 +235,11 @@ TEST_F(IconPagesWin, TheIconPageShowsTheSystemIconsAndTakesAPressedOne)
     EXPECT_EQ(3, icons_->ChosenIndex());
     EXPECT_TRUE(EqualsNoCase(SystemFolder + "\\shell32.dll", icons_->ChosenFile()));
     EXPECT_NE(nullptr, (HICON)SendDlgItemMessageW(page, IDC_ICONS_PREVIEW, STM_GETICON, 0, 0));
+    HWND preview = GetDlgItem(page, IDC_ICONS_PREVIEW);
+    RECT shown{};
+    GetWindowRect(preview, &shown);
+    EXPECT_TRUE(IsWindowVisible(preview) && shown.right - shown.left >= 24 && shown.bottom - shown.top >= 24)
+        << "the preview shows the icon: " << shown.left << "," << shown.top << "-" << shown.right << "," << shown.bottom
+        << " visible " << IsWindowVisible(preview);
     EXPECT_TRUE(Enabled(page, IDC_ICONS_OVERLAY)) << "a full path";
 }
