@@ -11,6 +11,7 @@
 
 #include "framework/Text.h"
 #include "res/IconPagesIds.h"
+#include "res/InputDialogIds.h"
 #include "res/MenuIds.h"
 #include "res/SettingsSheetIds.h"
 
@@ -197,6 +198,19 @@ TEST_F(IconPages, ADocumentWithoutProgramAsksAndTheDefaultIsKept)
     ASSERT_TRUE(AnswerBox(process->Id(), IDYES));
     choice = WaitForWindow(process->Id(), L"#32770", kChoiceCaption, kWaitTimeoutMs);
     ASSERT_NE(nullptr, choice);
+    // "H" offers the program chosen before, first.
+    ASSERT_TRUE(ClickButton(choice, IDC_CHOICE_HISTORY));
+    HWND history = WaitForWindow(process->Id(), L"#32770", fw::Wide("入力の履歴").c_str(), kWaitTimeoutMs);
+    ASSERT_NE(nullptr, history);
+    HWND entries = GetDlgItem(history, IDC_HISTORY_LIST);
+    ASSERT_NE(nullptr, entries);
+    POINT firstEntry{12, 6};
+    ClientToScreen(entries, &firstEntry);
+    ClickStill(firstEntry.x, firstEntry.y);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(history); }));
+    EXPECT_TRUE(WaitFor([&] { return Enabled(choice, IDOK); }));
+    EXPECT_NE(std::string::npos, Text(GetDlgItem(choice, IDC_CHOICE_PROGRAM)).find("viewer.exe"))
+        << Text(GetDlgItem(choice, IDC_CHOICE_PROGRAM));
     ASSERT_TRUE(ClickButton(choice, IDCANCEL));
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(choice); }));
     MessageBoxSeen refused;
