@@ -7,6 +7,5 @@ class PanelManager;
 // Puts the settings sheet in front of the panel manager's dialogs (what
 // was installed there before still hears every call), with every page in
 // its tab and the program choice for documents without a program
-// (IconPagesWiring), and takes the settings section that keeps the design
-// names ("[HISDEFSTYLE]").
+// (IconPagesWiring).
 void InstallSettingsSheet(PanelManager& manager);

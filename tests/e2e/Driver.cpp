@@ -940,3 +940,38 @@ bool WaitForColour(HWND hwnd, COLORREF colour, Shot* shot, RECT* bounds, DWORD t
 }
 
 } // namespace e2e
+
+namespace e2e {
+
+bool ChooseInFileDialog(DWORD pid, const std::string& captionPrefix, const std::wstring& names)
+{
+    HWND dialog = nullptr;
+    if (!WaitFor([&] {
+            for (HWND hwnd : ProcessWindows(pid, L"#32770"))
+                if (IsWindowVisible(hwnd) && Text(hwnd).rfind(captionPrefix, 0) == 0)
+                    dialog = hwnd;
+            return dialog != nullptr;
+        }))
+        return false;
+    HWND edit = nullptr;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM found) -> BOOL {
+            wchar_t name[32] = {};
+            GetClassNameW(child, name, 32);
+            if (_wcsicmp(name, L"Edit") == 0 && IsWindowVisible(child)) {
+                *reinterpret_cast<HWND*>(found) = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        (LPARAM)&edit);
+    DWORD_PTR result = 0;
+    if (!edit || !SendMessageTimeoutW(edit, WM_SETTEXT, 0, (LPARAM)names.c_str(), SMTO_ABORTIFHUNG, 5000, &result))
+        return false;
+    if (!PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0))
+        return false;
+    return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+}
+
+} // namespace e2e

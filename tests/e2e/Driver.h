@@ -171,6 +171,11 @@ private:
 // and posted with WM_DROPFILES; the window releases it with DragFinish.
 bool DropFiles(HWND window, const std::vector<std::wstring>& paths, POINT client);
 
+// A file dialog of the process whose caption starts with captionPrefix:
+// names typed into its file name field (the dialog's own quoting for
+// several), then OK; true when the dialog went away.
+bool ChooseInFileDialog(DWORD pid, const std::string& captionPrefix, const std::wstring& names);
+
 // The open popup menu of the process (class "#32768"), or null.
 HWND FindPopupMenu(DWORD pid);
 bool WaitForPopupMenu(DWORD pid, DWORD timeoutMs = kWaitTimeoutMs);

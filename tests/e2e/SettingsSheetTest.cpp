@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "res/InputDialogIds.h"
 #include "res/SettingsSheetIds.h"
 
 #include <algorithm>
@@ -726,7 +727,7 @@ protected:
         HWND prompt = nullptr;
         ASSERT_TRUE(WaitFor([&] { return (prompt = FindBox()) != nullptr; }));
         EXPECT_EQ("デザインの名前を指定", e2e::Text(prompt));
-        HWND edit = GetDlgItem(prompt, IDC_NAME_TEXT);
+        HWND edit = GetDlgItem(prompt, IDC_PROMPT_EDIT);
         HWND ok = GetDlgItem(prompt, IDOK);
         EXPECT_FALSE(IsWindowEnabled(ok)) << "no name yet";
         SendMessageW(edit, WM_SETTEXT, 0, (LPARAM)L"基本デザイン 01");
@@ -735,7 +736,7 @@ protected:
         EXPECT_FALSE(IsWindowEnabled(ok)) << "a forbidden character";
         SendMessageW(edit, WM_SETTEXT, 0, (LPARAM)name.c_str());
         EXPECT_TRUE(IsWindowEnabled(ok));
-        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(prompt, IDC_NAME_HISTORY)));
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(prompt, IDC_PROMPT_HISTORY))) << "the design names typed before";
         PostMessageW(prompt, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)ok);
         ASSERT_TRUE(WaitFor([&] { return !IsWindow(prompt); }));
         process_->WaitIdle(3000);
@@ -786,6 +787,12 @@ TEST_F(StandardDesigns, SavedMadeStandardAndGivenToANewPanelThenDeleted)
     EXPECT_EQ("?テスト保存", designs[0]);
     ExpectLookOfA(designs[1].substr(1), "saved");
     EXPECT_EQ("?消す", designs[2]);
+    // The names typed are offered again, the newest first, before the defaults.
+    const std::vector<std::string> names = Section(SettingsLines(), "[HISDEFSTYLE]");
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ("消す", names[0]);
+    EXPECT_EQ("テスト保存", names[1]);
+    EXPECT_EQ(1, std::count(names.begin(), names.end(), std::string("文字"))) << "the defaults are kept once";
 
     // After a restart: the copy is deleted, the saved one made standard and
     // given to B.

@@ -23,7 +23,6 @@ public:
     void ShowMainMenu(const std::string& text) override { menus.push_back(text); }
     bool ColourFreeButton(HWND, const std::array<unsigned long, 5>&) override { return false; }
     void OpenHelp(const std::string& topic) override { topics.push_back(topic); }
-    void DesignNameConfirmed(const std::string&) override {}
 
     FrameSettings settings;
     std::vector<std::string> menus, topics;
