@@ -2,6 +2,7 @@
 
 #include "app/SettingsWiring.h"
 
+#include "app/IconPagesWiring.h"
 #include "app/PanelManager.h"
 #include "buttons/ButtonHost.h"
 #include "options/SettingsHost.h"
@@ -17,6 +18,8 @@ public:
     SettingsWiring(PanelManager& manager, PanelDialogs& next)
         : manager_(manager), next_(next), sheet_(new SettingsSheet(*this))
     {
+        // The pages take their tabs before the sheet's window is ever made.
+        iconPages_.reset(new IconPagesWiring(manager, *sheet_));
     }
 
     // --- PanelDialogs: the sheet's calls, the rest passed on -----------------
@@ -56,6 +59,7 @@ public:
     {
         next_.DestroyForShutdown();
         sheet_.reset();
+        iconPages_.reset();
     }
     bool SettingsAcceptButton(const ButtonRecord& button) override
     {
@@ -103,6 +107,8 @@ public:
 private:
     PanelManager& manager_;
     PanelDialogs& next_;
+    // Before the sheet: its pages call it until the sheet is gone.
+    std::unique_ptr<IconPagesWiring> iconPages_;
     std::unique_ptr<SettingsSheet> sheet_;
 };
 

@@ -458,6 +458,14 @@ std::string ButtonLine(int kind, const std::string& title, const std::string& ta
            ",0,14277081,7566195," + kButtonTail;
 }
 
+std::string FreeLine(int kind, const std::string& title, const std::string& target, const std::string& styles,
+                     int relLeft, int relTop, COLORREF face, COLORREF text)
+{
+    return std::to_string(kind) + "," + title + "," + target + ",,5,0,,0,0,0,0,0,0,16711680,16777215,14277081,"
+           "7566195,[18]★,[19]OutSwData-->," + styles + "," + std::to_string(relLeft) + "," + std::to_string(relTop) +
+           "," + std::to_string((unsigned long)face) + "," + std::to_string((unsigned long)text) + ",<--DataEnd[30],";
+}
+
 std::string TopMenuLine()
 {
     return std::string("0,メ ニ ュ ー,メ ニ ュ ー,,5,0,,133,1,0,0,0,0,12632256,0,14277081,7566195,") + kButtonTail;
