@@ -43,7 +43,6 @@ set(ZV_WINDOWS_ONLY_SOURCES
   src/launch/ResolveShortcut.cpp
   src/options/AssociationPage.cpp
   src/options/ColourPage.cpp
-  src/options/DesignNamePrompt.cpp
   src/options/DesignPage.cpp
   src/options/GeneralPage.cpp
   src/options/HostedPage.cpp

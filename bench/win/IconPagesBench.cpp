@@ -1,7 +1,7 @@
 // How long the icon, menu-button and association pages and the program
 // choice dialog take to show, from the call that opens them until every
 // message they caused is handled (they are shown and painted by then): a
-// page in a property sheet of its own, the dialog until its modal loop
+// page chosen in the settings sheet, the dialog until its modal loop
 // first waits for input. Also how long the icon grid takes to fill from a
 // folder of a thousand icon files (it fills a slice at a time and shows its
 // first icons at once). The rule for windows is 100 ms; each figure is the
@@ -13,18 +13,20 @@
 
 #include "WinFileSupport.h"
 #include "wine/FrameworkTestSupport.h"
+#include "wine/SettingsSheetSupport.h"
 #include "dialogs/ProgramChoiceDialog.h"
-#include "framework/PropertySheet.h"
 #include "options/AssociationPage.h"
 #include "options/IconPage.h"
 #include "options/IconPagesHost.h"
 #include "options/MenuButtonPage.h"
+#include "options/SettingsSheet.h"
 #include "res/IconPagesIds.h"
 #include "services/ScreenArea.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -50,21 +52,14 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-class QuietHost : public IconPagesHost {
+class QuietPagesHost : public IconPagesHost {
 public:
-    HWND FrameWindow() const override { return nullptr; }
-    void CloseSheet() override {}
-    void ShowMainMenu(const std::string&) override {}
-    void OpenHelp(const std::string&) override {}
     bool GiveIconAt(POINT, const std::string&, int) override { return false; }
-    std::string& NewPanelMenuButtons() override { return newPanel; }
-    bool HasCurrentPanel() const override { return false; }
+    bool GiveIconToCurrentPanel(POINT, const std::string&, int) override { return false; }
     bool CurrentPanelHasMenuButton(const std::string&) const override { return false; }
     bool AddMenuButtonToCurrentPanel(const std::string&) override { return false; }
     void RedrawMenuButtons(const std::string&) override {}
     bool DropButton(const ButtonRecord&) override { return false; }
-    std::string& ExeDialogFolder() override { return folder; }
-    std::string newPanel = "11000000", folder;
 };
 
 void Pump()
@@ -119,40 +114,35 @@ int main()
     RefreshUsableScreenArea();
     InitCommonControls();
 
-    QuietHost host;
-    AssociationPage associations(host);
-    IconPage icons(host);
-    MenuButtonPage menuButtons(host);
-    // Each page is measured as a tab of a sheet that is open already: a
-    // plain first page, then the page chosen (its window made and shown).
-    testwin::DialogTemplate blankTemplate(L"一般", WS_CHILD | WS_CAPTION | WS_DISABLED, 380, 270);
-    fw::PropertyPage blank(blankTemplate.Get());
+    testwin::StandInSettingsHost host;
+    QuietPagesHost pagesHost;
+    SettingsSheet sheet(host);
+    IconPage* icons = new IconPage(sheet, pagesHost);
+    sheet.InstallPage(SettingsTab::Associations, std::unique_ptr<SettingsPage>(new AssociationPage(sheet, pagesHost)));
+    sheet.InstallPage(SettingsTab::Icons, std::unique_ptr<SettingsPage>(icons));
+    sheet.InstallPage(SettingsTab::MenuButtons, std::unique_ptr<SettingsPage>(new MenuButtonPage(sheet, pagesHost)));
+    // Each page is measured as a tab of the sheet, open already on its
+    // general page: the page chosen, its window made and shown.
     const struct {
         const char* name;
-        fw::PropertyPage* page;
-    } pages[] = {{"association page", &associations}, {"icon page", &icons}, {"menu-button page", &menuButtons}};
+        SettingsTab tab;
+    } pages[] = {{"association page", SettingsTab::Associations},
+                 {"icon page", SettingsTab::Icons},
+                 {"menu-button page", SettingsTab::MenuButtons}};
     for (const auto& p : pages) {
-        fw::PropertySheet sheet("■ 設 定");
-        sheet.AddPage(&blank);
-        sheet.AddPage(p.page);
         Report(p.name, Measure(
                            [&] {
-                               if (!sheet.CreateModeless(nullptr))
+                               if (!sheet.Open())
                                    return false;
                                Pump();
                                opened = Seconds();
-                               SendMessageW(sheet.Handle(), PSM_SETCURSEL, 1, 0);
+                               sheet.SelectPage(int(p.tab));
                                return true;
                            },
-                           [&] { sheet.Destroy(); }));
+                           [&] { sheet.Close(); }));
     }
-    {
-        fw::PropertySheet sheet("■ 設 定");
-        sheet.AddPage(&blank);
-        Report("the sheet itself with a plain page", Measure([&] { return sheet.CreateModeless(nullptr); },
-                                                             [&] { sheet.Destroy(); }),
-               "for comparison");
-    }
+    Report("the sheet itself on its general page", Measure([&] { return sheet.Open(); }, [&] { sheet.Close(); }),
+           "for comparison");
 
     WNDCLASSW wc = {};
     wc.lpfnWndProc = HostProc;
@@ -192,11 +182,10 @@ int main()
         testfiles::WriteWhole(path, icon);
         files.push_back(path);
     }
-    fw::PropertySheet sheet("■ 設 定");
-    sheet.AddPage(&icons);
-    if (sheet.CreateModeless(nullptr)) {
+    if (sheet.Open()) {
+        sheet.SelectPage(int(SettingsTab::Icons));
         Pump();
-        IconGrid& grid = icons.Grid();
+        IconGrid& grid = icons->Grid();
         const double start = Seconds();
         grid.ShowIcons(std::string(), nullptr, files);
         const double firstSlice = Seconds() - start;
@@ -208,7 +197,7 @@ int main()
                     "yardstick: the page stays answering (a slice is 25 ms)\n",
                     firstIcons, firstSlice * 1000.0, grid.Count(),
                     (Seconds() - start) * 1000.0);
-        sheet.Destroy();
+        sheet.Close();
     }
     bench::RemoveFolder(folder);
     return 0;

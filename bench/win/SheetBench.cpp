@@ -2,7 +2,8 @@
 // in the real Zentrova.exe with one panel open: the first opening (which
 // makes the sheet's window and its first page), a reopening after the
 // sheet was closed, and the first showing of the colour page (its picker,
-// palette and brush). The program is watched from outside: the clock runs
+// palette and brush), the association page, the icon page (its folder
+// lists and icon grid) and the menu-button page. The program is watched from outside: the clock runs
 // from posting the command until the sheet's window is visible and the
 // program's queue has gone idle (nothing left to paint). Each window a user
 // opens should be there within 100 ms.
@@ -22,6 +23,12 @@ constexpr int kRounds = 5;
 constexpr DWORD kTimeoutMs = 20000;
 constexpr int kCmdSettings = 32776;
 constexpr int kColourTab = 3;
+// The other pages measured, by tab.
+constexpr struct {
+    int tab;
+    const char* name;
+} kMorePages[] = {{1, "association page"}, {5, "icon page"}, {6, "menu-button page"}};
+constexpr int kMoreCount = int(sizeof kMorePages / sizeof kMorePages[0]);
 
 using bench::Seconds;
 
@@ -119,6 +126,7 @@ int main()
         status = 1;
     }
     double first = 0, reopen = 1e30, colour = 1e30;
+    double more[kMoreCount] = {1e30, 1e30, 1e30};
     for (int round = 0; round < kRounds && status == 0; ++round) {
         const double start = Seconds();
         PostMessageW(frame, WM_COMMAND, kCmdSettings, 0);
@@ -138,6 +146,12 @@ int main()
         SendMessageW(sheet, PSM_SETCURSEL, kColourTab, 0);
         WaitForInputIdle(info.hProcess, kTimeoutMs);
         colour = std::min(colour, Seconds() - switching);
+        for (int i = 0; i < kMoreCount; ++i) {
+            const double showing = Seconds();
+            SendMessageW(sheet, PSM_SETCURSEL, kMorePages[i].tab, 0);
+            WaitForInputIdle(info.hProcess, kTimeoutMs);
+            more[i] = std::min(more[i], Seconds() - showing);
+        }
         PostMessageW(sheet, WM_CLOSE, 0, 0);
         const double closing = Seconds();
         while (IsWindow(sheet) && Seconds() - closing < 5)
@@ -147,7 +161,12 @@ int main()
         std::printf("settings sheet: first opening %.1f ms, reopening %.1f ms, colour page %.1f ms "
                     "(each window within 100 ms)\n",
                     first * 1000, reopen * 1000, colour * 1000);
-        if (first > 0.1 || reopen > 0.1)
+        for (int i = 0; i < kMoreCount; ++i)
+            std::printf("settings sheet: %s %.1f ms (within 100 ms)\n", kMorePages[i].name, more[i] * 1000);
+        bool slow = first > 0.1 || reopen > 0.1 || colour > 0.1;
+        for (double t : more)
+            slow = slow || t > 0.1;
+        if (slow)
             std::printf("settings sheet: slower than 100 ms\n");
     }
     PostMessageW(frame, WM_COMMAND, 32780, 0);   // exit

@@ -4,7 +4,6 @@
 
 #include "app/PanelDialogsImpl.h"
 #include "app/SettingsWiring.h"
-#include "app/IconPagesWiring.h"
 #include "launch/ProgramChooser.h"
 #include "services/MessageBoxes.h"
 #include "buttons/ButtonPlatform.h"
@@ -53,7 +52,8 @@ FrameContent* CreatePanelLayer(LauncherFrame& frame)
     // The sections of the settings file come to their owners, the free
     // buttons to the manager's list.
     frame.SettingsStore().InstallStandardOwners(&manager->FreeButtons);
-    // The panel dialogs first: the settings sheet goes in front of them.
+    // The panel dialogs first: the settings sheet, with all its pages and
+    // the program choice, goes in front of them.
     InstallPanelDialogs(*manager);
     InstallSettingsSheet(*manager);
     return manager;

@@ -2,47 +2,24 @@
 
 #include "app/SettingsWiring.h"
 
+#include "app/IconPagesWiring.h"
 #include "app/PanelManager.h"
 #include "buttons/ButtonHost.h"
-#include "files/SettingsFile.h"
 #include "options/SettingsHost.h"
 #include "options/SettingsSheet.h"
 #include "services/MessageBoxes.h"
-#include "util/Mbcs.h"
 
 #include <memory>
 
 namespace {
-
-const char kDesignNameHistory[] = "[HISDEFSTYLE]";
-const char* const kDesignNameDefaults[] = {"文字",         "アイコン",       "アイコン横文字",     "アイコン下文字",
-                                           "文字ボタン",   "アイコンボタン", "アイコン横文字ﾌﾛｰﾄ", "アイコン下文字ボタン"};
-constexpr int kHistoryEntries = 50;
-constexpr int kHistoryLength = 30;
 
 class SettingsWiring : public PanelDialogs, public SettingsHost {
 public:
     SettingsWiring(PanelManager& manager, PanelDialogs& next)
         : manager_(manager), next_(next), sheet_(new SettingsSheet(*this))
     {
-        ResetHistory();
-    }
-
-    void InstallHistoryOwner(SettingsFile& file)
-    {
-        SettingsOwner owner;
-        owner.read = [this](const SettingsLines& lines) {
-            ReadHistory(lines);
-            return true;
-        };
-        owner.write = [this](SettingsLines& lines) {
-            lines.push_back(kDesignNameHistory);
-            for (size_t i = 1; i < history_.size(); ++i)
-                lines.push_back(history_[i]);
-            lines.push_back(std::string());
-            return true;
-        };
-        file.SetOwner(kDesignNameHistory, owner);
+        // The pages take their tabs before the sheet's window is ever made.
+        iconPages_.reset(new IconPagesWiring(manager, *sheet_));
     }
 
     // --- PanelDialogs: the sheet's calls, the rest passed on -----------------
@@ -82,6 +59,7 @@ public:
     {
         next_.DestroyForShutdown();
         sheet_.reset();
+        iconPages_.reset();
     }
     bool SettingsAcceptButton(const ButtonRecord& button) override
     {
@@ -125,39 +103,13 @@ public:
         return freeButton && manager_.FreeButtons.SetColoursOfWindow(freeButton, colours);
     }
     void OpenHelp(const std::string& topic) override { ::OpenHelp(topic); }
-    void DesignNameConfirmed(const std::string& name) override
-    {
-        AddToHistory(history_, name, kHistoryEntries, kHistoryLength, true, true);
-    }
 
 private:
-    void ResetHistory()
-    {
-        history_.assign(1, std::string());
-        for (const char* entry : kDesignNameDefaults)
-            AddToHistory(history_, entry, kHistoryEntries, kHistoryLength, true, false);
-    }
-    // The section's entries in file order, then each default by the adding
-    // rule at the end.
-    void ReadHistory(const SettingsLines& lines)
-    {
-        size_t at = 0;
-        for (size_t i = 1; i < lines.size() && !at; ++i)
-            if (lines[i] == kDesignNameHistory)
-                at = i;
-        if (!at)
-            return;
-        history_.assign(1, std::string());
-        for (size_t i = at + 1; i < lines.size() && !lines[i].empty() && lines[i][0] != '['; ++i)
-            AddToHistory(history_, lines[i], kHistoryEntries, kHistoryLength, true, false);
-        for (const char* entry : kDesignNameDefaults)
-            AddToHistory(history_, entry, kHistoryEntries, kHistoryLength, true, false);
-    }
-
     PanelManager& manager_;
     PanelDialogs& next_;
+    // Before the sheet: its pages call it until the sheet is gone.
+    std::unique_ptr<IconPagesWiring> iconPages_;
     std::unique_ptr<SettingsSheet> sheet_;
-    std::vector<std::string> history_;
 };
 
 std::unique_ptr<SettingsWiring> installed;
@@ -167,7 +119,6 @@ std::unique_ptr<SettingsWiring> installed;
 void InstallSettingsSheet(PanelManager& manager)
 {
     std::unique_ptr<SettingsWiring> wiring(new SettingsWiring(manager, manager.Dialogs()));
-    wiring->InstallHistoryOwner(manager.Frame().SettingsStore());
     manager.SetDialogs(wiring.get());
     installed = std::move(wiring);
 }

@@ -5,6 +5,7 @@
 class PanelManager;
 
 // Puts the settings sheet in front of the panel manager's dialogs (what
-// was installed there before still hears every call) and takes the
-// settings section that keeps the design names ("[HISDEFSTYLE]").
+// was installed there before still hears every call), with every page in
+// its tab and the program choice for documents without a program
+// (IconPagesWiring).
 void InstallSettingsSheet(PanelManager& manager);

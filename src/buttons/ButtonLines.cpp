@@ -1,37 +1,11 @@
 #include "buttons/ButtonLines.h"
 
 #include "util/Mbcs.h"
+#include "util/Simd.h"
 
 #include <climits>
 #include <cstdint>
 #include <cstring>
-
-// SSE2 is there on every x86-64 compiler; MSVC says so by the target alone.
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#define ZV_COMMAS_BY_SSE2 1
-#include <emmintrin.h>
-#if defined(_MSC_VER)
-#include <intrin.h>
-#endif
-#endif
-
-namespace {
-
-#if defined(ZV_COMMAS_BY_SSE2)
-// The position of the lowest set bit of a mask that is not zero.
-inline unsigned LowestBit(unsigned mask)
-{
-#if defined(_MSC_VER)
-    unsigned long index = 0;
-    _BitScanForward(&index, mask);
-    return (unsigned)index;
-#else
-    return (unsigned)__builtin_ctz(mask);
-#endif
-}
-#endif
-
-} // namespace
 
 namespace buttonlines {
 
@@ -45,7 +19,7 @@ template <class Take> int ForEachComma(std::string_view line, int maxFields, Tak
     const char* const begin = line.data();
     const std::size_t size = line.size();
     std::size_t i = 0;
-#if defined(ZV_COMMAS_BY_SSE2)
+#if defined(ZV_SSE2)
     // Sixteen bytes at a time: a mask of the "," bytes, taken lowest first.
     const __m128i commas = _mm_set1_epi8(',');
     for (; i + 16 <= size && n < maxFields; i += 16) {

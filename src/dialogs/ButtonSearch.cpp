@@ -1,18 +1,10 @@
 #include "dialogs/ButtonSearch.h"
 
 #include "util/Mbcs.h"
+#include "util/Simd.h"
 
 #include <algorithm>
 #include <cstring>
-
-// SSE2 is there on every x86-64 compiler; MSVC says so by the target alone.
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#define ZV_FIND_BY_SSE2 1
-#include <emmintrin.h>
-#if defined(_MSC_VER)
-#include <intrin.h>
-#endif
-#endif
 
 const char* const kSearchHeaderMark = "▼";
 
@@ -101,19 +93,6 @@ int SplitLine(std::string_view line, std::string_view* fields, int wanted)
     return count;
 }
 
-#if defined(ZV_FIND_BY_SSE2)
-// The position of the lowest set bit of a mask that is not zero.
-inline unsigned LowestBit(unsigned mask)
-{
-#if defined(_MSC_VER)
-    unsigned long index = 0;
-    _BitScanForward(&index, mask);
-    return (unsigned)index;
-#else
-    return (unsigned)__builtin_ctz(mask);
-#endif
-}
-#endif
 
 // The search of every cached line for one text: sixteen places at a time
 // are tested for the text's first and last byte at once, so the bytes in
@@ -136,7 +115,7 @@ public:
         if (k == 0 || (size_t)(end - from) < k)
             return end;
         const char* at = from;
-#if defined(ZV_FIND_BY_SSE2)
+#if defined(ZV_SSE2)
         const __m128i first = _mm_set1_epi8(text_[0]), last = _mm_set1_epi8(text_[k - 1]);
         for (; at + (k - 1) + 16 <= end; at += 16) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));

@@ -43,34 +43,12 @@ bool PathPresent(const std::string& path)
 
 } // namespace
 
-ButtonSearchDialog::ButtonSearchDialog(PanelDialogHost& host) : fw::Dialog(IDD_FINDBUTTON), host_(host) {}
-
-ButtonSearchDialog::~ButtonSearchDialog()
+ButtonSearchDialog::ButtonSearchDialog(PanelDialogHost& host)
+    : ModelessPanelDialog(IDD_FINDBUTTON, host, DialogRectId::ButtonSearchDialog)
 {
-    // The base destroys a window still open without calling OnDestroy.
-    if (Exists())
-        Remember();
 }
 
-bool ButtonSearchDialog::Open()
-{
-    if (Exists()) {
-        BringDialogBack(hwnd_);
-        return true;
-    }
-    if (!CreateModeless(host_.FrameWindow()))
-        return false;
-    BringDialogBack(hwnd_);
-    return true;
-}
-
-void ButtonSearchDialog::Close()
-{
-    if (!Exists())
-        return;
-    Remember();
-    DestroyWindow(hwnd_);
-}
+ButtonSearchDialog::~ButtonSearchDialog() = default;
 
 bool ButtonSearchDialog::OnInit()
 {
@@ -222,14 +200,6 @@ void ButtonSearchDialog::ShowPanelOfSelected()
         selected_->Run(host_.FrameWindow(), true, false);
 }
 
-void ButtonSearchDialog::Remember()
-{
-    // A minimised window has no rectangle worth keeping: the last one stays.
-    const ScreenRect r = SavePosition(hwnd_);
-    if (!IsEmptyRect(r))
-        host_.DialogRect(DialogRectId::ButtonSearchDialog) = r;
-}
-
 bool ButtonSearchDialog::OnCommand(int id, int code, HWND control)
 {
     if (textAids_.OnCommand(id, code))
@@ -296,7 +266,7 @@ bool ButtonSearchDialog::OnHelp()
 
 void ButtonSearchDialog::OnDestroy()
 {
-    Remember();
+    ModelessPanelDialog::OnDestroy();
     created_ = false;
 }
 

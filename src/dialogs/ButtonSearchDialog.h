@@ -9,7 +9,7 @@
 #include "dialogs/ButtonListView.h"
 #include "dialogs/ButtonSearch.h"
 #include "dialogs/ButtonSearchFiles.h"
-#include "framework/Dialog.h"
+#include "dialogs/DialogCommon.h"
 
 #include <memory>
 #include <string>
@@ -17,16 +17,10 @@
 class ButtonRecord;
 class PanelDialogHost;
 
-class ButtonSearchDialog : public fw::Dialog {
+class ButtonSearchDialog : public ModelessPanelDialog {
 public:
     explicit ButtonSearchDialog(PanelDialogHost& host);
     ~ButtonSearchDialog() override;
-
-    // Makes the window, or restores or raises the one there is.
-    bool Open();
-    // Closes as the close command does (the rectangle is remembered).
-    void Close();
-    bool Shown() const { return Exists() && IsWindowVisible(hwnd_); }
 
     // A panel came or went: the next search lists the panels again.
     void PanelEntriesChanged() { search_.MarkStale(); }
@@ -41,7 +35,6 @@ protected:
     bool OnCommand(int id, int code, HWND control) override;
     bool OnNotify(int id, NMHDR& header, LRESULT& result) override;
     void OnOK() override { SearchCommand(); }
-    void OnCancel() override { Close(); }
     bool OnHelp() override;
     void OnDestroy() override;
 
@@ -54,9 +47,7 @@ private:
     void RunSelected();
     void ShowPanelOfSelected();
     void Layout(int width, int height);
-    void Remember();
 
-    PanelDialogHost& host_;
     ButtonSearch search_;
     ProgramFolderSource source_;
     ButtonListView list_;

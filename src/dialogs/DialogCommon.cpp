@@ -2,8 +2,50 @@
 
 #include "dialogs/DialogCommon.h"
 
+#include "dialogs/PanelDialogHost.h"
 #include "framework/Resource.h"
 #include "res/resource.h"
+#include "services/Placement.h"
+
+ModelessPanelDialog::ModelessPanelDialog(int templateId, PanelDialogHost& host, DialogRectId rect)
+    : fw::Dialog(templateId), host_(host), rect_(rect)
+{
+}
+
+ModelessPanelDialog::~ModelessPanelDialog()
+{
+    // The base destroys a window still open without calling OnDestroy.
+    if (Exists())
+        Remember();
+}
+
+bool ModelessPanelDialog::Open()
+{
+    if (Exists()) {
+        BringDialogBack(hwnd_);
+        return true;
+    }
+    if (!CreateModeless(host_.FrameWindow()))
+        return false;
+    BringDialogBack(hwnd_);
+    return true;
+}
+
+void ModelessPanelDialog::Close()
+{
+    if (!Exists())
+        return;
+    Remember();
+    DestroyWindow(hwnd_);
+}
+
+void ModelessPanelDialog::Remember()
+{
+    // A minimised window has no rectangle worth keeping: the last one stays.
+    const ScreenRect r = SavePosition(hwnd_);
+    if (!IsEmptyRect(r))
+        host_.DialogRect(rect_) = r;
+}
 
 void BringDialogBack(HWND hwnd)
 {

@@ -1,6 +1,36 @@
 #pragma once
 // Small things the panel dialogs share.
+#include "files/SettingsFile.h"
+#include "framework/Dialog.h"
 #include "framework/Win.h"
+
+class PanelDialogHost;
+
+// A modeless panel dialog: one object lives for the whole run while its
+// window comes and goes, and the window's rectangle is remembered whenever
+// it goes (closed, destroyed with its owner, or with the object).
+class ModelessPanelDialog : public fw::Dialog {
+public:
+    ModelessPanelDialog(int templateId, PanelDialogHost& host, DialogRectId rect);
+    ~ModelessPanelDialog() override;
+
+    // Makes the window, or restores or raises the one there is.
+    bool Open();
+    // Closes as the close command does (the rectangle is remembered).
+    void Close();
+    bool Shown() const { return Exists() && IsWindowVisible(hwnd_); }
+
+protected:
+    void OnCancel() override { Close(); }
+    void OnDestroy() override { Remember(); }
+
+    PanelDialogHost& host_;
+
+private:
+    void Remember();
+
+    DialogRectId rect_;
+};
 
 // Restores a minimised window, shows a hidden one, and brings it to the top.
 void BringDialogBack(HWND hwnd);

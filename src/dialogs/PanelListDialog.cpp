@@ -41,34 +41,12 @@ std::string WithoutIxx(const std::string& file)
 
 } // namespace
 
-PanelListDialog::PanelListDialog(PanelDialogHost& host) : fw::Dialog(IDD_PANELLIST), host_(host) {}
-
-PanelListDialog::~PanelListDialog()
+PanelListDialog::PanelListDialog(PanelDialogHost& host)
+    : ModelessPanelDialog(IDD_PANELLIST, host, DialogRectId::PanelListDialog)
 {
-    // The base destroys a window still open without calling OnDestroy.
-    if (Exists())
-        Remember();
 }
 
-bool PanelListDialog::Open()
-{
-    if (Exists()) {
-        BringDialogBack(hwnd_);
-        return true;
-    }
-    if (!CreateModeless(host_.FrameWindow()))
-        return false;
-    BringDialogBack(hwnd_);
-    return true;
-}
-
-void PanelListDialog::Close()
-{
-    if (!Exists())
-        return;
-    Remember();
-    DestroyWindow(hwnd_);
-}
+PanelListDialog::~PanelListDialog() = default;
 
 bool PanelListDialog::OnInit()
 {
@@ -226,14 +204,6 @@ void PanelListDialog::PrepareRegisterMenu(HMENU menu)
     EnableMenuItem(menu, IDM_PL_DELETE_ALL, MF_BYCOMMAND | (remove ? MF_ENABLED : MF_GRAYED));
 }
 
-void PanelListDialog::Remember()
-{
-    // A minimised window has no rectangle worth keeping: the last one stays.
-    const ScreenRect r = SavePosition(hwnd_);
-    if (!IsEmptyRect(r))
-        host_.DialogRect(DialogRectId::PanelListDialog) = r;
-}
-
 bool PanelListDialog::OnCommand(int id, int code, HWND control)
 {
     if (id == IDC_PL_NAMES) {
@@ -288,11 +258,6 @@ bool PanelListDialog::OnHelp()
 {
     OpenHelp("CPnlop.html");
     return true;
-}
-
-void PanelListDialog::OnDestroy()
-{
-    Remember();
 }
 
 INT_PTR PanelListDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -6,7 +6,7 @@
 // creates a new panel, or drags a name onto a panel or the desktop. One
 // object lives for the whole run; its window comes and goes.
 #include "dialogs/DragListBox.h"
-#include "framework/Dialog.h"
+#include "dialogs/DialogCommon.h"
 
 #include <memory>
 #include <string>
@@ -14,16 +14,10 @@
 class ButtonRecord;
 class PanelDialogHost;
 
-class PanelListDialog : public fw::Dialog {
+class PanelListDialog : public ModelessPanelDialog {
 public:
     explicit PanelListDialog(PanelDialogHost& host);
     ~PanelListDialog() override;
-
-    // Makes the window, or restores or raises the one there is.
-    bool Open();
-    // Closes as the close command does (the rectangle is remembered).
-    void Close();
-    bool Shown() const { return Exists() && IsWindowVisible(hwnd_); }
 
     // The names of the menu entry table's panels, the start-up file's left out.
     void FillNames();
@@ -41,9 +35,7 @@ protected:
     bool OnInit() override;
     bool OnCommand(int id, int code, HWND control) override;
     void OnOK() override;   // Enter runs the selected name
-    void OnCancel() override { Close(); }
     bool OnHelp() override;
-    void OnDestroy() override;
 
 private:
     // The selected panel as a panel button (the failure message of the
@@ -56,9 +48,7 @@ private:
     void RemovePanelButtons();
     void MakeFreeButton();
     void PrepareRegisterMenu(HMENU menu);
-    void Remember();
 
-    PanelDialogHost& host_;
     DragListBox names_;
     std::unique_ptr<ButtonRecord> selected_;
     int panelActive_ = 0;

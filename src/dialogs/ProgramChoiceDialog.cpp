@@ -5,6 +5,7 @@
 #include "dialogs/ProgramChoiceDialog.h"
 
 #include "buttons/AssociationTable.h"
+#include "input/InputHistories.h"
 #include "res/IconPagesIds.h"
 #include "services/MessageBoxes.h"
 #include "services/PathMenu.h"
@@ -25,9 +26,8 @@ bool ProgramChoiceDialog::OnInit()
 {
     SetItemText(IDC_CHOICE_DOCUMENT, ShortenPath(Item(IDC_CHOICE_DOCUMENT).Handle(), documentPath));
     Check(IDC_CHOICE_MAKE_DEFAULT, makeDefault);
-    // The input history of chosen programs belongs to the input aids; until
-    // they are there, "H" stays greyed.
-    EnableItem(IDC_CHOICE_HISTORY, false);
+    programAids_.Attach(hwnd_, IDC_CHOICE_PROGRAM, &AppInputHistories().Get(HistoryList::ProgramPath),
+                        InputAidButtons::Ids{IDC_CHOICE_HISTORY, 0, 0}, InputAidButtons::HistoryUse::HandBack);
     SetProgram(programPath);
     PlaceAtPointer(hwnd_, false);
     return true;
@@ -57,6 +57,7 @@ void ProgramChoiceDialog::OnOK()
         return;
     }
     madeDefault = makeDefault && AssociationTable.SetAssociation(ExtensionOf(documentPath), programPath);
+    AppInputHistories().Get(HistoryList::ProgramPath).Add(programPath);
     End(IDOK);
 }
 
@@ -77,6 +78,11 @@ bool ProgramChoiceDialog::PathClicked(POINT screen)
 
 bool ProgramChoiceDialog::OnCommand(int id, int code, HWND control)
 {
+    if (programAids_.OnCommand(id, code)) {
+        if (!programAids_.Picked().empty())
+            SetProgram(programAids_.Picked());
+        return true;
+    }
     switch (id) {
     case IDC_CHOICE_BROWSE: {
         std::string scratch;

@@ -3,8 +3,10 @@
 // which no program is known. The user picks a program with the file
 // dialog, may try it on the document, and may make it the default program
 // for the document's extension, which keeps the pair in the association
-// table so that the next document of the kind opens without asking.
+// table so that the next document of the kind opens without asking. The
+// programs chosen are remembered in their input history ("H").
 #include "framework/Dialog.h"
+#include "input/InputAidButtons.h"
 
 #include <string>
 
@@ -39,4 +41,6 @@ private:
     void SetProgram(const std::string& program);
     void UpdateButtons();
     bool PathClicked(POINT screen);
+
+    InputAidButtons programAids_;
 };

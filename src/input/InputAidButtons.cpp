@@ -48,6 +48,7 @@ bool InputAidButtons::OnCommand(int id, int code)
         return false;
     if (code != BN_CLICKED)
         return true;
+    picked_.clear();
     if (!FieldUsable() || (id == ids_.history && !history_)) {
         // A keyboard shortcut can still reach a button the field cannot use.
         MessageBeep(MB_ICONEXCLAMATION);
@@ -55,6 +56,10 @@ bool InputAidButtons::OnCommand(int id, int code)
     }
     HWND field = Field();
     if (id == ids_.history) {
+        if (use_ == HistoryUse::HandBack) {
+            picked_ = PickFromHistory(history_, dialog_, field);
+            return true;
+        }
         if (use_ == HistoryUse::SetWholeText)
             SetFromHistory(history_, dialog_, field);
         else

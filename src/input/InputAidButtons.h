@@ -12,6 +12,8 @@
 // disabling the field.
 #include "framework/Win.h"
 
+#include <string>
+
 class InputHistory;
 
 class InputAidButtons {
@@ -24,6 +26,7 @@ public:
     enum class HistoryUse {
         InsertIntoEdit,   // an edit field: one replacement of its whole text
         SetWholeText,     // a field that is only ever set as a whole
+        HandBack,         // the dialog puts a chosen entry where it belongs (Picked)
     };
 
     // dialog: the dialog that holds the field and the buttons; history may
@@ -37,6 +40,8 @@ public:
 
     HWND Field() const;
     InputHistory* History() const { return history_; }
+    // HandBack: the entry the last "H" chose, empty when none was.
+    const std::string& Picked() const { return picked_; }
 
 private:
     bool FieldUsable() const;
@@ -46,4 +51,5 @@ private:
     InputHistory* history_ = nullptr;
     Ids ids_;
     HistoryUse use_ = HistoryUse::InsertIntoEdit;
+    std::string picked_;
 };

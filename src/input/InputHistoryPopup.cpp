@@ -321,16 +321,21 @@ bool SetFromHistory(InputHistory* history, HWND owner, HWND field)
     return true;
 }
 
-bool PickFolderFromHistory(InputHistory* history, HWND owner, HWND field, const std::string& current,
-                           std::string* folder)
+bool HistoryFolderUsable(const std::string& chosen, const std::string& current)
 {
-    const std::string chosen = PickFromHistory(history, owner, field);
-    if (chosen.empty())
-        return false;
     if (EqualsNoCase(chosen, current) || !(FileExists(chosen) || IsFolder(chosen))) {
         Beep();
         return false;
     }
+    return true;
+}
+
+bool PickFolderFromHistory(InputHistory* history, HWND owner, HWND field, const std::string& current,
+                           std::string* folder)
+{
+    const std::string chosen = PickFromHistory(history, owner, field);
+    if (chosen.empty() || !HistoryFolderUsable(chosen, current))
+        return false;
     if (folder)
         *folder = chosen;
     return true;

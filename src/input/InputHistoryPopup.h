@@ -80,3 +80,6 @@ bool SetFromHistory(InputHistory* history, HWND owner, HWND field);
 // folder, for the caller's folder list to select; otherwise a beep.
 bool PickFolderFromHistory(InputHistory* history, HWND owner, HWND field, const std::string& current,
                            std::string* folder);
+// The folder rule of that "H" alone, for an entry already chosen (beeps
+// when it fails).
+bool HistoryFolderUsable(const std::string& chosen, const std::string& current);

@@ -3,15 +3,19 @@
 #include "options/AssociationPage.h"
 
 #include "buttons/AssociationTable.h"
+#include "files/SettingsFile.h"
 #include "framework/ListBox.h"
 #include "framework/Text.h"
-#include "options/IconPagesHost.h"
+#include "options/SettingsHost.h"
+#include "render/Drawing.h"
 #include "res/IconPagesIds.h"
 #include "services/PathMenu.h"
 #include "util/Path.h"
 #include "util/Shell.h"
 
 #include <windowsx.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,8 +24,8 @@ constexpr int kExtensionCharacters = 10;
 
 } // namespace
 
-AssociationPage::AssociationPage(IconPagesHost& host)
-    : HostedPage(host, IDD_PAGE_ASSOCIATIONS, IDC_ASSOC_HELP, "CPageExt.html")
+AssociationPage::AssociationPage(SettingsSheet& sheet, IconPagesHost& pages)
+    : HostedPage(sheet, pages, IDD_PAGE_ASSOCIATIONS, IDC_ASSOC_HELP, "CPageExt.html")
 {
 }
 
@@ -38,8 +42,7 @@ bool AssociationPage::OnInit()
         if (listFont_.Create(description))
             SendDlgItemMessageW(hwnd_, IDC_ASSOC_LIST, WM_SETFONT, (WPARAM)listFont_.Get(), FALSE);
     }
-    // The key box is one of the input aids; "K" stays greyed until they are there.
-    EnableItem(IDC_ASSOC_KEYBOX, false);
+    extensionAids_.Attach(hwnd_, IDC_ASSOC_EXTENSION, nullptr, InputAidButtons::Ids{0, IDC_ASSOC_KEYBOX, 0});
     Reload();
     return true;
 }
@@ -89,8 +92,18 @@ void AssociationPage::FillList(int select)
     fw::ListBox list(Item(IDC_ASSOC_LIST));
     list.SetRedraw(false);
     list.Clear();
-    for (const std::string& line : model_.Lines())
-        list.Add(line);
+    // A long program path can be scrolled to.
+    int widest = 0;
+    {
+        fw::ScopedGetDC dc(list.Handle());
+        fw::SelectGuard font(dc, dc ? list.Font() : nullptr);
+        for (const std::string& line : model_.Lines()) {
+            list.Add(line);
+            if (dc)
+                widest = std::max<int>(widest, TextExtent(dc, line).cx);
+        }
+    }
+    list.SetHorizontalExtent(widest + 8);
     list.Select(select);
     list.SetRedraw(true);
     list.Invalidate();
@@ -129,7 +142,7 @@ void AssociationPage::LineSelected()
 
 void AssociationPage::Browse()
 {
-    const std::string chosen = SelectProgram(hwnd_, Host().ExeDialogFolder());
+    const std::string chosen = SelectProgram(hwnd_, Host().Settings().ExeDialogFolder);
     if (chosen.empty())
         return;
     SetProgram(chosen);
@@ -148,6 +161,8 @@ bool AssociationPage::ProgramClicked(POINT screen)
 
 bool AssociationPage::OnCommand(int id, int code, HWND control)
 {
+    if (extensionAids_.OnCommand(id, code))
+        return true;
     switch (id) {
     case IDC_ASSOC_EXTENSION:
         if (code == EN_CHANGE && !writing_) {

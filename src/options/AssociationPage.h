@@ -4,6 +4,7 @@
 // The page never edits the table in place: after every change it writes the
 // whole table anew from its sorted list.
 #include "framework/Gdi.h"
+#include "input/InputAidButtons.h"
 #include "options/AssociationRules.h"
 #include "options/HostedPage.h"
 
@@ -11,12 +12,12 @@
 
 class AssociationPage : public HostedPage {
 public:
-    explicit AssociationPage(IconPagesHost& host);
+    AssociationPage(SettingsSheet& sheet, IconPagesHost& pages);
 
     // The table changed elsewhere (the program choice dialog made a program
     // the default): the list is read again. Nothing while the page window
     // does not exist.
-    void AssociationsChanged();
+    void AssociationsChanged() override;
 
     const AssociationModel& Model() const { return model_; }
 
@@ -41,5 +42,6 @@ private:
     std::string extensionText_;
     std::string program_;
     bool writing_ = false;
+    InputAidButtons extensionAids_;
     fw::Font listFont_;
 };

@@ -3,8 +3,13 @@
 #include "options/IconPage.h"
 
 #include "framework/Text.h"
+#include "input/InputHistories.h"
+#include "input/InputHistoryPopup.h"
 #include "options/IconPageRules.h"
 #include "options/IconPagesHost.h"
+#include "options/PanelClickOverlay.h"
+#include "options/SettingsHost.h"
+#include "options/SettingsSheet.h"
 #include "res/IconPagesIds.h"
 
 #include <windowsx.h>
@@ -16,6 +21,10 @@ const char kNoteText[] =
     "赤い枠が表示されたボタンパネル内で\n\nマウスクリックでボタンにアイコンを設定できます。\n\n"
     "アイコンサンプルのドラッグによる設定はできません。\n\n[ Ｘ ] ボタンクリックでこの状態は解消できます。\n\n"
     "カレントのパネルが変更された場合にも\n\nこの状態は解消されます。\n\n[ この説明ボタン自体はクリックで消えます ]";
+
+// The preview's place in the template (dialog units): a static that shows
+// an icon takes the size of the icon it is given, none when it has none.
+constexpr RECT kPreviewUnits{94, 244, 94 + 21, 244 + 20};
 
 // A control's rectangle in the page's client coordinates; false when it
 // cannot be measured.
@@ -30,7 +39,10 @@ bool ItemRect(HWND page, int id, RECT& r)
 
 } // namespace
 
-IconPage::IconPage(IconPagesHost& host) : HostedPage(host, IDD_PAGE_ICONS, IDC_ICONS_HELP, "CPageIcon.html") {}
+IconPage::IconPage(SettingsSheet& sheet, IconPagesHost& pages)
+    : HostedPage(sheet, pages, IDD_PAGE_ICONS, IDC_ICONS_HELP, "CPageIcon.html")
+{
+}
 
 IconPage::~IconPage()
 {
@@ -73,9 +85,8 @@ bool IconPage::OnInit()
         grid_.SetOwner(this);
 
     ClearChosen();
-    // The folder history is one of the input aids; "H" stays greyed until
-    // they are there.
-    EnableItem(IDC_ICONS_HISTORY, false);
+    folderAids_.Attach(hwnd_, IDC_ICONS_FOLDERS, &AppInputHistories().Get(HistoryList::IconSource),
+                       InputAidButtons::Ids{IDC_ICONS_HISTORY, 0, 0}, InputAidButtons::HistoryUse::HandBack);
 
     HWND note = GetDlgItem(hwnd_, IDC_ICONS_NOTE);
     ShowWindow(note, SW_HIDE);
@@ -88,9 +99,18 @@ bool IconPage::OnInit()
     return true;
 }
 
+void IconPage::PlacePreview()
+{
+    RECT r = kPreviewUnits;
+    MapDialogRect(hwnd_, &r);
+    SetWindowPos(GetDlgItem(hwnd_, IDC_ICONS_PREVIEW), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void IconPage::ClearChosen()
 {
     SendDlgItemMessageW(hwnd_, IDC_ICONS_PREVIEW, STM_SETICON, 0, 0);
+    PlacePreview();
     preview_.Reset();
     chosenFile_.clear();
     chosenIndex_ = -1;
@@ -99,7 +119,7 @@ void IconPage::ClearChosen()
 void IconPage::UpdateButtons()
 {
     const bool fullPath = chosenFile_.size() > 2 && chosenFile_[1] == ':' && chosenFile_[2] == '\\';
-    EnableItem(IDC_ICONS_OVERLAY, fullPath && chosenIndex_ >= 0 && Host().CanOpenClickOverlay());
+    EnableItem(IDC_ICONS_OVERLAY, fullPath && chosenIndex_ >= 0);
     EnableItem(IDC_ICONS_ALL_ICO, browser_.files.CountIcoFiles() > 0);
 }
 
@@ -111,6 +131,7 @@ void IconPage::ChooseIcon(const std::string& file, int index)
     if (!icon)
         return;
     SendDlgItemMessageW(hwnd_, IDC_ICONS_PREVIEW, STM_SETICON, (WPARAM)icon, 0);
+    PlacePreview();
     preview_.Reset(icon);
     chosenFile_ = file;
     chosenIndex_ = index;
@@ -122,7 +143,34 @@ void IconPage::FolderUsed(const std::string& folder)
     if (!FolderIsNewForHistory(folder, lastHistoryFolder_))
         return;
     lastHistoryFolder_ = folder;
-    Host().IconFolderUsed(folder);
+    AppInputHistories().Get(HistoryList::IconSource).Add(folder);
+}
+
+void IconPage::HistoryFolderPicked(const std::string& folder)
+{
+    if (folder.empty() || !HistoryFolderUsable(folder, browser_.folders.CurrentPath()))
+        return;
+    browser_.folders.GoToFolder(folder, true);
+    UpdateButtons();
+}
+
+bool IconPage::OverlayMine() const
+{
+    PanelClickOverlay& overlay = Sheet().Overlay();
+    return overlay.Shown() && overlay.Page() == hwnd_;
+}
+
+void IconPage::OverlayClicked(POINT client)
+{
+    PanelClickOverlay& overlay = Sheet().Overlay();
+    PanelWindow* panel = Host().CurrentPanel();
+    if (chosenIndex_ < 0 || !OverlayMine() || !panel || overlay.Panel() != panel)
+        return;
+    if (!Pages().GiveIconToCurrentPanel(client, chosenFile_, chosenIndex_))
+        return;
+    overlay.BringToTop();
+    if (HWND sheet = Sheet().Handle())
+        SetWindowPos(sheet, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void IconPage::FileChosen()
@@ -151,17 +199,17 @@ void IconPage::IconDropped(const std::string& file, int index, const DropRecord&
     POINT screen{drop.x, drop.y};
     if (drop.window)
         ClientToScreen(static_cast<HWND>(drop.window), &screen);
-    Host().GiveIconAt(screen, file, index);
+    Pages().GiveIconAt(screen, file, index);
 }
 
 bool IconPage::DragsAllowed() const
 {
-    return !Host().ClickOverlayShown();
+    return !Sheet().Overlay().Shown();
 }
 
 bool IconPage::OnSetActive()
 {
-    Host().CloseClickOverlay();
+    Sheet().CloseOverlay();
     if (Exists())
         UpdateButtons();
     return true;
@@ -169,7 +217,9 @@ bool IconPage::OnSetActive()
 
 bool IconPage::OnKillActive()
 {
-    Host().CloseClickOverlay();
+    Sheet().CloseOverlay();
+    if (Exists())
+        ShowWindow(GetDlgItem(hwnd_, IDC_ICONS_NOTE), SW_HIDE);
     return true;
 }
 
@@ -180,6 +230,10 @@ void IconPage::OnDestroy()
 
 bool IconPage::OnCommand(int id, int code, HWND control)
 {
+    if (folderAids_.OnCommand(id, code)) {
+        HistoryFolderPicked(folderAids_.Picked());
+        return true;
+    }
     switch (id) {
     case IDC_ICONS_SYSTEM:
         if (code == BN_CLICKED)
@@ -190,7 +244,7 @@ bool IconPage::OnCommand(int id, int code, HWND control)
             ShowAllIco();
         return true;
     case IDC_ICONS_OVERLAY:
-        if (code == BN_CLICKED && chosenIndex_ >= 0 && Host().OpenClickOverlay(hwnd_))
+        if (code == BN_CLICKED && chosenIndex_ >= 0 && Sheet().Overlay().Open(hwnd_))
             ShowWindow(GetDlgItem(hwnd_, IDC_ICONS_NOTE), SW_SHOW);
         return true;
     case IDC_ICONS_NOTE:
@@ -222,11 +276,8 @@ INT_PTR IconPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case kMsgDriveChanged:
         UpdateButtons();
         return TRUE;
-    case kMsgIconOverlayClick:
-        if (chosenIndex_ >= 0) {
-            POINT client{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            Host().GiveIconToCurrentPanel(client, chosenFile_, chosenIndex_);
-        }
+    case kMsgOverlayClicked:
+        OverlayClicked(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return TRUE;
     }
     return HostedPage::OnMessage(message, wParam, lParam);

@@ -5,19 +5,16 @@
 // a free button, or by clicking buttons in the panel click overlay.
 // "システム" shows the icons of the system's own files.
 #include "framework/Gdi.h"
+#include "input/InputAidButtons.h"
 #include "options/HostedPage.h"
 #include "render/FolderBrowser.h"
 #include "render/IconGrid.h"
 
 #include <string>
 
-// The panel click overlay posts a click to the page that opened it: lParam
-// x and y in the covered panel's client coordinates.
-constexpr UINT kMsgIconOverlayClick = 0x4F2;
-
 class IconPage : public HostedPage, public IconGridOwner {
 public:
-    explicit IconPage(IconPagesHost& host);
+    IconPage(SettingsSheet& sheet, IconPagesHost& pages);
     ~IconPage() override;
 
     // The icon last chosen in the grid: index -1 while there is none. It
@@ -47,10 +44,14 @@ private:
     RECT MeasureGridRect() const;
     void ChooseIcon(const std::string& file, int index);
     void ClearChosen();
+    void PlacePreview();
     void UpdateButtons();
     void FileChosen();
     void ShowAllIco();
     void FolderUsed(const std::string& folder);
+    void HistoryFolderPicked(const std::string& folder);
+    void OverlayClicked(POINT client);
+    bool OverlayMine() const;
 
     FolderBrowser browser_;
     IconGrid grid_;
@@ -60,4 +61,5 @@ private:
     std::string chosenFile_;
     int chosenIndex_ = -1;
     std::string lastHistoryFolder_;
+    InputAidButtons folderAids_;
 };

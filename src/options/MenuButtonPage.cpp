@@ -4,7 +4,10 @@
 
 #include "buttons/MenuEntryTable.h"
 #include "framework/Text.h"
+#include "files/SettingsFile.h"
+#include "framework/Gdi.h"
 #include "options/IconPagesHost.h"
+#include "options/SettingsHost.h"
 #include "options/MenuButtonRules.h"
 #include "render/DragService.h"
 #include "res/IconPagesIds.h"
@@ -36,14 +39,14 @@ std::string KindName(int kind)
 
 } // namespace
 
-MenuButtonPage::MenuButtonPage(IconPagesHost& host)
-    : HostedPage(host, IDD_PAGE_MENU_BUTTONS, IDC_MENUBTN_HELP, "CPageMenuSw.html")
+MenuButtonPage::MenuButtonPage(SettingsSheet& sheet, IconPagesHost& pages)
+    : HostedPage(sheet, pages, IDD_PAGE_MENU_BUTTONS, IDC_MENUBTN_HELP, "CPageMenuSw.html")
 {
 }
 
 bool MenuButtonPage::OnInit()
 {
-    const std::string& flags = Host().NewPanelMenuButtons();
+    const std::string& flags = Host().Settings().NewPanelMenuButtons;
     for (size_t k = 0; k < kMenuButtonKinds.size(); ++k) {
         const MenuButtonKind& kind = kMenuButtonKinds[k];
         SetItemText(kind.checkBox, KindName((int)k));
@@ -69,9 +72,12 @@ void MenuButtonPage::UpdateRestoreButtons()
 
 bool MenuButtonPage::OnSetActive()
 {
-    // An icon may have been changed elsewhere since.
-    if (Exists())
+    // An icon may have been changed elsewhere since: the pictures and the
+    // restore buttons follow.
+    if (Exists()) {
         UpdateRestoreButtons();
+        InvalidateRect(hwnd_, nullptr, TRUE);
+    }
     return true;
 }
 
@@ -91,7 +97,7 @@ void MenuButtonPage::ApplyNewPanelSetting()
     for (const MenuButtonKind& kind : kMenuButtonKinds)
         if (kind.entry >= 2)
             checked[(size_t)kind.entry] = IsChecked(kind.checkBox);
-    Host().NewPanelMenuButtons() = NewPanelMenuButtonsFor(checked);
+    Host().Settings().NewPanelMenuButtons = NewPanelMenuButtonsFor(checked);
 }
 
 void MenuButtonPage::RestoreIcon(int kind)
@@ -101,7 +107,7 @@ void MenuButtonPage::RestoreIcon(int kind)
         const PixelRect& r = iconRects_[(size_t)kind];
         RECT area{r.left, r.top, r.right, r.bottom};
         InvalidateRect(hwnd_, &area, TRUE);
-        Host().RedrawMenuButtons(KindName(kind));
+        Pages().RedrawMenuButtons(KindName(kind));
     }
     UpdateRestoreButtons();
 }
@@ -112,11 +118,11 @@ void MenuButtonPage::ShowAddMenu()
     if (!loaded)
         return;
     HMENU menu = GetSubMenu(loaded, 0);
-    const bool panel = Host().HasCurrentPanel();
+    const bool panel = Host().CurrentPanel() != nullptr;
     int present = 0;
     bool has[6] = {};
     for (int entry = 2; entry <= 5; ++entry) {
-        has[entry] = panel && Host().CurrentPanelHasMenuButton(MenuEntryTable::MenuFunctionName(entry));
+        has[entry] = panel && Pages().CurrentPanelHasMenuButton(MenuEntryTable::MenuFunctionName(entry));
         present += has[entry] ? 1 : 0;
         // Without a current panel nothing can be added: every item is greyed.
         EnableMenuItem(menu, (UINT)kAddCommands[entry], MF_BYCOMMAND | (panel && !has[entry] ? MF_ENABLED : MF_GRAYED));
@@ -128,18 +134,17 @@ void MenuButtonPage::ShowAddMenu()
     const int command = (int)TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x,
                                             cursor.y, 0, hwnd_, nullptr);
     DestroyMenu(loaded);
-    if (!command || !Host().HasCurrentPanel())
+    if (!command || !Host().CurrentPanel())
         return;
     for (int entry = 2; entry <= 5; ++entry) {
         if ((command == IDM_ADD_ALL_MENU_BUTTONS && !has[entry]) || command == kAddCommands[entry])
-            Host().AddMenuButtonToCurrentPanel(MenuEntryTable::MenuFunctionName(entry));
+            Pages().AddMenuButtonToCurrentPanel(MenuEntryTable::MenuFunctionName(entry));
     }
 }
 
 void MenuButtonPage::Paint()
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
+    fw::PaintScope dc(hwnd_);
     MenuEntryTable& table = AppMenuEntryTable();
     for (size_t k = 0; k < kMenuButtonKinds.size(); ++k) {
         const PixelRect& r = iconRects_[k];
@@ -148,7 +153,6 @@ void MenuButtonPage::Paint()
         if (HICON icon = static_cast<HICON>(table.EntryIcon(kMenuButtonKinds[k].entry)))
             DrawIconEx(dc, r.left, r.top, icon, 32, 32, 0, nullptr, DI_NORMAL);
     }
-    EndPaint(hwnd_, &ps);
 }
 
 void MenuButtonPage::ClearDrag()
@@ -189,7 +193,7 @@ void MenuButtonPage::MouseMove(int x, int y)
     std::unique_ptr<ButtonRecord> button(ButtonRecord::CreateButton(true, false, kMenuButton, name.c_str(),
                                                                     name.c_str(), nullptr, nullptr, 0, kShowNormal));
     if (button)
-        Host().DropButton(*button);
+        Pages().DropButton(*button);
 }
 
 bool MenuButtonPage::OnCommand(int id, int code, HWND control)

@@ -11,7 +11,7 @@
 
 class MenuButtonPage : public HostedPage {
 public:
-    explicit MenuButtonPage(IconPagesHost& host);
+    MenuButtonPage(SettingsSheet& sheet, IconPagesHost& pages);
 
     // Where kind k (0 ... 4, the order of kMenuButtonKinds) draws its icon,
     // in the page's client coordinates.

@@ -40,6 +40,4 @@ public:
     virtual void RedrawPanels() = 0;
     // The help page of a topic ("CPagePanel.html").
     virtual void OpenHelp(const std::string& topic) = 0;
-    // A design name the user confirmed: its input history keeps it.
-    virtual void DesignNameConfirmed(const std::string& name) = 0;
 };

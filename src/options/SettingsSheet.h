@@ -26,9 +26,10 @@ public:
 
     SettingsHost& Host() const { return host_; }
 
-    // A page built elsewhere takes a tab (the pending stand-ins of the
-    // associations, icons and menu buttons are waiting for theirs). Only
-    // while the window does not exist; false otherwise.
+    // A page built elsewhere takes a tab: the associations, icons and menu
+    // buttons need more of the frame than SettingsHost, so the application
+    // installs them; until it does, their tabs show stand-ins. Only while
+    // the window does not exist; false otherwise.
     bool InstallPage(SettingsTab tab, std::unique_ptr<SettingsPage> page);
     SettingsPage* Page(SettingsTab tab) const;
     // The page shown now, or null.

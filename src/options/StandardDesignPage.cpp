@@ -9,7 +9,8 @@
 #include "fonts/FontChoice.h"
 #include "framework/ComboBox.h"
 #include "framework/Gdi.h"
-#include "options/DesignNamePrompt.h"
+#include "input/InputHistories.h"
+#include "input/TextPromptDialog.h"
 #include "options/DesignRules.h"
 #include "options/PanelColours.h"
 #include "options/SettingsHost.h"
@@ -242,10 +243,13 @@ void StandardDesignPage::CopyPanel()
 
 void StandardDesignPage::Save()
 {
-    const std::string name = AskDesignName(hwnd_, "デザインの名前を指定", kNameCheck);
+    TextPrompt prompt;
+    prompt.caption = "デザインの名前を指定";
+    prompt.history = &AppInputHistories().Get(HistoryList::DesignName);
+    prompt.checkCode = kNameCheck;
+    const std::string name = AskForText(hwnd_, prompt);
     if (name.empty())
         return;
-    Host().DesignNameConfirmed(name);
     const int index = IsValidDesign(sample_) ? AppDesignList().Add(false, name, sample_, false) : -1;
     if (index <= 0) {
         MessageBeep(MB_ICONEXCLAMATION);
@@ -363,7 +367,7 @@ INT_PTR StandardDesignPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         }
         return TRUE;
     }
-    case kDesignNameCheckMessage:
+    case kCheckTextMessage:
         if (wParam == (WPARAM)kNameCheck && lParam)
             return SetResult(DesignNameAcceptable(reinterpret_cast<const char*>(lParam)) ? 1 : 0);
         return SetResult(0);

@@ -15,7 +15,6 @@
 #define IDD_PAGE_PENDING_ICONS      242     // "表示アイコン"
 #define IDD_PAGE_PENDING_MENU_BUTTONS 243   // "メニューボタン"
 #define IDD_PANEL_CLICK_OVERLAY     236
-#define IDD_DESIGN_NAME             240
 
 // Buttons of every page.
 #define IDC_PAGE_CLOSE              1350    // "閉じる"
@@ -112,7 +111,3 @@
 #define IDC_OVERLAY_CLOSE           1357
 
 // Design-name prompt.
-#define IDC_NAME_TEXT               1242
-#define IDC_NAME_LONG_TEXT          1286
-#define IDC_NAME_HISTORY            1252
-#define IDC_NAME_KEY_BOX            1253

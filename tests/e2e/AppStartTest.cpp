@@ -2,6 +2,9 @@
 // a first start writes, the start list, the frame's place off the screen.
 #include "e2e/Driver.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace e2e {
 namespace {
 
@@ -36,6 +39,17 @@ TEST_F(StartUp, FirstStartThenCloseWritesTheSettingsFile)
     std::vector<std::string> lines = SplitCrLf(bytes, &crlf);
     EXPECT_TRUE(crlf) << "every line ends in CR LF";
     EXPECT_EQ(std::vector<std::string>{"CurrentIni=00000000.ixx"}, Section(lines, "[STARTFILE]"));
+    // The fields' histories start with their default entries.
+    EXPECT_EQ((std::vector<std::string>{"文字", "アイコン", "アイコン横文字", "アイコン下文字", "文字ボタン",
+                                        "アイコンボタン", "アイコン横文字ﾌﾛｰﾄ", "アイコン下文字ボタン"}),
+              Section(lines, "[HISDEFSTYLE]"));
+    const std::vector<std::string> names = Section(lines, "[HISPANMAKE]");
+    EXPECT_EQ(8u, names.size());
+    EXPECT_NE(names.end(), std::find(names.begin(), names.end(), std::string("メインパネル")));
+    const std::vector<std::string> programs = Section(lines, "[HISRUNFILESELECT]");
+    EXPECT_TRUE(std::any_of(programs.begin(), programs.end(), [](const std::string& p) {
+        return p.size() > 12 && _stricmp(p.c_str() + p.size() - 12, "\\notepad.exe") == 0;
+    })) << "the editor found in the Windows folder";
 }
 
 TEST_F(StartUp, SecondInstanceIsTurnedAwayAndTheFirstRunsOn)

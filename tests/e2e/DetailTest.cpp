@@ -20,7 +20,9 @@ protected:
             ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", name));
         ASSERT_TRUE(folder_.Write("A.ixx", PanelFileText("A", {ButtonLine(2, "rec1", Dir() + "rec1.exe"),
                                                                 ButtonLine(2, "rec2", Dir() + "rec2.exe"),
-                                                                ButtonLine(1, "B", "B.ixx")})));
+                                                                ButtonLine(1, "B", "B.ixx"),
+                                                                ButtonLine(2, "memo", Dir() + "rec1.exe", Dir() + "memo.zvx")})));
+        ASSERT_TRUE(folder_.Write("memo.zvx", "a document\r\n"));
         ASSERT_TRUE(folder_.Write("B.ixx", PanelFileText("B", {ButtonLine(2, "rec1", Dir() + "rec1.exe"),
                                                                 ButtonLine(2, "rec2", Dir() + "rec2.exe")})));
         ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText({"A.ixx"})));
@@ -123,6 +125,38 @@ TEST_F(Detail, RunStartsTheProgramAndAPanelButtonIsReadOnly)
     EXPECT_TRUE(Enabled(dialog, IDCANCEL));
     ASSERT_TRUE(ClickButton(dialog, IDCANCEL));
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+}
+
+// "●" on a document button: another program chosen in the file dialog is
+// shown, written with the document kept, and is the one that opens it.
+TEST_F(Detail, AnotherProgramForTheDocumentIsWrittenAndOpensIt)
+{
+    HWND dialog = OpenDetails(5);
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(Enabled(dialog, IDC_DETAIL_CHOOSE));
+    EXPECT_FALSE(Enabled(dialog, IDC_DETAIL_CHANGE));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_DETAIL_CHOOSE, BN_CLICKED), 0);
+    ASSERT_TRUE(ChooseInFileDialog(process->Id(), "実行ファイルの選択", fw::Wide(Dir() + "rec2.exe")));
+    EXPECT_TRUE(WaitFor([&] { return Text(GetDlgItem(dialog, IDC_DETAIL_TARGET)).find("rec2.exe") != std::string::npos; }))
+        << Text(GetDlgItem(dialog, IDC_DETAIL_TARGET));
+    ASSERT_TRUE(WaitFor([&] { return Enabled(dialog, IDC_DETAIL_CHANGE); })) << "a new program is a change";
+    ASSERT_TRUE(ClickButton(dialog, IDC_DETAIL_CHANGE));
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+    ASSERT_TRUE(AnswerBox(process->Id(), IDYES));
+    process->WaitIdle(3000);
+
+    const POINT p = cells.Centre(5);
+    ClickStill(p.x, p.y);
+    std::vector<std::pair<std::string, std::string>> record;
+    ASSERT_TRUE(WaitFor([&] { return ReadRecord(folder_.FileW("rec2.exe"), &record); }));
+    EXPECT_EQ("1", RecordValue(record, "argc"));
+    EXPECT_EQ(Utf8OfCp932(Dir() + "memo.zvx"), RecordValue(record, "arg1"));
+    EXPECT_FALSE(ReadRecord(folder_.FileW("rec1.exe"), &record)) << "the old program stayed";
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    const std::vector<std::string> fields = Fields("memo");
+    ASSERT_GT(fields.size(), 3u);
+    EXPECT_EQ(Dir() + "rec2.exe", fields[2]);
+    EXPECT_EQ(Dir() + "memo.zvx", fields[3]);
 }
 
 } // namespace

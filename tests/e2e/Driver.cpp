@@ -458,6 +458,14 @@ std::string ButtonLine(int kind, const std::string& title, const std::string& ta
            ",0,14277081,7566195," + kButtonTail;
 }
 
+std::string FreeLine(int kind, const std::string& title, const std::string& target, const std::string& styles,
+                     int relLeft, int relTop, COLORREF face, COLORREF text)
+{
+    return std::to_string(kind) + "," + title + "," + target + ",,5,0,,0,0,0,0,0,0,16711680,16777215,14277081,"
+           "7566195,[18]★,[19]OutSwData-->," + styles + "," + std::to_string(relLeft) + "," + std::to_string(relTop) +
+           "," + std::to_string((unsigned long)face) + "," + std::to_string((unsigned long)text) + ",<--DataEnd[30],";
+}
+
 std::string TopMenuLine()
 {
     return std::string("0,メ ニ ュ ー,メ ニ ュ ー,,5,0,,133,1,0,0,0,0,12632256,0,14277081,7566195,") + kButtonTail;
@@ -929,6 +937,41 @@ bool Shot::Bounds(COLORREF colour, RECT* out, const RECT* area) const
 bool WaitForColour(HWND hwnd, COLORREF colour, Shot* shot, RECT* bounds, DWORD timeoutMs)
 {
     return WaitFor([&] { return shot->Take(hwnd) && shot->Bounds(colour, bounds); }, timeoutMs);
+}
+
+} // namespace e2e
+
+namespace e2e {
+
+bool ChooseInFileDialog(DWORD pid, const std::string& captionPrefix, const std::wstring& names)
+{
+    HWND dialog = nullptr;
+    if (!WaitFor([&] {
+            for (HWND hwnd : ProcessWindows(pid, L"#32770"))
+                if (IsWindowVisible(hwnd) && Text(hwnd).rfind(captionPrefix, 0) == 0)
+                    dialog = hwnd;
+            return dialog != nullptr;
+        }))
+        return false;
+    HWND edit = nullptr;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM found) -> BOOL {
+            wchar_t name[32] = {};
+            GetClassNameW(child, name, 32);
+            if (_wcsicmp(name, L"Edit") == 0 && IsWindowVisible(child)) {
+                *reinterpret_cast<HWND*>(found) = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        (LPARAM)&edit);
+    DWORD_PTR result = 0;
+    if (!edit || !SendMessageTimeoutW(edit, WM_SETTEXT, 0, (LPARAM)names.c_str(), SMTO_ABORTIFHUNG, 5000, &result))
+        return false;
+    if (!PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0))
+        return false;
+    return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
 }
 
 } // namespace e2e

@@ -125,6 +125,16 @@ std::string ButtonLine(int kind, const std::string& title, const std::string& ta
                        const std::string& document = std::string());
 // The top-menu button's line.
 std::string TopMenuLine();
+
+// The window class of free buttons, and a face and a text colour no panel
+// of the tests uses.
+constexpr wchar_t kFreeClass[] = L"ZentrovaFreeButton";
+constexpr COLORREF kFreeFace = 0x0040A0F0;
+constexpr COLORREF kFreeText = 0x00800000;
+// A button line with its own free-button part: the six styles, the place in
+// 1/10000 of the work area, the two colours.
+std::string FreeLine(int kind, const std::string& title, const std::string& target, const std::string& styles,
+                     int relLeft, int relTop, COLORREF face = kFreeFace, COLORREF text = kFreeText);
 // A panel file: the title, a one-column design whose window starts at
 // xPermyriad / 10000 of the screen width, and the button lines after the
 // top-menu button.
@@ -160,6 +170,11 @@ private:
 // inside the window's process (wide names, the point in client coordinates)
 // and posted with WM_DROPFILES; the window releases it with DragFinish.
 bool DropFiles(HWND window, const std::vector<std::wstring>& paths, POINT client);
+
+// A file dialog of the process whose caption starts with captionPrefix:
+// names typed into its file name field (the dialog's own quoting for
+// several), then OK; true when the dialog went away.
+bool ChooseInFileDialog(DWORD pid, const std::string& captionPrefix, const std::wstring& names);
 
 // The open popup menu of the process (class "#32768"), or null.
 HWND FindPopupMenu(DWORD pid);

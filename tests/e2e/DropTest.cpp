@@ -72,31 +72,7 @@ protected:
         ClickStill(top.x, top.y);
         ASSERT_TRUE(WaitForPopupMenu(process->Id()));
         PressKeys({'F'});
-        HWND dialog = nullptr;
-        ASSERT_TRUE(WaitFor([&] {
-            for (HWND hwnd : ProcessWindows(process->Id(), L"#32770"))
-                if (IsWindowVisible(hwnd) && Text(hwnd).rfind("ファイルのボタン登録", 0) == 0)
-                    dialog = hwnd;
-            return dialog != nullptr;
-        })) << "no file dialog";
-        HWND edit = nullptr;
-        EnumChildWindows(
-            dialog,
-            [](HWND child, LPARAM found) -> BOOL {
-                wchar_t name[32] = {};
-                GetClassNameW(child, name, 32);
-                if (_wcsicmp(name, L"Edit") == 0 && IsWindowVisible(child)) {
-                    *reinterpret_cast<HWND*>(found) = child;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            (LPARAM)&edit);
-        ASSERT_TRUE(edit) << "no file name field";
-        DWORD_PTR result = 0;
-        ASSERT_TRUE(SendMessageTimeoutW(edit, WM_SETTEXT, 0, (LPARAM)names.c_str(), SMTO_ABORTIFHUNG, 5000, &result));
-        ASSERT_TRUE(PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0));
-        ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << "the dialog stays";
+        ASSERT_TRUE(e2e::ChooseInFileDialog(process->Id(), "ファイルのボタン登録", names)) << "no file dialog, or it stays";
     }
 
     Process* process = nullptr;

@@ -9,21 +9,6 @@
 namespace e2e {
 namespace {
 
-const wchar_t kFreeClass[] = L"ZentrovaFreeButton";
-// A face and a text colour no panel of the tests uses.
-constexpr COLORREF kFreeFace = 0x0040A0F0;
-constexpr COLORREF kFreeText = 0x00800000;
-
-// A button line with its own free-button part: the six styles, the place in
-// 1/10000 of the work area, the two colours.
-std::string FreeLine(int kind, const std::string& title, const std::string& target, const std::string& styles,
-                     int relLeft, int relTop, COLORREF face = kFreeFace, COLORREF text = kFreeText)
-{
-    return std::to_string(kind) + "," + title + "," + target + ",,5,0,,0,0,0,0,0,0,16711680,16777215,14277081,"
-           "7566195,[18]★,[19]OutSwData-->," + styles + "," + std::to_string(relLeft) + "," + std::to_string(relTop) +
-           "," + std::to_string((unsigned long)face) + "," + std::to_string((unsigned long)text) + ",<--DataEnd[30],";
-}
-
 std::vector<std::string> Fields(const std::string& line)
 {
     std::vector<std::string> fields;

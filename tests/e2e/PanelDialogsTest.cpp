@@ -5,6 +5,8 @@
 // them off again.
 #include "e2e/Driver.h"
 
+#include "input/KeyGrid.h"
+
 #include <algorithm>
 
 namespace e2e {
@@ -86,9 +88,22 @@ protected:
     // Focuses a control of a dialog with a click, as the user does.
     void ClickInto(HWND dialog, int id)
     {
-        SetForegroundWindow(dialog);
-        ASSERT_TRUE(ClickButton(dialog, id));
-        Sleep(150);
+        // Keys typed next go to the focus. Under load the first click can
+        // reach a box Wine has not finished showing: the user clicks again.
+        HWND control = GetDlgItem(dialog, id);
+        auto focused = [&] {
+            GUITHREADINFO info{sizeof info};
+            return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) &&
+                   (info.hwndFocus == control || IsChild(control, info.hwndFocus));
+        };
+        bool done = false;
+        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+            SetForegroundWindow(dialog);
+            ASSERT_TRUE(ClickButton(dialog, id));
+            done = WaitFor(focused, 2000);
+        }
+        EXPECT_TRUE(done) << "clicks do not focus control " << id;
+        Sleep(50);
     }
     bool WaitRecord(const std::string& program, Record* record)
     {
@@ -269,6 +284,113 @@ TEST_F(NewPanel, RefusesAnEmptyOrExistingNameAndTakesOneWithABackslashByteInside
     const std::vector<std::string> history = Section(SettingsLines(), "[HISPANMAKE]");
     ASSERT_FALSE(history.empty());
     EXPECT_EQ("表計算パネル", history[0]);
+}
+
+// "H" beside the name: a click on an entry of the popup puts it in the
+// field; the name confirmed heads the history once, after a restart too.
+TEST_F(NewPanel, AHistoryEntryPickedFillsTheNameAndComesFirstOnce)
+{
+    ASSERT_TRUE(folder_.Write("Work1.ixx", PanelFileText("Work1", {ButtonLine(2, "one", "C:\\one.exe")})));
+    ASSERT_TRUE(folder_.Write("Zentrova.INI",
+                              SettingsText({"Work1.ixx"}, "[HISPANMAKE]\r\n古いパネル\r\n作業パネル\r\n\r\n")));
+    frame_ = StartAndWaitFrame(&process_);
+    ASSERT_TRUE(frame_);
+    ASSERT_TRUE(WaitForPanel(Pid(), "Work1"));
+    HWND dialog = OpenDialog();
+    ASSERT_TRUE(dialog);
+    ClickInto(dialog, kNameEdit);
+    ASSERT_TRUE(ClickButton(dialog, 1251));
+    HWND list = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND w : ProcessWindows(Pid(), L"#32770"))
+            if (w != dialog && IsWindowVisible(w))
+                if (HWND l = FindWindowExW(w, nullptr, L"ListBox", nullptr))
+                    list = l;
+        return list != nullptr;
+    }));
+    process_->WaitIdle(3000);
+    const int index = (int)SendMessageW(list, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"作業パネル");
+    ASSERT_GE(index, 0);
+    RECT item{};
+    ASSERT_NE(LB_ERR, SendMessageW(list, LB_GETITEMRECT, index, (LPARAM)&item));
+    POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &p);
+    ClickStill(p.x, p.y);
+    HWND edit = GetDlgItem(dialog, kNameEdit);
+    EXPECT_TRUE(WaitFor([&] { return Text(edit) == "作業パネル"; }, 3000)) << Text(edit);
+    ASSERT_TRUE(WaitFor([&] { return Enabled(dialog, IDOK); }, 3000));
+    SetForegroundWindow(dialog);
+    ClickInto(dialog, kNameEdit);
+    PressKeys({VK_RETURN});
+    EXPECT_TRUE(WaitForPanel(Pid(), "作業パネル"));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    std::vector<std::string> history = Section(SettingsLines(), "[HISPANMAKE]");
+    ASSERT_GE(history.size(), 2u);
+    EXPECT_EQ("作業パネル", history[0]);
+    EXPECT_EQ("古いパネル", history[1]);
+    EXPECT_EQ(1, std::count(history.begin(), history.end(), std::string("作業パネル")));
+
+    frame_ = StartAndWaitFrame(&process_);
+    ASSERT_TRUE(frame_);
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
+    EXPECT_EQ(history, Section(SettingsLines(), "[HISPANMAKE]")) << "the order survives a restart";
+}
+
+// A name made with the key box alone: the mouse picks a hiragana and a kanji
+// from its pages, and OK, clicked too, makes the panel.
+TEST_F(NewPanel, ANameClickedOnTheKeyBoxMakesThePanel)
+{
+    ASSERT_TRUE(folder_.Write("Work1.ixx", PanelFileText("Work1", {ButtonLine(2, "one", "C:\\one.exe")})));
+    StartWith({"Work1.ixx"});
+    HWND dialog = OpenDialog();
+    ASSERT_TRUE(dialog);
+    ClickInto(dialog, kNameEdit);
+    const size_t boxes = ProcessWindows(Pid(), L"#32770").size();
+    ASSERT_TRUE(ClickButton(dialog, 1253));
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND w : ProcessWindows(Pid(), L"#32770"))
+            if (w != dialog && IsWindowVisible(w) && Text(w).rfind("キー入力", 0) == 0)
+                box = w;
+        return box != nullptr;
+    })) << ProcessWindows(Pid(), L"#32770").size() - boxes << " new boxes";
+    process_->WaitIdle(3000);
+    // Where the box has put its keys for its size on this screen.
+    RECT client{}, work{};
+    GetClientRect(box, &client);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    KeyGrid grid;
+    grid.Arrange(ChooseKeyLayout(client.right, client.bottom, work.right - work.left, work.bottom - work.top));
+    auto click = [&](int key) {
+        const ScreenRect r = grid.KeyRect(key);
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(box, &p);
+        ClickStill(p.x, p.y);
+        process_->WaitIdle(3000);
+    };
+    HWND edit = GetDlgItem(dialog, kNameEdit);
+    click(3 * kModeKeyStep);   // hiragana
+    click(11);                 // か
+    click(11);
+    EXPECT_TRUE(WaitFor([&] { return Text(edit) == "かか"; }, 3000)) << Text(edit);
+    click(7 * kModeKeyStep);   // the kanji index
+    click(11);                 // its first page of か
+    const std::string kanji = TableCell(FindKeyTable("カ0")->text, 1);
+    click(1);
+    const std::string name = "かか" + kanji;   // a name needs five bytes
+    EXPECT_TRUE(WaitFor([&] { return Text(edit) == name; }, 3000)) << Text(edit);
+    // A right click closes the box, which lies over the dialog's buttons.
+    RECT inside{};
+    GetWindowRect(box, &inside);
+    ClickStill((inside.left + inside.right) / 2, (inside.top + inside.bottom) / 2, true);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return Enabled(dialog, IDOK); }, 3000));
+    RECT ok{};
+    GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
+    ClickStill((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+    EXPECT_TRUE(WaitForPanel(Pid(), name)) << "the new panel opens";
+    EXPECT_TRUE(folder_.Exists(name + ".ixx"));
+    ASSERT_TRUE(CloseAndWait(frame_, *process_));
 }
 
 // The desktop folder (the registry's, pointed at a scratch folder) becomes

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "res/InputDialogIds.h"
 #include "res/SettingsSheetIds.h"
 
 #include <algorithm>
@@ -317,6 +318,21 @@ protected:
         }
         return look;
     }
+    // The cell once the panel has stopped repainting it (icons arrive after
+    // the first paint): two looks in a row alike.
+    WindowLook SettledCellLook(HWND panel, int index)
+    {
+        process_->WaitIdle(3000);
+        WindowLook last = CellLook(panel, index), now;
+        WaitFor([&] {
+            Sleep(150);
+            now = CellLook(panel, index);
+            const bool same = now == last;
+            last = now;
+            return same;
+        }, 5000);
+        return last;
+    }
     // The panel menu's height on the screen.
     LONG PanelMenuHeight()
     {
@@ -407,11 +423,12 @@ TEST_F(GeneralOption, MarkPanelButtonsPutsTheMarkBeforePanelButtonCaptions)
     WriteFiles({"A.ixx"}, std::string());
     ASSERT_TRUE(StartWith({"A.ixx"}));
     HWND a = WaitForPanel(Pid(), "A");
-    const WindowLook plain = CellLook(a, 2), program = CellLook(a, 3);
+    const WindowLook plain = SettledCellLook(a, 2), program = SettledCellLook(a, 3);
     ASSERT_FALSE(plain.pixels.empty());
     ChangeAndApply([&] { SetCheck(IDC_GENERAL_MARK_PANEL_BUTTONS, true); });
     WindowLook marked;
-    EXPECT_TRUE(WaitFor([&] { return (marked = CellLook(a, 2)) != plain; })) << "the panel button shows the mark";
+    EXPECT_TRUE(WaitFor([&] { return CellLook(a, 2) != plain; })) << "the panel button shows the mark";
+    marked = SettledCellLook(a, 2);
     EXPECT_EQ(program, CellLook(a, 3)) << "a program button has no mark";
     ASSERT_TRUE(Restart());
     a = WaitForPanel(Pid(), "A");
@@ -429,13 +446,14 @@ TEST_F(GeneralOption, PanelButtonMarkIsTheChosenCharacter)
     WriteFiles({"A.ixx"}, marking);
     ASSERT_TRUE(StartWith({"A.ixx"}, marking));
     HWND a = WaitForPanel(Pid(), "A");
-    const WindowLook diamond = CellLook(a, 2);
+    const WindowLook diamond = SettledCellLook(a, 2);
     ChangeAndApply([&] {
         EXPECT_TRUE(IsWindowEnabled(Control(IDC_GENERAL_MARK))) << "the mark list follows the check box";
         SendMessageW(Control(IDC_GENERAL_MARK), CB_SETCURSEL, 4, 0);   // ★
     });
     WindowLook star;
-    EXPECT_TRUE(WaitFor([&] { return (star = CellLook(a, 2)) != diamond; }));
+    EXPECT_TRUE(WaitFor([&] { return CellLook(a, 2) != diamond; }));
+    star = SettledCellLook(a, 2);
     ASSERT_TRUE(Restart());
     a = WaitForPanel(Pid(), "A");
     ASSERT_TRUE(a);
@@ -726,7 +744,7 @@ protected:
         HWND prompt = nullptr;
         ASSERT_TRUE(WaitFor([&] { return (prompt = FindBox()) != nullptr; }));
         EXPECT_EQ("デザインの名前を指定", e2e::Text(prompt));
-        HWND edit = GetDlgItem(prompt, IDC_NAME_TEXT);
+        HWND edit = GetDlgItem(prompt, IDC_PROMPT_EDIT);
         HWND ok = GetDlgItem(prompt, IDOK);
         EXPECT_FALSE(IsWindowEnabled(ok)) << "no name yet";
         SendMessageW(edit, WM_SETTEXT, 0, (LPARAM)L"基本デザイン 01");
@@ -735,7 +753,7 @@ protected:
         EXPECT_FALSE(IsWindowEnabled(ok)) << "a forbidden character";
         SendMessageW(edit, WM_SETTEXT, 0, (LPARAM)name.c_str());
         EXPECT_TRUE(IsWindowEnabled(ok));
-        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(prompt, IDC_NAME_HISTORY)));
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(prompt, IDC_PROMPT_HISTORY))) << "the design names typed before";
         PostMessageW(prompt, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)ok);
         ASSERT_TRUE(WaitFor([&] { return !IsWindow(prompt); }));
         process_->WaitIdle(3000);
@@ -786,6 +804,12 @@ TEST_F(StandardDesigns, SavedMadeStandardAndGivenToANewPanelThenDeleted)
     EXPECT_EQ("?テスト保存", designs[0]);
     ExpectLookOfA(designs[1].substr(1), "saved");
     EXPECT_EQ("?消す", designs[2]);
+    // The names typed are offered again, the newest first, before the defaults.
+    const std::vector<std::string> names = Section(SettingsLines(), "[HISDEFSTYLE]");
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ("消す", names[0]);
+    EXPECT_EQ("テスト保存", names[1]);
+    EXPECT_EQ(1, std::count(names.begin(), names.end(), std::string("文字"))) << "the defaults are kept once";
 
     // After a restart: the copy is deleted, the saved one made standard and
     // given to B.

@@ -1,5 +1,5 @@
-// The icon, menu-button and association pages standalone in a property
-// sheet of their own, with a host that records what they ask: the
+// The icon, menu-button and association pages in the settings sheet over a
+// stand-in for the program, with a host that records what they ask: the
 // association page rewrites the table from its list without harm to
 // extensions of 9 or 10 bytes; the menu-button page stores the kinds for
 // new panels and restores a changed icon; the icon page shows the system
@@ -8,17 +8,19 @@
 
 #include "buttons/AssociationTable.h"
 #include "buttons/MenuEntryTable.h"
-#include "framework/PropertySheet.h"
+#include "framework/App.h"
 #include "framework/Text.h"
 #include "options/AssociationPage.h"
 #include "options/IconPage.h"
 #include "options/IconPagesHost.h"
 #include "options/MenuButtonPage.h"
+#include "options/SettingsSheet.h"
 #include "res/IconPagesIds.h"
 #include "services/MessageBoxes.h"
 #include "util/Globals.h"
 #include "util/Mbcs.h"
 #include "wine/FrameworkTestSupport.h"
+#include "wine/SettingsSheetSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,36 +29,21 @@
 
 namespace {
 
-class RecordingHost : public IconPagesHost {
+class RecordingPagesHost : public IconPagesHost {
 public:
-    HWND FrameWindow() const override { return nullptr; }
-    void CloseSheet() override { ++closes; }
-    void ShowMainMenu(const std::string& text) override { menus.push_back(text); }
-    void OpenHelp(const std::string& topic) override { help.push_back(topic); }
     bool GiveIconAt(POINT, const std::string&, int) override { return false; }
-    bool CanOpenClickOverlay() const override { return overlay; }
-    std::string& NewPanelMenuButtons() override { return newPanel; }
-    bool HasCurrentPanel() const override { return false; }
+    bool GiveIconToCurrentPanel(POINT, const std::string&, int) override { return false; }
     bool CurrentPanelHasMenuButton(const std::string&) const override { return false; }
     bool AddMenuButtonToCurrentPanel(const std::string&) override { return false; }
     void RedrawMenuButtons(const std::string& name) override { redrawn.push_back(name); }
     bool DropButton(const ButtonRecord&) override { return false; }
-    std::string& ExeDialogFolder() override { return exeFolder; }
 
-    int closes = 0;
-    bool overlay = false;
-    std::vector<std::string> menus, help, redrawn;
-    std::string newPanel = "11000000";
-    std::string exeFolder;
+    std::vector<std::string> redrawn;
 };
 
 void Pump()
 {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    fw::App::PumpMessages();
 }
 
 std::vector<std::string> Lines(const LineList& list)
@@ -78,9 +65,12 @@ protected:
         WindowsFolder = fw::Narrow(folder);
         GetSystemDirectoryW(folder, MAX_PATH);
         SystemFolder = fw::Narrow(folder);
-        sheet_.AddPage(&associations_);
-        sheet_.AddPage(&icons_);
-        sheet_.AddPage(&menuButtons_);
+        associations_ = new AssociationPage(sheet_, pages_);
+        icons_ = new IconPage(sheet_, pages_);
+        menuButtons_ = new MenuButtonPage(sheet_, pages_);
+        sheet_.InstallPage(SettingsTab::Associations, std::unique_ptr<SettingsPage>(associations_));
+        sheet_.InstallPage(SettingsTab::Icons, std::unique_ptr<SettingsPage>(icons_));
+        sheet_.InstallPage(SettingsTab::MenuButtons, std::unique_ptr<SettingsPage>(menuButtons_));
         SetMessageBoxHook([this](BoxKind, const std::string& text, const std::string&) {
             questions_.push_back(text);
             return answer_;
@@ -88,26 +78,27 @@ protected:
     }
     void TearDown() override
     {
-        sheet_.Destroy();
+        sheet_.Close();
         Pump();
         SetMessageBoxHook(nullptr);
         AssociationTable.CopyIn(LineList());
     }
-    HWND Show(int templateId)
+    HWND Show(SettingsTab tab)
     {
-        if (!sheet_.Exists() && !sheet_.CreateModeless(nullptr))
+        if (!sheet_.Exists() && !sheet_.Open())
             return nullptr;
-        SendMessageW(sheet_.Handle(), PSM_SETCURSELID, 0, (LPARAM)templateId);
+        sheet_.SelectPage(int(tab));
         Pump();
         return (HWND)SendMessageW(sheet_.Handle(), PSM_GETCURRENTPAGEHWND, 0, 0);
     }
     bool Enabled(HWND page, int id) { return IsWindowEnabled(GetDlgItem(page, id)) != FALSE; }
 
-    RecordingHost host_;
-    fw::PropertySheet sheet_{"■ 設 定"};
-    AssociationPage associations_{host_};
-    IconPage icons_{host_};
-    MenuButtonPage menuButtons_{host_};
+    testwin::StandInSettingsHost host_;
+    RecordingPagesHost pages_;
+    SettingsSheet sheet_{host_};
+    AssociationPage* associations_ = nullptr;
+    IconPage* icons_ = nullptr;
+    MenuButtonPage* menuButtons_ = nullptr;
     std::vector<std::string> questions_;
     bool answer_ = true;
 };
@@ -116,18 +107,18 @@ protected:
 
 TEST_F(IconPagesWin, TheAssociationPageKeepsLongExtensionsThroughARewrite)
 {
-    const std::string notepad = WindowsFolder + "\\notepad.exe";
     LineList table;
     for (const char* line : {"abcdefghij", "C:\\tools\\long.exe", "txt", "C:\\tools\\text.exe", "abcdefghi",
                              "C:\\tools\\nine.exe"})
         table.Add(line);
     AssociationTable.CopyIn(table);
-    HWND page = Show(IDD_PAGE_ASSOCIATIONS);
+    HWND page = Show(SettingsTab::Associations);
     ASSERT_NE(nullptr, page);
     HWND list = GetDlgItem(page, IDC_ASSOC_LIST);
     ASSERT_EQ(3, (int)SendMessageW(list, LB_GETCOUNT, 0, 0));
-    for (int id : {IDC_ASSOC_ADD, IDC_ASSOC_CHANGE, IDC_ASSOC_DELETE, IDC_ASSOC_BROWSE, IDC_ASSOC_KEYBOX})
+    for (int id : {IDC_ASSOC_ADD, IDC_ASSOC_CHANGE, IDC_ASSOC_DELETE, IDC_ASSOC_BROWSE})
         EXPECT_FALSE(Enabled(page, id)) << id;
+    EXPECT_TRUE(Enabled(page, IDC_ASSOC_KEYBOX)) << "the key box for the extension";
 
     // The txt line chosen: its pair goes into the fields, only delete is on.
     SendMessageW(list, LB_SETCURSEL, 2, 0);
@@ -157,25 +148,30 @@ TEST_F(IconPagesWin, TheAssociationPageKeepsLongExtensionsThroughARewrite)
     for (int id : {IDC_ASSOC_ADD, IDC_ASSOC_CHANGE, IDC_ASSOC_DELETE})
         EXPECT_FALSE(Enabled(page, id)) << id;
 
-    // The table changed elsewhere: the page reads it again.
-    ASSERT_TRUE(AssociationTable.SetAssociation("zvq", notepad));
-    associations_.AssociationsChanged();
+    // The table changed elsewhere: the page reads it again. A program path
+    // wider than the list can be scrolled to.
+    const std::string longProgram = "C:\\" + std::string(200, 'a') + "\\view.exe";
+    ASSERT_TRUE(AssociationTable.SetAssociation("zvq", longProgram));
+    sheet_.AssociationsChanged();
     EXPECT_EQ(5, (int)SendMessageW(list, LB_GETCOUNT, 0, 0));
+    RECT client{};
+    GetClientRect(list, &client);
+    EXPECT_GT((int)SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), client.right);
     EXPECT_EQ("", fw::Narrow(testwin::TextOf(GetDlgItem(page, IDC_ASSOC_EXTENSION))));
 
     Click(page, IDC_ASSOC_HELP);
     Click(page, IDC_ICONPAGES_MENU);
-    Click(page, IDC_ICONPAGES_CLOSE);
-    EXPECT_EQ((std::vector<std::string>{"CPageExt.html"}), host_.help);
+    EXPECT_EQ((std::vector<std::string>{"CPageExt.html"}), host_.topics);
     EXPECT_EQ((std::vector<std::string>{"設　定"}), host_.menus);
-    EXPECT_EQ(1, host_.closes);
+    Click(page, IDC_ICONPAGES_CLOSE);
+    EXPECT_FALSE(sheet_.Exists());
 }
 
 TEST_F(IconPagesWin, TheMenuButtonPageStoresTheKindsAndRestoresAnIcon)
 {
     MenuEntryTable& table = AppMenuEntryTable();
     table.RestoreStandardIcon(kEntryMinimise);
-    HWND page = Show(IDD_PAGE_MENU_BUTTONS);
+    HWND page = Show(SettingsTab::MenuButtons);
     ASSERT_NE(nullptr, page);
     EXPECT_EQ("最小化", fw::Narrow(testwin::TextOf(GetDlgItem(page, IDC_MENUBTN_CHECK_MINIMISE))));
     EXPECT_EQ(BST_CHECKED, (int)SendDlgItemMessageW(page, IDC_MENUBTN_CHECK_LIST, BM_GETCHECK, 0, 0));
@@ -187,43 +183,43 @@ TEST_F(IconPagesWin, TheMenuButtonPageStoresTheKindsAndRestoresAnIcon)
     CheckDlgButton(page, IDC_MENUBTN_CHECK_TOP, BST_UNCHECKED);
     answer_ = false;
     Click(page, IDC_MENUBTN_APPLY);
-    EXPECT_EQ("11000000", host_.newPanel);
+    EXPECT_EQ("11000000", host_.settings.NewPanelMenuButtons);
     answer_ = true;
     Click(page, IDC_MENUBTN_APPLY);
-    EXPECT_EQ("10010000", host_.newPanel);
+    EXPECT_EQ("10010000", host_.settings.NewPanelMenuButtons);
     ASSERT_EQ(2u, questions_.size());
 
     // An icon chosen elsewhere enables its restore button when the page is
     // shown again; restoring asks, changes the entry, redraws its buttons.
     const std::string shell = SystemFolder + "\\shell32.dll";
     ASSERT_TRUE(table.SetEntryIcon(kEntryMinimise, "最小化", "|", shell, 3));
-    Show(IDD_PAGE_ASSOCIATIONS);
-    page = Show(IDD_PAGE_MENU_BUTTONS);
+    Show(SettingsTab::Associations);
+    page = Show(SettingsTab::MenuButtons);
     EXPECT_TRUE(Enabled(page, IDC_MENUBTN_RESTORE_MINIMISE));
     Click(page, IDC_MENUBTN_RESTORE_MINIMISE);
     EXPECT_TRUE(table.IsStandardIcon(kEntryMinimise));
     EXPECT_FALSE(Enabled(page, IDC_MENUBTN_RESTORE_MINIMISE));
-    EXPECT_EQ((std::vector<std::string>{"最小化"}), host_.redrawn);
+    EXPECT_EQ((std::vector<std::string>{"最小化"}), pages_.redrawn);
     EXPECT_NE(std::string::npos, questions_.back().find("標準に戻します"));
 
     // Each kind's icon lies left of its check box.
     RECT box;
     GetWindowRect(GetDlgItem(page, IDC_MENUBTN_CHECK_SEARCH), &box);
     MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&box), 2);
-    EXPECT_EQ(box.left - 45, menuButtons_.IconRect(4).left);
-    EXPECT_EQ(32, menuButtons_.IconRect(4).Width());
+    EXPECT_EQ(box.left - 45, menuButtons_->IconRect(4).left);
+    EXPECT_EQ(32, menuButtons_->IconRect(4).Width());
 }
 
 TEST_F(IconPagesWin, TheIconPageShowsTheSystemIconsAndTakesAPressedOne)
 {
-    HWND page = Show(IDD_PAGE_ICONS);
+    HWND page = Show(SettingsTab::Icons);
     ASSERT_NE(nullptr, page);
-    IconGrid& grid = icons_.Grid();
+    IconGrid& grid = icons_->Grid();
     ASSERT_NE(nullptr, grid.Handle()) << "the grid is made over its rectangle";
-    RECT r = icons_.GridRect();
+    RECT r = icons_->GridRect();
     EXPECT_TRUE(IconGridSizeAccepted(r.right - r.left, r.bottom - r.top));
     EXPECT_FALSE(Enabled(page, IDC_ICONS_OVERLAY));
-    EXPECT_FALSE(Enabled(page, IDC_ICONS_HISTORY));
+    EXPECT_TRUE(Enabled(page, IDC_ICONS_HISTORY)) << "the folder history";
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_ICONS_NOTE)));
 
     Click(page, IDC_ICONS_SYSTEM);
@@ -232,13 +228,18 @@ TEST_F(IconPagesWin, TheIconPageShowsTheSystemIconsAndTakesAPressedOne)
     EXPECT_TRUE(EqualsNoCase(SystemFolder + "\\shell32.dll", grid.Entry(0)->file)) << grid.Entry(0)->file;
 
     // The fourth icon pressed: it is the page's choice, shown in the preview.
-    host_.overlay = true;
     PixelRect cell = grid.Entry(3)->cell;
     SendMessageW(grid.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.left + 5, cell.top + 5));
     SendMessageW(grid.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(cell.left + 5, cell.top + 5));
     Pump();
-    EXPECT_EQ(3, icons_.ChosenIndex());
-    EXPECT_TRUE(EqualsNoCase(SystemFolder + "\\shell32.dll", icons_.ChosenFile()));
+    EXPECT_EQ(3, icons_->ChosenIndex());
+    EXPECT_TRUE(EqualsNoCase(SystemFolder + "\\shell32.dll", icons_->ChosenFile()));
     EXPECT_NE(nullptr, (HICON)SendDlgItemMessageW(page, IDC_ICONS_PREVIEW, STM_GETICON, 0, 0));
-    EXPECT_TRUE(Enabled(page, IDC_ICONS_OVERLAY)) << "a full path and an overlay to open";
+    HWND preview = GetDlgItem(page, IDC_ICONS_PREVIEW);
+    RECT shown{};
+    GetWindowRect(preview, &shown);
+    EXPECT_TRUE(IsWindowVisible(preview) && shown.right - shown.left >= 24 && shown.bottom - shown.top >= 24)
+        << "the preview shows the icon: " << shown.left << "," << shown.top << "-" << shown.right << "," << shown.bottom
+        << " visible " << IsWindowVisible(preview);
+    EXPECT_TRUE(Enabled(page, IDC_ICONS_OVERLAY)) << "a full path";
 }

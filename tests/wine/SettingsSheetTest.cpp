@@ -3,6 +3,7 @@
 // close), the keys of the hidden standard buttons, the remembered place,
 // and a page put in for a tab that waits for its own.
 #include "FrameworkTestSupport.h"
+#include "SettingsSheetSupport.h"
 
 #include "files/SettingsFile.h"
 #include "framework/App.h"
@@ -22,23 +23,7 @@
 
 namespace {
 
-class StandInHost : public SettingsHost {
-public:
-    HWND FrameWindow() const override { return nullptr; }
-    PanelWindow* CurrentPanel() const override { return nullptr; }
-    PanelWindow* PanelOfWindow(HWND) const override { return nullptr; }
-    FrameSettings& Settings() override { return settings; }
-    void CloseOtherPanels(PanelWindow*) override {}
-    void RedrawPanelButtons() override {}
-    void RedrawPanels() override {}
-    void ShowMainMenu(const std::string& text) override { menus.push_back(text); }
-    bool ColourFreeButton(HWND, const std::array<unsigned long, 5>&) override { return false; }
-    void OpenHelp(const std::string& topic) override { topics.push_back(topic); }
-    void DesignNameConfirmed(const std::string&) override {}
-
-    FrameSettings settings;
-    std::vector<std::string> menus, topics;
-};
+using StandInHost = testwin::StandInSettingsHost;
 
 // A page in the place of a pending one, counting what it hears.
 class CountingPage : public SettingsPage {

@@ -2,7 +2,8 @@
 // dialog in the running program: a document nobody knows a program for
 // asks for one and the default is kept for the next one; menu buttons
 // dragged from their page land on a panel and new panels get the kinds
-// checked; an icon dragged from the icon grid lands on a button; a folder
+// checked; an icon dragged from the icon grid lands on a button, a free
+// button takes one and the panel click overlay gives one; a folder
 // of a thousand icon files fills the grid while the panels keep answering.
 #include "e2e/Driver.h"
 
@@ -10,7 +11,9 @@
 
 #include "framework/Text.h"
 #include "res/IconPagesIds.h"
+#include "res/InputDialogIds.h"
 #include "res/MenuIds.h"
+#include "res/SettingsSheetIds.h"
 
 #include <commctrl.h>
 
@@ -44,22 +47,27 @@ protected:
         ASSERT_NE(nullptr, panel);
     }
 
-    // The settings command, then the page of a template.
+    // The settings command ("■ 設 定" of the main menu), then the tab of a
+    // page template.
     HWND OpenPage(int templateId)
     {
         if (!sheet || !IsWindow(sheet)) {
             PostMessageW(frame, WM_COMMAND, IDM_SETTINGS, 0);
             sheet = WaitForWindow(process->Id(), L"#32770", L"■ 設 定", kWaitTimeoutMs);
-            if (!sheet)
+            if (!sheet || !WaitFor([&] { return IsWindowVisible(sheet) != FALSE; }))
                 return nullptr;
         }
         SendMessageW(sheet, PSM_SETCURSELID, 0, (LPARAM)templateId);
         HWND page = nullptr;
+        // The page of that template, not a stand-in: it has the template's own controls.
+        const int own = templateId == IDD_PAGE_ICONS ? IDC_ICONS_SYSTEM
+                        : templateId == IDD_PAGE_MENU_BUTTONS ? IDC_MENUBTN_ADD : IDC_ASSOC_LIST;
         WaitFor([&] {
             page = (HWND)SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
-            return page && IsWindowVisible(page) && GetDlgCtrlID(page) != 0 ? true : page != nullptr;
+            return page && IsWindowVisible(page) && GetDlgItem(page, own);
         });
-        return page;
+        process->WaitIdle(5000);
+        return page && GetDlgItem(page, own) ? page : nullptr;
     }
 
     bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
@@ -124,6 +132,16 @@ TEST_F(IconPages, ScreenshotsOfThePagesAndTheDialog)
     for (int id : {IDD_PAGE_ASSOCIATIONS, IDD_PAGE_ICONS, IDD_PAGE_MENU_BUTTONS}) {
         HWND page = OpenPage(id);
         ASSERT_NE(nullptr, page) << id;
+        if (id == IDD_PAGE_ICONS) {
+            // The system's icons in the grid, the first one chosen.
+            ASSERT_TRUE(ClickButton(page, IDC_ICONS_SYSTEM));
+            HWND grid = GetDlgItem(page, IDC_ICONS_GRID);
+            Sleep(500);
+            POINT first{4 + 18, 4 + 18};
+            ClientToScreen(grid, &first);
+            ClickStill(first.x, first.y);
+            EXPECT_TRUE(WaitFor([&] { return Enabled(page, IDC_ICONS_OVERLAY); })) << "an icon of Shell32.dll";
+        }
         Sleep(400);
         SaveNamedScreenshot("page-" + std::to_string(id));
     }
@@ -159,7 +177,7 @@ TEST_F(IconPages, ADocumentWithoutProgramAsksAndTheDefaultIsKept)
     ASSERT_NE(nullptr, choice);
     EXPECT_FALSE(Enabled(choice, IDOK));
     EXPECT_FALSE(Enabled(choice, IDC_CHOICE_TEST));
-    EXPECT_FALSE(Enabled(choice, IDC_CHOICE_HISTORY));
+    EXPECT_TRUE(Enabled(choice, IDC_CHOICE_HISTORY)) << "the programs chosen before";
     EXPECT_EQ(BST_CHECKED, SendDlgItemMessageW(choice, IDC_CHOICE_MAKE_DEFAULT, BM_GETCHECK, 0, 0));
     EXPECT_NE(std::string::npos, Text(GetDlgItem(choice, IDC_CHOICE_DOCUMENT)).find("報告 書1.zvq"));
     ASSERT_TRUE(ChooseInFileDialog(choice, IDC_CHOICE_BROWSE, Dir() + "viewer.exe"));
@@ -180,6 +198,19 @@ TEST_F(IconPages, ADocumentWithoutProgramAsksAndTheDefaultIsKept)
     ASSERT_TRUE(AnswerBox(process->Id(), IDYES));
     choice = WaitForWindow(process->Id(), L"#32770", kChoiceCaption, kWaitTimeoutMs);
     ASSERT_NE(nullptr, choice);
+    // "H" offers the program chosen before, first.
+    ASSERT_TRUE(ClickButton(choice, IDC_CHOICE_HISTORY));
+    HWND history = WaitForWindow(process->Id(), L"#32770", fw::Wide("入力の履歴").c_str(), kWaitTimeoutMs);
+    ASSERT_NE(nullptr, history);
+    HWND entries = GetDlgItem(history, IDC_HISTORY_LIST);
+    ASSERT_NE(nullptr, entries);
+    POINT firstEntry{12, 6};
+    ClientToScreen(entries, &firstEntry);
+    ClickStill(firstEntry.x, firstEntry.y);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(history); }));
+    EXPECT_TRUE(WaitFor([&] { return Enabled(choice, IDOK); }));
+    EXPECT_NE(std::string::npos, Text(GetDlgItem(choice, IDC_CHOICE_PROGRAM)).find("viewer.exe"))
+        << Text(GetDlgItem(choice, IDC_CHOICE_PROGRAM));
     ASSERT_TRUE(ClickButton(choice, IDCANCEL));
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(choice); }));
     MessageBoxSeen refused;
@@ -199,7 +230,11 @@ TEST_F(IconPages, ADocumentWithoutProgramAsksAndTheDefaultIsKept)
     EXPECT_EQ(Utf8OfCp932(second), RecordValue(record, "arg1"));
 
     ASSERT_TRUE(CloseAndWait(frame, *process));
-    EXPECT_EQ((std::vector<std::string>{"zvq", Dir() + "viewer.exe"}), Section(SettingsLines(), "[EXTTABLE]"));
+    const std::vector<std::string> settings = SettingsLines();
+    EXPECT_EQ((std::vector<std::string>{"zvq", Dir() + "viewer.exe"}), Section(settings, "[EXTTABLE]"));
+    const std::vector<std::string> programs = Section(settings, "[HISRUNFILESELECT]");
+    ASSERT_FALSE(programs.empty());
+    EXPECT_EQ(Dir() + "viewer.exe", programs[0]) << "the chosen program is remembered first";
     const auto buttons = Buttons("A.ixx");
     ASSERT_EQ(5u, buttons.size());
     EXPECT_EQ(first, buttons[3][3]);
@@ -311,6 +346,83 @@ TEST_F(IconPages, AnIconDraggedFromTheGridLandsOnAButton)
     EXPECT_TRUE(WaitForColour(panel, yellow, &shot, &found));
 }
 
+// An icon clicked in the grid is the page's choice: dragged onto a free
+// button it is the free button's; through "設定ウインドウ" the overlay over
+// the panel gives it to the clicked button without running it.
+TEST_F(IconPages, TheChosenIconGoesToAFreeButtonAndThroughTheOverlay)
+{
+    const COLORREF yellow = RGB(255, 255, 0);
+    ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec1.exe"));
+    ASSERT_TRUE(CopyHelper(folder_, "recordargs.exe", "rec2.exe"));
+    ASSERT_TRUE(folder_.Write("yellow.ico", testfiles::IconFileBytes(11)));
+    // The free button stands at (400, 400), between the panel and the sheet.
+    StartWithPanel({ButtonLine(2, "rec1", Dir() + "rec1.exe"), ButtonLine(2, "rec2", Dir() + "rec2.exe")},
+                   "[OUTSW]\r\n" + FreeLine(2, "free", Dir() + "rec1.exe", "2,2,3,1,1,0", 3125, 3922) + "\r\n\r\n");
+    HWND free = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND w : ProcessWindows(process->Id(), kFreeClass))
+            if (IsWindowVisible(w))
+                free = w;
+        return free != nullptr;
+    }));
+    PanelCells cells;
+    ASSERT_TRUE(cells.Measure(panel));
+    HWND page = OpenPage(IDD_PAGE_ICONS);
+    ASSERT_NE(nullptr, page);
+    SideBySide(cells);
+    ASSERT_TRUE(WaitFor([&] { return Enabled(page, IDC_ICONS_ALL_ICO); }));
+    ASSERT_TRUE(ClickButton(page, IDC_ICONS_ALL_ICO));
+    HWND grid = GetDlgItem(page, IDC_ICONS_GRID);
+    Shot shot;
+    RECT bounds;
+    ASSERT_TRUE(WaitForColour(grid, yellow, &shot, &bounds));
+    const POINT icon{shot.ScreenX((bounds.left + bounds.right) / 2), shot.ScreenY((bounds.top + bounds.bottom) / 2)};
+    EXPECT_FALSE(Enabled(page, IDC_ICONS_OVERLAY)) << "nothing chosen yet";
+    ClickStill(icon.x, icon.y);
+    ASSERT_TRUE(WaitFor([&] { return Enabled(page, IDC_ICONS_OVERLAY); })) << "an icon of a file with a full path";
+
+    Drag(icon, CentreOf(free), 60, 10);
+    ASSERT_TRUE(process->WaitIdle(5000));
+
+    ASSERT_TRUE(ClickButton(page, IDC_ICONS_OVERLAY));
+    HWND overlay = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND w : ProcessWindows(process->Id(), L"#32770"))
+            if (IsWindowVisible(w) && GetDlgItem(w, IDC_OVERLAY_CLOSE))
+                overlay = w;
+        return overlay != nullptr;
+    }));
+    EXPECT_EQ(Describe(WindowRectOf(panel)), Describe(WindowRectOf(overlay))) << "the overlay lies on the panel";
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(page, IDC_ICONS_NOTE))) << "the note explains the overlay";
+    Sleep(300);
+    SaveNamedScreenshot("icon-overlay");
+    const POINT third = cells.Centre(3);
+    ClickStill(third.x, third.y);
+    ASSERT_TRUE(WaitForColour(overlay, yellow, &shot, &bounds)) << "the overlay shows the new icon";
+    PostMessageW(overlay, WM_COMMAND, MAKEWPARAM(IDC_OVERLAY_CLOSE, BN_CLICKED), (LPARAM)GetDlgItem(overlay, IDC_OVERLAY_CLOSE));
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(overlay); }));
+    RECT found;
+    ASSERT_TRUE(WaitForColour(panel, yellow, &shot, &found));
+    EXPECT_LT(std::abs((found.top + found.bottom) / 2 - cells.ClientCentre(3).y), cells.Pitch() / 2) << Describe(found);
+    std::vector<std::pair<std::string, std::string>> record;
+    EXPECT_FALSE(ReadRecord(folder_.FileW("rec2.exe"), &record)) << "a click on the overlay runs nothing";
+
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    const auto buttons = Buttons("A.ixx");
+    ASSERT_EQ(3u, buttons.size());
+    ASSERT_GT(buttons[2].size(), 7u);
+    EXPECT_TRUE(EqualsIgnoringCase(Dir() + "yellow.ico", buttons[2][6])) << buttons[2][6];
+    EXPECT_FALSE(EqualsIgnoringCase(Dir() + "yellow.ico", buttons[1][6])) << "rec1 keeps its own icon";
+    const std::vector<std::string> freeLines = Section(SettingsLines(), "[OUTSW]");
+    ASSERT_EQ(1u, freeLines.size());
+    std::vector<std::string> fields;
+    for (size_t from = 0, comma; (comma = freeLines[0].find(',', from)) != std::string::npos; from = comma + 1)
+        fields.push_back(freeLines[0].substr(from, comma - from));
+    ASSERT_GT(fields.size(), 7u);
+    EXPECT_TRUE(EqualsIgnoringCase(Dir() + "yellow.ico", fields[6])) << freeLines[0];
+    EXPECT_EQ("0", fields[7]);
+}
+
 // A folder of a thousand icon files fills the grid while the panels keep
 // answering: the grid is filled a slice at a time between messages.
 TEST_F(IconPages, AThousandIconFilesFillTheGridWithoutHoldingThePanels)
@@ -335,7 +447,6 @@ TEST_F(IconPages, AThousandIconFilesFillTheGridWithoutHoldingThePanels)
     int asked = 0;
     const DWORD start = GetTickCount();
     Shot shot;
-    RECT bounds;
     // Filled: scrolled to the bottom, the last row holds the last icons and
     // the picture no longer changes.
     WindowLook previous;
