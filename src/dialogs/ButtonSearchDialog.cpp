@@ -8,6 +8,7 @@
 #include "dialogs/PanelDialogHost.h"
 #include "fonts/FontSet.h"
 #include "framework/Edit.h"
+#include "framework/Timing.h"
 #include "framework/WaitCursor.h"
 #include "launch/Resolve.h"
 #include "panel/PanelWindow.h"
@@ -52,6 +53,7 @@ ButtonSearchDialog::~ButtonSearchDialog() = default;
 
 bool ButtonSearchDialog::OnInit()
 {
+    fw::TimedSection timed("button search initialised");
     created_ = false;
     list_.TakeOver(Item(IDC_FS_RESULTS));
     textAids_.Attach(hwnd_, IDC_FS_TEXT, &AppInputHistories().Get(HistoryList::SearchText),

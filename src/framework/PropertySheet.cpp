@@ -5,6 +5,7 @@
 #include "framework/Resource.h"
 #include "framework/SystemInit.h"
 #include "framework/Text.h"
+#include "framework/Timing.h"
 
 namespace fw {
 
@@ -74,6 +75,12 @@ INT_PTR CALLBACK PropertyPage::PageProc(HWND hwnd, UINT message, WPARAM wParam, 
     }
     if (!self)
         return FALSE;
+    if (message == WM_INITDIALOG) {
+        // The page's controls were made before this; the section is the
+        // page's own initialisation.
+        TimedSection timed("property page initialised");
+        return Dispatch(self, hwnd, message, wParam, lParam);
+    }
     return Dispatch(self, hwnd, message, wParam, lParam);
 }
 
@@ -153,7 +160,12 @@ INT_PTR PropertySheet::Show(HWND owner, bool modeless)
     EnsureCommonControls();
     PropertySheet* previous = sheetBeingMade;
     sheetBeingMade = this;
-    INT_PTR result = ::PropertySheetW(&header);
+    INT_PTR result;
+    {
+        // The sheet, its tabs and its first page, shown.
+        TimedSection timed("property sheet made");
+        result = ::PropertySheetW(&header);
+    }
     sheetBeingMade = previous;
     return result;
 }
@@ -167,6 +179,7 @@ int CALLBACK PropertySheet::SheetCallback(HWND hwnd, UINT message, LPARAM lParam
 
 void PropertySheet::Initialised(HWND hwnd)
 {
+    TimedSection timed("property sheet initialised");
     hwnd_ = hwnd;
     subclass_.reset(new SheetWindow(*this));
     if (!subclass_->Subclass(hwnd))

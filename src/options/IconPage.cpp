@@ -3,6 +3,7 @@
 #include "options/IconPage.h"
 
 #include "framework/Text.h"
+#include "framework/Timing.h"
 #include "input/InputHistories.h"
 #include "input/InputHistoryPopup.h"
 #include "options/IconPageRules.h"
@@ -75,10 +76,18 @@ RECT IconPage::MeasureGridRect() const
 bool IconPage::OnInit()
 {
     browser_.Attach(hwnd_, IDC_ICONS_DRIVES, IDC_ICONS_FOLDERS, IDC_ICONS_FILES, IDC_ICONS_TYPES);
-    MakeListFonts();
-    browser_.drives.SetListFont(listFont_);
-    browser_.folders.SetListFont(listFont_);
-    browser_.Link(kTypeText);
+    {
+        // The first in the process asks the shell for its folder icons,
+        // which starts the shell's icon machinery.
+        fw::TimedSection timed("icon page: list fonts and folder icons");
+        MakeListFonts();
+        browser_.drives.SetListFont(listFont_);
+        browser_.folders.SetListFont(listFont_);
+    }
+    {
+        fw::TimedSection timed("icon page: drives, folders and files");
+        browser_.Link(kTypeText);
+    }
 
     gridRect_ = MeasureGridRect();
     if (grid_.Create(hwnd_, IDC_ICONS_GRID, gridRect_))

@@ -4,6 +4,7 @@
 
 #include "files/SettingsFile.h"
 #include "framework/Resource.h"
+#include "framework/Timing.h"
 #include "options/ColourPage.h"
 #include "options/DesignPage.h"
 #include "options/GeneralPage.h"
@@ -75,6 +76,7 @@ SettingsPage* SettingsSheet::ShownPage() const
 
 bool SettingsSheet::Open()
 {
+    fw::TimedSection timed("settings sheet opened");
     if (Exists()) {
         HWND hwnd = Handle();
         if (IsIconic(hwnd)) {
