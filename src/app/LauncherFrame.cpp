@@ -2,6 +2,7 @@
 
 #include "app/LauncherApp.h"
 #include "services/MessageBoxes.h"
+#include "services/Placement.h"
 #include "services/ScreenArea.h"
 #include "fonts/FontChoice.h"
 #include "framework/Resource.h"
@@ -136,7 +137,12 @@ LRESULT LauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_DISPLAYCHANGE:
+        ScreenAreaMayHaveChanged();
         RefreshUsableScreenArea();
+        break;
+    case WM_SETTINGCHANGE:
+        // The task bar moved or changed size, among others.
+        ScreenAreaMayHaveChanged();
         break;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
