@@ -363,9 +363,12 @@ bool LauncherFrame::LoadSettingsAndOpenPanels()
 
     if (!content_->CreateFreeButtonWindows())
         return false;
-    if (!Settings.options.StartWithoutPanels)
+    if (!Settings.options.StartWithoutPanels) {
+        content_->StartListOpening((int)startList_.size());
         for (const std::string& name : startList_)
             content_->OpenPanel(name, EqualsNoCase(name, DefaultPanelFile));
+        content_->StartListOpened();
+    }
     if (Settings.options.RunStartup)
         content_->RunStartupFile(StartupPanelFile);
     if (firstStart_ && startList_.size() == 1 && content_->HasCurrentPanel())
