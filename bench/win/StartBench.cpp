@@ -14,7 +14,9 @@
 //
 // Each row runs a first start in its fresh folder (reported apart; the
 // bench learns there where the last buttons are, searching whole windows
-// every 20 ms, so that figure is the coarser), then rounds that alternate
+// every 20 ms, so that figure is the coarser; the panel files then get the
+// windows' rectangles of that start, as a user's files hold the rectangles
+// the program saved), then rounds that alternate
 // the programs: Zentrova with what it kept from the previous start, the bare
 // program, Zentrova with its icon cache deleted and the bare program without
 // icons. Each figure is the median of the ratios of the pairs of one round.
@@ -279,8 +281,9 @@ bool PanelRect(const Row& row, int p, RECT& r)
 }
 
 // The folder's settings and panel files, written through the program's own
-// writers so they are exactly what it reads.
-bool WriteProgramFolder(const Row& row, const SourceFolder& sources)
+// writers so they are exactly what it reads. placed: the windows' places
+// and sizes to store (by panel), else the bench's estimate of them.
+bool WriteProgramFolder(const Row& row, const SourceFolder& sources, const std::vector<RECT>* placed = nullptr)
 {
     AppMenuEntryTable().Refresh(true);
     Settings s;
@@ -315,7 +318,9 @@ bool WriteProgramFolder(const Row& row, const SourceFolder& sources)
         data.currentButton = 1;
         ParseDesign(AppDesignList().ValueAt(1), data.design);
         RECT r;
-        if (!PanelRect(row, p, r)) {
+        if (placed && (std::size_t)p < placed->size()) {
+            r = (*placed)[(std::size_t)p];
+        } else if (!PanelRect(row, p, r)) {
             std::printf("start bench: %d panels of %d buttons do not fit on a %d x %d screen\n", row.panels,
                         row.buttons, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
             return false;
@@ -790,6 +795,13 @@ bool MeasureRow(const Row& row, const SourceFolder& sources, const std::wstring&
     out.coldZ = Measure(zentrova, L"", folder, L"ZentrovaPanel", targets, false, cacheWait(Seconds()));
     if (!out.coldZ.ok)
         return false;
+    // A user's panel files hold the rectangles the program saved, not the
+    // bench's estimate: from here on they hold the windows the first start
+    // made (stopped, it saved nothing itself).
+    if (!WriteProgramFolder(row, sources, &out.coldZ.windows)) {
+        std::printf("start bench: cannot write the program folder %s\n", ProgramFolder.c_str());
+        return false;
+    }
     // The bare program paints the last buttons where Zentrova did.
     std::string rects;
     for (int p = 0; p < row.panels; ++p) {

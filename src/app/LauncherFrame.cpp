@@ -2,6 +2,7 @@
 
 #include "app/LauncherApp.h"
 #include "services/MessageBoxes.h"
+#include "services/Placement.h"
 #include "services/ScreenArea.h"
 #include "fonts/FontChoice.h"
 #include "framework/Resource.h"
@@ -136,7 +137,12 @@ LRESULT LauncherFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_DISPLAYCHANGE:
+        ScreenAreaMayHaveChanged();
         RefreshUsableScreenArea();
+        break;
+    case WM_SETTINGCHANGE:
+        // The task bar moved or changed size, among others.
+        ScreenAreaMayHaveChanged();
         break;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
@@ -357,9 +363,12 @@ bool LauncherFrame::LoadSettingsAndOpenPanels()
 
     if (!content_->CreateFreeButtonWindows())
         return false;
-    if (!Settings.options.StartWithoutPanels)
+    if (!Settings.options.StartWithoutPanels) {
+        content_->StartListOpening((int)startList_.size());
         for (const std::string& name : startList_)
             content_->OpenPanel(name, EqualsNoCase(name, DefaultPanelFile));
+        content_->StartListOpened();
+    }
     if (Settings.options.RunStartup)
         content_->RunStartupFile(StartupPanelFile);
     if (firstStart_ && startList_.size() == 1 && content_->HasCurrentPanel())

@@ -48,6 +48,9 @@ public:
     // Opens one name of the start list; mayCreate is given for the default
     // panel, whose file is made when it is missing. false: not opened.
     virtual bool OpenPanel(const std::string& fileName, bool mayCreate) = 0;
+    // Around the OpenPanel calls of the start list of that many names.
+    virtual void StartListOpening(int names) {}
+    virtual void StartListOpened() {}
     // RunStartup is on: run every button of the start-up file.
     virtual void RunStartupFile(const std::string& fileName) {}
     // A first start that opened its one panel: the menu entry table rescans

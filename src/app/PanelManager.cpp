@@ -271,13 +271,23 @@ PanelWindow* PanelManager::OpenPanel(const std::string& fileName, const std::str
     }
     if (mayCreate || ProgramFolderHas(fileName)) {
         PanelWindow* panel = new PanelWindow(*this);
-        if (!panel->OpenShow(fileName, titleHint, atMouse)) {
+        // Only the start list's last panel is drawn as the current one: the
+        // others start with the look they end with.
+        if (openingStartList_ && startListLeft_ > 0)
+            panel->SetActiveLook(false);
+        if (!panel->OpenShow(fileName, titleHint, atMouse, !openingStartList_)) {
             delete panel;
             return nullptr;
         }
+        // What its activation would have done; the list's last panel is
+        // activated when the list is done.
+        if (openingStartList_)
+            AddToPanelHistory(frame_.Settings.PanelHistory, panel->Title());
         panels_.push_back(panel);
-        ShowActiveLooks();
-        frame_.Post(kMsgPanelsReordered);
+        if (!openingStartList_) {
+            ShowActiveLooks();
+            frame_.Post(kMsgPanelsReordered);
+        }
         if (frame_.Settings.options.SwitchPanels)
             CloseOtherPanels(panel);
         return panel;
@@ -289,7 +299,31 @@ PanelWindow* PanelManager::OpenPanel(const std::string& fileName, const std::str
 
 bool PanelManager::OpenPanel(const std::string& fileName, bool mayCreate)
 {
+    if (openingStartList_ && startListLeft_ > 0)
+        --startListLeft_;
     return OpenPanel(fileName, PanelNameOf(fileName), mayCreate, false) != nullptr;
+}
+
+// Every panel of a long start list activated in turn costs each window
+// two activations (and, under Wine, a focus change of the display), which
+// the user never sees: only the last one stays active.
+void PanelManager::StartListOpening(int names)
+{
+    openingStartList_ = true;
+    startListLeft_ = names;
+    startListWait_.emplace();
+}
+
+void PanelManager::StartListOpened()
+{
+    openingStartList_ = false;
+    startListLeft_ = 0;
+    startListWait_.reset();
+    ShowActiveLooks();
+    frame_.Post(kMsgPanelsReordered);
+    PanelWindow* last = CurrentPanel();
+    if (last && last->Visible() && GetActiveWindow() != last->Hwnd())
+        SetForegroundWindow(last->Hwnd());
 }
 
 bool PanelManager::ShowPanel(const std::string& panelFile)

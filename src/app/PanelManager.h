@@ -12,8 +12,10 @@
 #include "app/ButtonEditing.h"
 #include "app/FreeButtons.h"
 #include "panel/PanelWindow.h"
+#include "framework/WaitCursor.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,8 @@ public:
     // FrameContent.
     bool CreateFreeButtonWindows() override;
     bool OpenPanel(const std::string& fileName, bool mayCreate) override;
+    void StartListOpening(int names) override;
+    void StartListOpened() override;
     void RunStartupFile(const std::string& fileName) override;
     void AfterFirstStart() override;
     bool HasCurrentPanel() const override { return CurrentPanel() != nullptr; }
@@ -247,6 +251,11 @@ private:
     PanelWindow* clickPanel_ = nullptr;
     const ButtonRecord* clickRecord_ = nullptr;
     int clickDepth_ = 0;
+    // The start list is opening: its panels are shown without activation,
+    // and the last is activated when the list is done.
+    bool openingStartList_ = false;
+    int startListLeft_ = 0;   // names of the list not yet opened
+    std::optional<fw::WaitCursor> startListWait_;
     struct Purge {
         std::string title, fileName;
     };

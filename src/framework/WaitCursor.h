@@ -6,14 +6,22 @@ namespace fw {
 
 // Shows the hourglass while the object lives and the previous cursor after.
 // A message box shows the arrow while it is up: Restore, called after one,
-// puts the hourglass back while any WaitCursor lives.
+// puts the hourglass back while any WaitCursor lives. One made while
+// another lives leaves the cursor to the outer one (a start opening thirty
+// panels shows one hourglass, not thirty).
 class WaitCursor {
 public:
-    WaitCursor() : previous_(::SetCursor(::LoadCursorW(nullptr, IDC_WAIT))) { ++depth_; }
+    WaitCursor() : nested_(depth_ > 0)
+    {
+        if (!nested_)
+            previous_ = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+        ++depth_;
+    }
     ~WaitCursor()
     {
         --depth_;
-        ::SetCursor(previous_);
+        if (!nested_)
+            ::SetCursor(previous_);
     }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
@@ -26,7 +34,8 @@ public:
 
 private:
     static inline int depth_ = 0;
-    HCURSOR previous_;
+    bool nested_;
+    HCURSOR previous_ = nullptr;
 };
 
 } // namespace fw

@@ -56,6 +56,14 @@ void ReleaseClass(bool& held)
         UnregisterClassW(kPanelClass, fw::Instance());
 }
 
+// A rectangle a window may be made with before its layout sets its real
+// size (a hand-made file may hold any numbers).
+bool PlausibleSize(const PixelRect& r)
+{
+    const long long w = (long long)r.right - r.left, h = (long long)r.bottom - r.top;
+    return w > 0 && h > 0 && w <= 8192 && h <= 8192;
+}
+
 POINT PointOf(LPARAM lParam)
 {
     return POINT{(short)LOWORD(lParam), (short)HIWORD(lParam)};
@@ -77,7 +85,7 @@ PanelWindow::~PanelWindow()
 
 // --- opening ---------------------------------------------------------------
 
-bool PanelWindow::OpenShow(const std::string& name, const std::string& titleHint, bool atMouse)
+bool PanelWindow::OpenShow(const std::string& name, const std::string& titleHint, bool atMouse, bool activate)
 {
     if (fileName.empty()) {
         fileName = name;
@@ -101,14 +109,29 @@ bool PanelWindow::OpenShow(const std::string& name, const std::string& titleHint
         MessageBoxOwner::Inform("ウインドウを作成できません");
         return false;
     }
-    if (!Create(kPanelClass, WS_POPUP | WS_VISIBLE, WS_EX_ACCEPTFILES, fw::MakeRect(0, 0, 300, 300),
-                owner_.FrameWindow(), std::string())) {
+    // The file is read before the window is made, so that the window is
+    // made where its file puts it: resizing it afterwards costs a start
+    // (under Wine) a few milliseconds a panel.
+    PanelFileData read;
+    if (!loaded && !ReadFile(read)) {
+        ReleaseClass(classHeld_);
+        MessageBoxOwner::Inform("ウインドウを作成できません");
+        return false;
+    }
+    readData_ = loaded ? nullptr : &read;
+    const PixelRect stored = loaded ? body.windowRect : PixelRect{read.design.left, read.design.top,
+                                                                   read.design.right, read.design.bottom};
+    const RECT first = PlausibleSize(stored) ? ToRect(stored) : fw::MakeRect(0, 0, 300, 300);
+    const DWORD style = activate ? WS_POPUP | WS_VISIBLE : WS_POPUP;
+    const bool made = Create(kPanelClass, style, WS_EX_ACCEPTFILES, first, owner_.FrameWindow(), std::string());
+    readData_ = nullptr;
+    if (!made) {
         ReleaseClass(classHeld_);
         MessageBoxOwner::Inform("ウインドウを作成できません");
         return false;
     }
     SetText(title);
-    Show(SW_SHOW);
+    Show(activate ? SW_SHOW : SW_SHOWNA);
     Update();
     return true;
 }
@@ -127,9 +150,10 @@ bool PanelWindow::Created()
                 part->window = hwnd_;
     }
     if (!loaded) {
-        body.AttachButtons(&buttons);
-        if (!ReadFile())
+        if (!readData_)
             return false;
+        body.AttachButtons(&buttons);
+        TakeFileData(*readData_);
     }
     loaded = true;
     titleBar.SetCellText(1, title);
@@ -186,13 +210,15 @@ bool PanelWindow::Created()
     return true;
 }
 
-bool PanelWindow::ReadFile()
+bool PanelWindow::ReadFile(PanelFileData& data)
 {
-    PanelFileData data;
     file_.SetFileName(fileName);
     PanelFileEnv env = owner_.FileEnv();
-    if (!file_.Read(data, buttons, env))
-        return false;
+    return file_.Read(data, buttons, env);
+}
+
+void PanelWindow::TakeFileData(const PanelFileData& data)
+{
     if (!data.title.empty())
         title = data.title;
     body.SetDesign(data.design);
@@ -201,7 +227,6 @@ bool PanelWindow::ReadFile()
     current = data.currentButton;
     previous = data.previousButton;
     changed = false;
-    return true;
 }
 
 bool PanelWindow::WriteFile()
@@ -889,6 +914,14 @@ LRESULT PanelWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         if (EraseBackground((HDC)wParam))
             return 1;
+        break;
+    case WM_NCPAINT:
+        // A panel has no frame, caption or scroll bar: nothing for the
+        // system to draw there, and under Wine asking it costs a start
+        // over a millisecond a panel. A minimised one keeps the system's.
+        if (!IsIconic() && !(GetWindowLongW(hwnd_, GWL_STYLE) & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME |
+                                                              WS_VSCROLL | WS_HSCROLL)))
+            return 0;
         break;
     case WM_ACTIVATE:
         DefaultProc(message, wParam, lParam);

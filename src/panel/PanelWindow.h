@@ -69,7 +69,8 @@ public:
     // the title is preset from it, or from titleHint when titleHint +
     // ".ixx" names the same file. false: the window could not be made
     // (the user was told).
-    bool OpenShow(const std::string& fileName, const std::string& titleHint, bool atMouse);
+    // A new window is activated unless activate is false.
+    bool OpenShow(const std::string& fileName, const std::string& titleHint, bool atMouse, bool activate = true);
 
     // The panel file. Write answers false only when the lines could not
     // be built; a failed disk write tells the owner.
@@ -143,6 +144,8 @@ public:
     std::string title;
     std::string fileName;
     bool firstUse = true;
+    // The file read for the window being made (its WM_CREATE takes it).
+    const PanelFileData* readData_ = nullptr;
     TitleBar titleBar;
     PanelBody body;
     CornerHandle corner;
@@ -172,7 +175,10 @@ protected:
 
 private:
     bool Created();
-    bool ReadFile();
+    // The file's content into the buttons and data; TakeFileData gives the
+    // rest to the parts (once they are configured on the window).
+    bool ReadFile(PanelFileData& data);
+    void TakeFileData(const PanelFileData& data);
     void Paint();
     bool EraseBackground(HDC dc);
     void DrawRedFrame(HDC dc);

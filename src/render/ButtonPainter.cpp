@@ -11,6 +11,7 @@
 #include "render/PixelBlend.h"
 #include "render/RenderServices.h"
 #include "render/ScratchCanvas.h"
+#include "util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,6 @@ public:
     void Forget(HICON icon) {
         Deselect();
         for (auto it = pictures_.lower_bound({icon, 0}); it != pictures_.end() && it->first.first == icon;) {
-            DeleteObject(it->second.picture.bitmap);
             ages_.erase(it->second.age);
             it = pictures_.erase(it);
         }
@@ -80,11 +80,9 @@ public:
 
     void Clear() {
         Deselect();
-        for (auto& p : pictures_) DeleteObject(p.second.picture.bitmap);
         pictures_.clear();
         ages_.clear();
-        if (source_) DeleteDC(source_);
-        source_ = nullptr;
+        source_.Reset();
     }
 
     // The least recently drawn pictures go first, one at a time, when the
@@ -98,8 +96,8 @@ public:
 
 private:
     struct Picture {
-        HBITMAP bitmap;
-        const std::uint32_t* bits;   // size x size, top row first, premultiplied
+        fw::Bitmap bitmap;
+        const std::uint32_t* bits = nullptr;   // size x size, top row first, premultiplied
     };
 
     void Draw(HDC dc, HICON icon, int x, int y, int size, const RECT* clip, bool direct) {
@@ -121,11 +119,11 @@ private:
         // A panel draws the same few pictures hundreds of times, and under
         // Wine selecting a bitmap costs a fair part of a draw: the last one
         // drawn stays selected.
-        if (selected_ != picture->bitmap) {
+        if (selected_ != picture->bitmap.Get()) {
             HGDIOBJ old = SelectObject(src, picture->bitmap);
             if (!old) return;
             if (!selected_) original_ = old;
-            selected_ = picture->bitmap;
+            selected_ = picture->bitmap.Get();
         }
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         GdiAlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
@@ -145,33 +143,25 @@ private:
         Deselect();
         HDC src = Source();
         if (!src) return;
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = size;
-        bi.bmiHeader.biHeight = -size;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
         void* bits = nullptr;
-        HBITMAP section = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        if (!section) return;
+        fw::Bitmap section;
+        if (!section.CreateSection32(src, size, size, &bits)) return;
         std::copy(pixels, pixels + static_cast<std::size_t>(size) * size, static_cast<std::uint32_t*>(bits));
-        HGDIOBJ old = SelectObject(src, section);
+        fw::SelectGuard select(src, section);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         GdiAlphaBlend(dc, x, y, size, size, src, 0, 0, size, size, blend);
-        SelectObject(src, old);
-        DeleteObject(section);
     }
 
     // A picture is deleted, and the source DC drawn on, only with no
     // picture selected.
     void Deselect() {
-        if (selected_ && source_) SelectObject(source_, original_);
+        if (selected_ && source_.Get()) SelectObject(source_, original_);
         selected_ = nullptr;
         original_ = nullptr;
     }
 
     HDC Source() {
-        if (!source_) source_ = CreateCompatibleDC(nullptr);
+        if (!source_.Get()) source_.Create(nullptr);
         return source_;
     }
 
@@ -182,11 +172,11 @@ private:
             ages_.splice(ages_.begin(), ages_, it->second.age);
             return &it->second.picture;
         }
-        Picture made{};
+        Picture made;
         if (!Make(icon, size, made)) return nullptr;
         ages_.push_front(key);
         Node& node = pictures_[key];
-        node.picture = made;
+        node.picture = std::move(made);
         node.age = ages_.begin();
         Shrink();   // never the newest
         return &node.picture;
@@ -195,8 +185,7 @@ private:
     void Shrink() {
         while (pictures_.size() > room_ && ages_.size() > 1) {
             auto it = pictures_.find(ages_.back());
-            if (it->second.picture.bitmap == selected_) Deselect();
-            DeleteObject(it->second.picture.bitmap);
+            if (it->second.picture.bitmap.Get() == selected_) Deselect();
             pictures_.erase(it);
             ages_.pop_back();
         }
@@ -206,29 +195,23 @@ private:
         Deselect();
         HDC src = Source();
         if (!src) return false;
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = size;
-        bi.bmiHeader.biHeight = -size;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
         void* onBlackBits = nullptr;
         void* onWhiteBits = nullptr;
-        HBITMAP onBlack = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &onBlackBits, nullptr, 0);
-        HBITMAP onWhite = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &onWhiteBits, nullptr, 0);
-        if (!onBlack || !onWhite) {
-            if (onBlack) DeleteObject(onBlack);
-            if (onWhite) DeleteObject(onWhite);
+        fw::Bitmap onBlack, onWhite;
+        if (!onBlack.CreateSection32(src, size, size, &onBlackBits) ||
+            !onWhite.CreateSection32(src, size, size, &onWhiteBits))
             return false;
-        }
         RECT all{0, 0, size, size};
-        HGDIOBJ old = SelectObject(src, onBlack);
-        FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        SelectObject(src, onWhite);
-        FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        SelectObject(src, old);
+        {
+            fw::SelectGuard select(src, onBlack);
+            FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        }
+        {
+            fw::SelectGuard select(src, onWhite);
+            FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            DrawIconEx(src, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        }
         GdiFlush();
         unsigned* b = static_cast<unsigned*>(onBlackBits);
         const unsigned* w = static_cast<const unsigned*>(onWhiteBits);
@@ -237,8 +220,7 @@ private:
                                                                static_cast<int>((b[i] >> 8) & 0xFF)));
             b[i] = (b[i] & 0x00FFFFFF) | (static_cast<unsigned>(cover) << 24);
         }
-        DeleteObject(onWhite);
-        out.bitmap = onBlack;
+        out.bitmap = std::move(onBlack);
         out.bits = static_cast<const std::uint32_t*>(onBlackBits);
         // A button's icon read from its file is painted from this picture
         // at the next start, before any icon is loaded.
@@ -254,7 +236,7 @@ private:
     std::map<Key, Node> pictures_;
     std::list<Key> ages_;   // most recently drawn first
     std::size_t room_ = 1024;
-    HDC source_ = nullptr;
+    fw::MemDC source_;
     HBITMAP selected_ = nullptr;
     HGDIOBJ original_ = nullptr;
 };
@@ -417,6 +399,181 @@ void DrawIconAndText(HDC dc, const CellGrid& part, const IconTextLayout& L, cons
     }
 }
 
+// What every cell of one paint of a button part shares: the canvas, the
+// background and shadow colours, the frame and edge insets and the corner
+// sizes of round shapes, and the caption's inset.
+struct CellPaint {
+    HDC canvas;
+    // A square cell's fills and edges (all but the widest edges) are
+    // written into the canvas's memory: through the dc each costs more than
+    // its pixels. The round outlines are regions and stay with the dc.
+    std::uint32_t* pixels;
+    PixelCanvas memory;
+    COLORREF background, shadow, grayText;
+    int frame, edge;                 // insets of the frame and of the edge's inner side
+    int corner, frameCorner, faceCorner;
+    bool rounded;
+    int textInset;
+    int copyWidth, copyHeight;       // of the block copied onto the window
+};
+
+CellPaint PrepareCellPaint(const CellGrid& part, HDC canvas, int cw, int ch) {
+    CellPaint paint{};
+    paint.canvas = canvas;
+    paint.pixels = part.shape == 0 ? ScratchCanvasPixels() : nullptr;
+    paint.memory = PixelCanvas{paint.pixels, kCanvasWidth, kCanvasHeight};
+    paint.background = part.HostFace();
+    auto scaled = [](COLORREF c, int shift) { return ((((c >> shift) & 0xFF) * 4000) / 10000) << shift; };
+    paint.shadow = scaled(paint.background, 0) | scaled(paint.background, 8) | scaled(paint.background, 16);
+    paint.grayText = GetSystemButtonColours().grayText;
+    paint.frame = part.frameWidth;
+    paint.edge = part.frameWidth + part.edgeWidth;
+    if (part.shape == 2) {
+        const int percent = ClampInt(part.cornerPercent, 1, 100);
+        const int q = std::min(cw, ch);
+        paint.corner = std::min(std::max(q * percent / 100, 0), q);
+        paint.frameCorner = std::min(std::max(paint.corner - 2 * paint.frame, 0), paint.corner);
+        paint.faceCorner = std::min(std::max(paint.corner - 2 * paint.edge, 0), paint.corner);
+    }
+    paint.rounded = part.shape == 2;
+    paint.textInset = part.iconLayout ? 0 : part.frameWidth + cw * part.iconCode / 100 + part.edgeWidth;
+    paint.copyWidth = std::min(cw, kCanvasWidth - 8);
+    paint.copyHeight = std::min(ch, kCanvasHeight - 8);
+    return paint;
+}
+
+// What one cell shows: its caption and icon, from the part when the part
+// supplies them, else from the cell.
+struct CellShows {
+    std::string caption;
+    HICON icon = nullptr;
+    bool supplied = false;
+};
+
+CellShows ContentOf(CellGrid& part, int index) {
+    CellShows shows;
+    void* iconHandle = nullptr;
+    shows.supplied = part.CellContent(index, shows.caption, iconHandle);
+    if (!shows.supplied) {
+        const GridCell& cell = part.Cell(index);
+        shows.caption = cell.caption;
+        iconHandle = cell.HasIcon() ? cell.icon : nullptr;
+    }
+    if (iconHandle != reinterpret_cast<void*>(1)) shows.icon = static_cast<HICON>(iconHandle);
+    return shows;
+}
+
+// The canvas under a cell's box, cleared to the background.
+void ClearCellWork(const CellPaint& paint, HBRUSH backBrush, int cw, int ch) {
+    RECT work{0, 0, cw + 10, ch + 10};
+    if (paint.pixels) {
+        GdiFlush();   // the last cell's copy has read the canvas
+        FillRectColour(paint.memory, work, 0, paint.background);
+    } else {
+        FillRect(paint.canvas, &work, backBrush);
+    }
+}
+
+// The shadow, frame and face of a cell whose canvas box is box and face
+// rectangle face (moved by the press).
+void FillCellFace(const CellGrid& part, const CellPaint& paint, bool pressed, const CellColours& c, const RECT& box,
+                  const RECT& face, int mode) {
+    HDC canvas = paint.canvas;
+    const int d = part.shadowDepth;
+    const RECT shadowRect{box.left + d, box.top + d, box.right, box.bottom};
+    if (paint.pixels) {
+        if (d > 0) FillRectColour(paint.memory, shadowRect, 0, paint.shadow);
+        DrawFrameLines(paint.memory, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
+        FillRectColour(paint.memory, face, part.frameWidth, c.face);
+        return;
+    }
+    if (part.shape == 0) {
+        if (d > 0) FillRectColour(canvas, shadowRect, 0, paint.shadow);
+        DrawFrameLines(canvas, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
+        FillRectColour(canvas, face, part.frameWidth, c.face);
+        return;
+    }
+    const bool rounded = paint.rounded;
+    const int r = paint.frame, s = paint.edge, p = paint.corner, dFrame = paint.frameCorner, dFace = paint.faceCorner;
+    const RECT f{face.left, face.top, face.right + 1, face.bottom + 1};
+    if (d > 0)
+        FillRoundShape(canvas, rounded, shadowRect.left, shadowRect.top, shadowRect.right + 1, shadowRect.bottom + 1,
+                       p, paint.shadow);
+    FillRoundShape(canvas, rounded, f.left, f.top, f.right, f.bottom, p, c.frame);
+    if (part.edgeWidth == 0) {
+        FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.face);
+    } else {
+        FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.topLeft);
+        if (!pressed) {
+            FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame, c.bottomRight);
+            FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - s, f.bottom - s, dFace, c.face);
+        } else {
+            FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame, c.face);
+        }
+    }
+}
+
+// The cell's icon and caption (or its caption alone) on its face.
+void DrawCellContent(CellGrid& part, const CellPaint& paint, int index, const CellShows& shows,
+                     const CellColours& c, const RECT& face, int fontHeight) {
+    const bool pressed = part.Cell(index).pressed;
+    if (part.iconLayout) {
+        // A supplied cell without its icon may show a stand-in.
+        const auto iconAt = [&](int size) {
+            Shown shown;
+            shown.icon = shows.icon;
+            if (!shown.icon && shows.supplied && size > 0) {
+                const CellGrid::StandIn standIn = part.CellIconStandIn(index, size);
+                shown.icon = standIn.icon == reinterpret_cast<void*>(1) ? nullptr : static_cast<HICON>(standIn.icon);
+                shown.pixels = shown.icon ? nullptr : standIn.pixels;
+            }
+            return shown;
+        };
+        DrawIconAndText(paint.canvas, part, part.layoutInUse, shows.caption, iconAt, face, c.pressOffset,
+                        paint.corner, pressed, c.face, c.text, fontHeight, paint.pixels ? &paint.memory : nullptr);
+        return;
+    }
+    RECT t = face;
+    if (part.shape == 1) {
+        const int cut = (t.right - t.left) / 10;
+        t.left += cut;
+        t.right -= cut;
+    }
+    DrawTextShadowed(paint.canvas, shows.caption, t, part.textFormat, paint.textInset, c.pressOffset, c.text,
+                     0xFFFFFF, fontHeight, part.textShadow);
+}
+
+// The raised or sunken edge, drawn over the content.
+void DrawCellEdge(const CellGrid& part, const CellPaint& paint, const CellColours& c, const RECT& face) {
+    if (paint.pixels) {
+        GdiFlush();   // the caption went through the dc
+        if (!Draw3DEdge(paint.memory, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight))
+            Draw3DEdge(paint.canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);
+    } else if (part.shape == 0) {
+        Draw3DEdge(paint.canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);
+    }
+}
+
+// Composes one shown cell on the canvas and copies it onto dc.
+void PaintOneCell(CellGrid& part, const CellPaint& paint, HDC dc, HBRUSH backBrush, int index, int cw, int ch,
+                  int mode, int pressOffset, int fontHeight) {
+    const GridCell& cell = part.Cell(index);
+    const CellShows shows = ContentOf(part, index);
+    const CellColours c = ChooseColours(part, cell, mode, pressOffset, paint.grayText);
+    // The cell keeps its screen position modulo 8 on the canvas, so
+    // patterned brushes line up with the window.
+    const int ox = ((cell.rect.left % 8) + 8) % 8, oy = ((cell.rect.top % 8) + 8) % 8;
+    ClearCellWork(paint, backBrush, cw, ch);
+    const int d = part.shadowDepth;
+    const RECT box{ox, oy, ox + cw, oy + ch};
+    RECT face{box.left, box.top, box.right - d, box.bottom - d};
+    if (d > 0 && cell.pressed) OffsetRect(&face, c.pressOffset, c.pressOffset);
+    FillCellFace(part, paint, cell.pressed, c, box, face, mode);
+    DrawCellContent(part, paint, index, shows, c, face, fontHeight);
+    DrawCellEdge(part, paint, c, face);
+    BitBlt(dc, cell.rect.left, cell.rect.top, paint.copyWidth, paint.copyHeight, paint.canvas, ox, oy, SRCCOPY);
+}
+
 }  // namespace
 
 void SetIconPictureRoom(int pictures) {
@@ -479,128 +636,20 @@ void DrawButtonCells(CellGrid& part, void* dcv, bool erase, int cw, int ch, int 
     HDC dc = static_cast<HDC>(dcv);
     HDC canvas = ScratchCanvasDc();
     if (!dc || !canvas || cw <= 0 || ch <= 0) return;
-    const COLORREF background = part.HostFace();
-    fw::Brush backBrush(background);
-    auto scaled = [](COLORREF c, int shift) { return ((((c >> shift) & 0xFF) * 4000) / 10000) << shift; };
-    const COLORREF shadowColour = scaled(background, 0) | scaled(background, 8) | scaled(background, 16);
-    const COLORREF grayText = GetSystemButtonColours().grayText;
-
-    const int r = part.frameWidth, s = part.frameWidth + part.edgeWidth;
-    int p = 0, dFrame = 0, dFace = 0;
-    if (part.shape == 2) {
-        const int percent = std::min(std::max(part.cornerPercent, 1), 100);
-        const int q = std::min(cw, ch);
-        p = std::min(std::max(q * percent / 100, 0), q);
-        dFrame = std::min(std::max(p - 2 * r, 0), p);
-        dFace = std::min(std::max(p - 2 * s, 0), p);
-    }
-    const int textInset = part.iconLayout ? 0 : part.frameWidth + cw * part.iconCode / 100 + part.edgeWidth;
-    const int d = part.shadowDepth;
-    const bool rounded = part.shape == 2;
-    const int copyW = std::min(cw, kCanvasWidth - 8), copyH = std::min(ch, kCanvasHeight - 8);
+    const CellPaint paint = PrepareCellPaint(part, canvas, cw, ch);
+    fw::Brush backBrush(paint.background);
     // Every cell has the size of cell 1, so every caption rectangle has the
     // same height and one font serves the whole paint.
-    const int textHeight = part.iconLayout ? part.layoutInUse.textRect.Height() : ch - d;
+    const int textHeight = part.iconLayout ? part.layoutInUse.textRect.Height() : ch - part.shadowDepth;
     FontScope font(canvas, textHeight, part.sizeStep, part.bold);
-    // A square cell's fills and edges (all but the widest edges) are
-    // written into the canvas's memory: through the dc each costs more than
-    // its pixels. The round outlines are regions and stay with the dc.
-    std::uint32_t* const pixels = part.shape == 0 ? ScratchCanvasPixels() : nullptr;
-    const PixelCanvas memory{pixels, kCanvasWidth, kCanvasHeight};
-
     for (int i = 1; i <= part.count; ++i) {
         GridCell& cell = part.Cell(i);
         if (!cell.dirty) continue;
-        const RECT cellOnDc = ToRect(cell.rect);
-        if (!(part.shown && cell.present && cell.shown)) {
-            if (erase) FillRect(dc, &cellOnDc, backBrush);
-            continue;
+        if (part.shown && cell.present && cell.shown) {
+            PaintOneCell(part, paint, dc, backBrush, i, cw, ch, mode, pressOffset, font.height);
+        } else if (erase) {
+            const RECT cellOnDc = ToRect(cell.rect);
+            FillRect(dc, &cellOnDc, backBrush);
         }
-        std::string caption;
-        void* iconHandle = nullptr;
-        const bool supplied = part.CellContent(i, caption, iconHandle);
-        if (!supplied) {
-            caption = cell.caption;
-            iconHandle = cell.HasIcon() ? cell.icon : nullptr;
-        }
-        if (iconHandle == reinterpret_cast<void*>(1)) iconHandle = nullptr;
-        const CellColours c = ChooseColours(part, cell, mode, pressOffset, grayText);
-
-        // The cell keeps its screen position modulo 8 on the canvas, so
-        // patterned brushes line up with the window.
-        const int ox = ((cell.rect.left % 8) + 8) % 8, oy = ((cell.rect.top % 8) + 8) % 8;
-        RECT work{0, 0, cw + 10, ch + 10};
-        if (pixels) {
-            GdiFlush();   // the last cell's copy has read the canvas
-            FillRectColour(memory, work, 0, background);
-        } else {
-            FillRect(canvas, &work, backBrush);
-        }
-        const RECT box{ox, oy, ox + cw, oy + ch};
-        RECT shadowRect{box.left + d, box.top + d, box.right, box.bottom};
-        RECT face{box.left, box.top, box.right - d, box.bottom - d};
-        if (d > 0 && cell.pressed) OffsetRect(&face, c.pressOffset, c.pressOffset);
-
-        if (pixels) {
-            if (d > 0) FillRectColour(memory, shadowRect, 0, shadowColour);
-            DrawFrameLines(memory, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
-            FillRectColour(memory, face, part.frameWidth, c.face);
-        } else if (part.shape == 0) {
-            if (d > 0) FillRectColour(canvas, shadowRect, 0, shadowColour);
-            DrawFrameLines(canvas, face, 0, part.frameWidth, mode == 2 ? 1 : 0, c.frame);
-            FillRectColour(canvas, face, part.frameWidth, c.face);
-        } else {
-            const RECT f{face.left, face.top, face.right + 1, face.bottom + 1};
-            if (d > 0)
-                FillRoundShape(canvas, rounded, shadowRect.left, shadowRect.top, shadowRect.right + 1,
-                               shadowRect.bottom + 1, p, shadowColour);
-            FillRoundShape(canvas, rounded, f.left, f.top, f.right, f.bottom, p, c.frame);
-            if (part.edgeWidth == 0) {
-                FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.face);
-            } else {
-                FillRoundShape(canvas, rounded, f.left + r, f.top + r, f.right - r, f.bottom - r, dFrame, c.topLeft);
-                if (!cell.pressed) {
-                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame,
-                                   c.bottomRight);
-                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - s, f.bottom - s, dFace, c.face);
-                } else {
-                    FillRoundShape(canvas, rounded, f.left + s, f.top + s, f.right - r, f.bottom - r, dFrame, c.face);
-                }
-            }
-        }
-
-        if (part.iconLayout) {
-            // A supplied cell without its icon may show a stand-in.
-            const auto iconAt = [&](int size) {
-                Shown shown;
-                shown.icon = static_cast<HICON>(iconHandle);
-                if (!shown.icon && supplied && size > 0) {
-                    const CellGrid::StandIn standIn = part.CellIconStandIn(i, size);
-                    shown.icon = standIn.icon == reinterpret_cast<void*>(1) ? nullptr : static_cast<HICON>(standIn.icon);
-                    shown.pixels = shown.icon ? nullptr : standIn.pixels;
-                }
-                return shown;
-            };
-            DrawIconAndText(canvas, part, part.layoutInUse, caption, iconAt, face, c.pressOffset, p, cell.pressed,
-                            c.face, c.text, font.height, pixels ? &memory : nullptr);
-        } else {
-            RECT t = face;
-            if (part.shape == 1) {
-                const int cut = (t.right - t.left) / 10;
-                t.left += cut;
-                t.right -= cut;
-            }
-            DrawTextShadowed(canvas, caption, t, part.textFormat, textInset, c.pressOffset, c.text, 0xFFFFFF,
-                             font.height, part.textShadow);
-        }
-        if (pixels) {
-            GdiFlush();   // the caption went through the dc
-            if (!Draw3DEdge(memory, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight))
-                Draw3DEdge(canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);
-        } else if (part.shape == 0) {
-            Draw3DEdge(canvas, face, part.frameWidth, part.edgeWidth, c.topLeft, c.bottomRight);
-        }
-
-        BitBlt(dc, cell.rect.left, cell.rect.top, copyW, copyH, canvas, ox, oy, SRCCOPY);
     }
 }

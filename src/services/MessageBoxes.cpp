@@ -165,14 +165,16 @@ bool MessageBoxOwner::Create(void* frame)
     if (!fw::RegisterWindowClass(kOwnerClass))
         return false;
     auto window = std::make_unique<fw::Window>();
-    if (!window->Create(kOwnerClass, WS_POPUP | WS_VISIBLE, 0, fw::MakeRect(10200, 10200, 200, 200),
-                        static_cast<HWND>(frame)))
+    if (!window->Create(kOwnerClass, WS_POPUP, 0, fw::MakeRect(10200, 10200, 200, 200), static_cast<HWND>(frame)))
         return false;
     // The owner only places the boxes near the pointer; moved there it
     // would cover the panels with a square nobody paints.
     fw::Region nothing;
     if (nothing.CreateRect(0, 0, 0, 0) && SetWindowRgn(window->Handle(), nothing, FALSE))
         nothing.Release();   // the window owns it now
+    // Made while the program waits for input, after the panels: shown
+    // active, it would take the activation from the current panel.
+    window->Show(SW_SHOWNA);
     ownerWindow = std::move(window);
     return true;
 }

@@ -34,8 +34,13 @@ bool MakeOwner(FolderMenuOwner& window, HWND frame)
 {
     if (!fw::RegisterWindowClass(kFolderMenuClass))
         return false;
-    return window.Create(kFolderMenuClass, WS_POPUP | WS_VISIBLE, WS_EX_ACCEPTFILES,
-                         fw::MakeRect(10000, 10000, 100, 100), frame, std::string());
+    if (!window.Create(kFolderMenuClass, WS_POPUP, WS_EX_ACCEPTFILES, fw::MakeRect(10000, 10000, 100, 100), frame,
+                       std::string()))
+        return false;
+    // Made while the program waits for input, after the panels: shown
+    // active, it would take the activation from the current panel.
+    window.Show(SW_SHOWNA);
+    return true;
 }
 
 // "&" in a folder name is text, not a mnemonic.

@@ -9,11 +9,17 @@
 namespace {
 
 bool refreshArea = true;
+// Measuring asks the system several questions (under Wine 1-9 ms), and a
+// start places every panel: the area is measured again only after the
+// display or the system's settings (the work area among them) changed.
+bool areaKnown = false;
 
 void FreshArea()
 {
-    if (refreshArea)
+    if (refreshArea && !areaKnown) {
         RefreshUsableScreenArea();
+        areaKnown = true;
+    }
 }
 
 ScreenPoint Pointer(bool* ok = nullptr)
@@ -43,6 +49,12 @@ void MoveWindowTo(HWND window, const ScreenRect& r)
 void SetScreenAreaRefresh(bool enabled)
 {
     refreshArea = enabled;
+    areaKnown = false;
+}
+
+void ScreenAreaMayHaveChanged()
+{
+    areaKnown = false;
 }
 
 ScreenRect ToScreenRect(const RECT& r)

@@ -72,5 +72,9 @@ int ListItemAtPoint(HWND list, POINT client, bool selectedOnly);
 bool ListHasItems(HWND list);
 
 // Tests that place windows against a given area turn the refresh off; the
-// program always reads the screen afresh.
+// program reads the screen at the first placement and again at the first
+// one after ScreenAreaMayHaveChanged.
 void SetScreenAreaRefresh(bool enabled);
+// The display or the system's settings changed (WM_DISPLAYCHANGE,
+// WM_SETTINGCHANGE): the next placement measures the screen again.
+void ScreenAreaMayHaveChanged();

@@ -200,6 +200,45 @@ TEST_F(StartUp, SettingsFileWithoutStartListStartsWithTheDefaultPanel)
     EXPECT_EQ(text, kept);
 }
 
+// The start list's panels open one after another; what the user finds is
+// its last panel active and drawn as the current one (the active title bar
+// in its own colour), the others not, and each name entered in the panel
+// history in the list's order, the last on top.
+TEST_F(StartUp, StartListEndsWithItsLastPanelCurrent)
+{
+    const COLORREF caption = 0x00345678;
+    const std::vector<std::string> names = {"a", "b", "c"};
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        files.push_back(names[i] + ".ixx");
+        ASSERT_TRUE(folder_.Write(files.back(), PanelFileText(names[i], {ButtonLine(2, "x", "C:\\x.exe")},
+                                                             (int)i * 3000)));
+    }
+    ASSERT_TRUE(folder_.Write("Zentrova.INI", SettingsText(files, "[PNLHISTRY]\r\nold\r\n\r\n", caption)));
+    Process* process = nullptr;
+    HWND frame = StartAndWaitFrame(&process);
+    ASSERT_TRUE(frame);
+    std::vector<HWND> panels;
+    for (const std::string& name : names) {
+        panels.push_back(WaitForPanel(process->Id(), name));
+        ASSERT_TRUE(panels.back()) << name;
+    }
+    ASSERT_TRUE(process->WaitIdle());
+    Shot shot;
+    RECT bounds;
+    EXPECT_TRUE(WaitForColour(panels[2], caption, &shot, &bounds)) << "the last panel is drawn current";
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == panels[2]; })) << "and is the active window";
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(shot.Take(panels[(std::size_t)i]));
+        EXPECT_FALSE(shot.Bounds(caption, &bounds)) << names[(std::size_t)i] << " is drawn as not current";
+    }
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    const std::vector<std::string> lines = SettingsLines();
+    EXPECT_EQ((std::vector<std::string>{"c", "b", "a", "old"}), Section(lines, "[PNLHISTRY]"));
+    EXPECT_EQ((std::vector<std::string>{"CurrentIni=a.ixx", "CurrentIni=b.ixx", "CurrentIni=c.ixx"}),
+              Section(lines, "[STARTFILE]"));
+}
+
 TEST_F(StartUp, FrameStaysOffTheScreen)
 {
     Process* process = nullptr;
