@@ -165,9 +165,12 @@ bool FreeButtonDesignDialog::OpenFor(FreeButtonWindow* freeButton)
     if (again) {
         Reopen();
     } else {
-        if (!CreateModeless(nullptr))
-            return false;
+        // Open while it is made, as it is from WM_INITDIALOG on.
         open_ = true;
+        if (!CreateModeless(nullptr)) {
+            open_ = false;
+            return false;
+        }
     }
     OpenTiming::Mark("set up");
     BringDialogBack(hwnd_);
