@@ -3,7 +3,10 @@
 // shown and painted by then): the key box, the input-history popup of a
 // full multi-column list, the long-text box and the input-string dialog;
 // and the modeless free-button design dialog from the call that opens it to
-// its painted window with its sample (the idle refresh included).
+// its painted window (its sample comes at the first pause, reported apart).
+// The design dialog's window is made at the first opening and shown again
+// at the later ones, so the first opening is the one made from the
+// template.
 // The rule is 100 ms; each figure is the best of a few openings, the first
 // opening (fonts and tables made) apart.
 #include "framework/Win.h"
@@ -42,8 +45,10 @@ double opened = 0;
 double shownAfter = 0;
 std::function<void()> closeShown;
 // The design dialog's sample comes at the first pause after the dialog
-// showed: how long after, in the best round.
+// showed: how long after, in the best round. And the median of its later
+// openings, as the machine's load spreads them.
 double sampleAfter = 0;
+double designMedian = 0;
 
 // The owner of the boxes: a box's modal loop tells it when it first runs
 // out of messages, and the box is closed there.
@@ -140,6 +145,7 @@ Figures MeasureFreeButtonDesign(HWND frame)
     record->freeButtonWindow = free;
     FreeButtonDesignDialog dialog(owner);
     Figures f;
+    std::vector<double> later;
     for (int round = 0; round <= kRounds; ++round) {
         Pump();
         const double start = Seconds();
@@ -155,13 +161,20 @@ Figures MeasureFreeButtonDesign(HWND frame)
         const double took = shown - start, sample = Seconds() - shown;
         if (round == 0) {
             f.first = took;
-        } else if (took < f.best) {
-            f.best = took;
-            sampleAfter = sample;
+        } else {
+            later.push_back(took);
+            if (took < f.best) {
+                f.best = took;
+                sampleAfter = sample;
+            }
         }
         dialog.Close();
         Pump();
     }
+    std::sort(later.begin(), later.end());
+    designMedian = later[later.size() / 2];
+    // As at shutdown: the window goes before the free buttons.
+    dialog.Destroy();
     free->Destroy();
     Pump();
     return f;
@@ -227,8 +240,10 @@ int main()
                                  nullptr, wc.hInstance, nullptr);
     const Figures design = frame ? MeasureFreeButtonDesign(frame) : Figures{-1, -1};
     Report("free-button design dialog", design);
-    if (design.best >= 0)
+    if (design.best >= 0) {
+        std::printf("  the median of the later openings %.1f ms\n", designMedian * 1000.0);
         std::printf("  its sample painted %.1f ms later, at the first pause\n", sampleAfter * 1000.0);
+    }
     if (frame)
         DestroyWindow(frame);
     DestroyWindow(host);

@@ -39,7 +39,7 @@ public:
     void DestroyForShutdown() override
     {
         CloseAll();
-        freeDesign_.Close();
+        freeDesign_.Destroy();
     }
     void Idle() override
     {

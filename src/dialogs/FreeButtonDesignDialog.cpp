@@ -16,7 +16,43 @@
 #include "services/MessageBoxes.h"
 #include "services/Placement.h"
 
+#include <cstdio>
+
 namespace {
+
+// ZV_TIMING set in the environment: where an opening's time goes, on
+// stderr. Off otherwise, and then nothing but one flag test per mark.
+class OpenTiming {
+public:
+    static bool On()
+    {
+        static const bool on = GetEnvironmentVariableW(L"ZV_TIMING", nullptr, 0) > 0;
+        return on;
+    }
+    static void Start()
+    {
+        if (On())
+            QueryPerformanceCounter(&Last());
+    }
+    static void Mark(const char* what)
+    {
+        if (!On())
+            return;
+        LARGE_INTEGER now, frequency;
+        QueryPerformanceCounter(&now);
+        QueryPerformanceFrequency(&frequency);
+        std::fprintf(stderr, "[design] %-28s %7.2f ms\n", what,
+                     (double)(now.QuadPart - Last().QuadPart) * 1000.0 / (double)frequency.QuadPart);
+        Last() = now;
+    }
+
+private:
+    static LARGE_INTEGER& Last()
+    {
+        static LARGE_INTEGER last{};
+        return last;
+    }
+};
 
 // Activation states as MarkCurrent takes them: 2 marks the free button as
 // the current one (as a click would), 1 as a load does, 0 unmarks it.
@@ -66,6 +102,7 @@ LRESULT FreeButtonDesignDialog::Preview::OnMessage(UINT message, WPARAM wParam, 
         if (paint)
             paint(memory);
         BitBlt(scope, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+        OpenTiming::Mark("preview painted");
         return 0;
     }
     }
@@ -82,9 +119,9 @@ FreeButtonDesignDialog::FreeButtonDesignDialog(FreeButtonDesignHost& host)
 
 FreeButtonDesignDialog::~FreeButtonDesignDialog()
 {
-    // The base destroys a window still open without calling OnDestroy.
-    if (Exists())
-        OnDestroy();
+    // The base destroys a window still there without calling OnDestroy.
+    if (IsOpen())
+        Withdraw();
 }
 
 bool FreeButtonDesignDialog::TargetAlive() const
@@ -105,7 +142,7 @@ FreeButtonStyle FreeButtonDesignDialog::WorkingDesign() const
 {
     FreeDesignSelections lists;
     for (int i = 0; i < kFreeDesignLists; ++i)
-        lists.index[i] = Exists() ? fw::ListBox(Item(FreeDesignListControl((FreeDesignList)i))).Selection() : 0;
+        lists.index[i] = IsOpen() ? fw::ListBox(Item(FreeDesignListControl((FreeDesignList)i))).Selection() : 0;
     return FreeDesignStyleOf(lists, backColour_, textColour_);
 }
 
@@ -113,31 +150,80 @@ bool FreeButtonDesignDialog::OpenFor(FreeButtonWindow* freeButton)
 {
     if (!freeButton)
         return false;
-    if (Exists()) {
+    if (IsOpen()) {
         BringDialogBack(hwnd_);
         return true;
     }
     if (!host_.FreeButtonExists(freeButton))
         return false;
-    // The sample went with the last window; LoadFromTarget makes a new one.
+    // The sample went at the last closing; Refresh makes a new one.
     sample_ = nullptr;
     target_ = freeButton;
     pendingProperty_ = 0;
-    if (!CreateModeless(nullptr))
-        return false;
+    OpenTiming::Start();
+    const bool again = Exists();
+    if (again) {
+        Reopen();
+    } else {
+        // Open while it is made, as it is from WM_INITDIALOG on.
+        open_ = true;
+        if (!CreateModeless(nullptr)) {
+            open_ = false;
+            return false;
+        }
+    }
+    OpenTiming::Mark("set up");
     BringDialogBack(hwnd_);
+    // The focus and the default button as a new window has them, on the
+    // first control in the tab order ("閉じる"): the dialog manager gave the
+    // focus back, as the window became active, to the control that had it
+    // when it was hidden.
+    if (again)
+        SendMessageW(hwnd_, WM_NEXTDLGCTL, (WPARAM)GetNextDlgTabItem(hwnd_, nullptr, FALSE), TRUE);
+    OpenTiming::Mark("shown");
     return true;
+}
+
+void FreeButtonDesignDialog::Reopen()
+{
+    open_ = true;
+    // A press on the palette that the hiding cut short is over.
+    if (picker_.Handle() && picker_.Pressed())
+        picker_.Send(WM_LBUTTONUP, 0, 0);
+    // Scrolled to the top as new lists are; the selection is made visible
+    // later.
+    for (int i = 0; i < kFreeDesignLists; ++i) {
+        fw::ListBox list(Item(FreeDesignListControl((FreeDesignList)i)));
+        if (list.TopIndex() != 0)
+            list.SetTopIndex(0);
+    }
+    Prepare();
+    // Focus rectangles and access-key lines hidden or shown again as the
+    // last input decides, as for a new window.
+    SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
 }
 
 void FreeButtonDesignDialog::Close()
 {
+    if (!IsOpen())
+        return;
+    // Hidden the way destroying hides it: the activation moves on (perhaps
+    // to a free button, which becomes the target) while the window still
+    // counts as open, and then the sample goes and the target is unmarked.
+    ShowWindow(hwnd_, SW_HIDE);
+    Withdraw();
+}
+
+void FreeButtonDesignDialog::Destroy()
+{
     if (Exists())
         DestroyWindow(hwnd_);
+    open_ = false;
 }
 
 bool FreeButtonDesignDialog::SetTarget(FreeButtonWindow* freeButton)
 {
-    if (!Exists())
+    if (!IsOpen())
         return false;
     if (freeButton && freeButton->IsSample())
         return TargetAlive();
@@ -155,11 +241,11 @@ bool FreeButtonDesignDialog::SetTarget(FreeButtonWindow* freeButton)
 void FreeButtonDesignDialog::FreeButtonRemoved(int count)
 {
     target_ = nullptr;
-    if (count <= 0 && Exists()) {
+    if (count <= 0 && IsOpen()) {
         Close();
         return;
     }
-    if (Exists()) {
+    if (IsOpen()) {
         EnableTargetCommands();
         RepaintPreview();
     }
@@ -168,7 +254,7 @@ void FreeButtonDesignDialog::FreeButtonRemoved(int count)
 void FreeButtonDesignDialog::Refresh()
 {
     refreshRequest_ = false;
-    if (Exists())
+    if (IsOpen())
         LoadFromTarget();
 }
 
@@ -176,7 +262,9 @@ void FreeButtonDesignDialog::Refresh()
 
 bool FreeButtonDesignDialog::OnInit()
 {
+    OpenTiming::Mark("controls made");
     SetDialogSmallIcon(hwnd_);
+    OpenTiming::Mark("icon");
     initialising_ = true;
     for (int i = 0; i < kFreeDesignLists; ++i) {
         fw::ListBox list(Item(FreeDesignListControl((FreeDesignList)i)));
@@ -186,6 +274,7 @@ bool FreeButtonDesignDialog::OnInit()
             list.Add(text);
         list.Send(WM_SETREDRAW, TRUE);
     }
+    OpenTiming::Mark("lists filled");
     // The colours to pick from: 4096, in the picker's standard cells, laid
     // just inside the palette's placeholder.
     const RECT palette = ControlRect(hwnd_, IDC_FD_PALETTE);
@@ -193,27 +282,40 @@ bool FreeButtonDesignDialog::OnInit()
                           palette.bottom - kPickerMargin};
     if (picker_.CreateAt(hwnd_, pickerRect, IDC_FD_PALETTE + 1))
         FitPicker();
+    OpenTiming::Mark("picker");
     previewRect_ = ControlRect(hwnd_, IDC_FD_PREVIEW);
     if (preview_.CreateAt(hwnd_, previewRect_, IDC_FD_PREVIEW)) {
         // "閉じる" stands inside the preview's area and stays above it.
         SetWindowPos(preview_.Handle(), Item(IDOK).Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         preview_.Show(SW_SHOW);
     }
+    OpenTiming::Mark("preview");
     backSwatch_ = ControlRect(hwnd_, IDC_FD_BACK_SWATCH);
     textSwatch_ = ControlRect(hwnd_, IDC_FD_TEXT_SWATCH);
     outlineSwatch_ = ControlRect(hwnd_, IDC_FD_OUTLINE_SWATCH);
-    CheckRadioButton(hwnd_, IDC_FD_SET_BACK, IDC_FD_SET_OUTLINE, IDC_FD_SET_BACK);
     initialising_ = false;
+    Prepare();
+    return true;
+}
+
+void FreeButtonDesignDialog::Prepare()
+{
+    // A colour pick sets the background. Only a button whose state changes
+    // is told: each repaints at once, in milliseconds.
+    for (int id : {IDC_FD_SET_BACK, IDC_FD_SET_TEXT, IDC_FD_SET_OUTLINE})
+        if (IsChecked(id) != (id == IDC_FD_SET_BACK))
+            Check(id, id == IDC_FD_SET_BACK);
     if (TargetAlive())
         PlaceOnWindow(hwnd_, target_->Hwnd(), 0);
     else
         PlaceAtPointer(hwnd_, false);
+    OpenTiming::Mark("placed");
     // The sample is a window of its own, made at the first pause after the
     // dialog has shown (Refresh), so that the dialog does not wait for it.
     LoadFromTarget(false);
     EnableTargetCommands();
     refreshRequest_ = true;
-    return true;
+    OpenTiming::Mark("loaded");
 }
 
 void FreeButtonDesignDialog::FitPicker()
@@ -437,8 +539,10 @@ INT_PTR FreeButtonDesignDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lP
 {
     switch (message) {
     case WM_PAINT: {
+        OpenTiming::Mark("before dialog paint");
         fw::PaintScope scope(hwnd_);
         Paint(scope);
+        OpenTiming::Mark("dialog painted");
         return TRUE;
     }
     case kMsgColourPicked:
@@ -469,11 +573,19 @@ void FreeButtonDesignDialog::DropSample()
     sample_ = nullptr;
 }
 
-void FreeButtonDesignDialog::OnDestroy()
+void FreeButtonDesignDialog::Withdraw()
 {
     DropSample();
     if (TargetAlive())
         target_->MarkCurrent(kUnmarked);
     refreshRequest_ = false;
     pendingProperty_ = 0;
+    open_ = false;
+}
+
+void FreeButtonDesignDialog::OnDestroy()
+{
+    // A hidden window withdrew when it was closed.
+    if (open_)
+        Withdraw();
 }

@@ -6,9 +6,12 @@
 // or, after a question, to every free button. It also sets the outline
 // colour that every free button but the current one wears.
 //
-// One object lives for the whole run; its window (modeless, without owner)
-// comes and goes. While it is open it follows the free button the user
-// activates, and it closes when the last free button goes.
+// One object lives for the whole run, and so does its window (modeless,
+// without owner) once made: closing hides it, and the next opening shows it
+// again set up from its free button as a new one would be, because making
+// its forty-odd controls and painting them the first time costs more than a
+// user should wait for. While it is open it follows the free button the
+// user activates, and it closes when the last free button goes.
 #include "framework/Dialog.h"
 #include "freebutton/FreeButtonStyle.h"
 #include "render/ColourPicker.h"
@@ -33,6 +36,8 @@ public:
     // Opens the window for the free button, or shows the one that is open
     // (its target stays). False without a free button.
     bool OpenFor(FreeButtonWindow* freeButton);
+    // Shown for a free button (closing hides the window).
+    bool IsOpen() const { return open_ && Exists(); }
     // A free button became the active window: while the window is open it
     // becomes the target (the lists keep the working look). Answers whether
     // there is a target.
@@ -44,7 +49,10 @@ public:
     // which loads the target again and makes the sample.
     bool RefreshRequested() const { return refreshRequest_; }
     void Refresh();
+    // Hides the window; the next opening shows it again.
     void Close();
+    // Destroys the window, at shutdown.
+    void Destroy();
 
     FreeButtonWindow* Target() const { return target_; }
     FreeButtonWindow* Sample() const { return sample_; }
@@ -72,6 +80,13 @@ private:
     };
 
     bool TargetAlive() const;
+    // What a new window and a shown-again one both get from the target:
+    // place, lists, colours, enabled commands, the sample to come.
+    void Prepare();
+    // The window that was hidden, set up as a new one.
+    void Reopen();
+    // What closing leaves: no sample, the target unmarked.
+    void Withdraw();
     FreeButtonWindow* LiveSample();
     // Lists, swatches and the sample (made when there is none) from the
     // target; withSample false leaves the sample as it is.
@@ -94,6 +109,7 @@ private:
     FreeButtonWindow* sample_ = nullptr;
     int pendingProperty_ = 0;
     bool initialising_ = false;
+    bool open_ = false;
     bool refreshRequest_ = false;
     unsigned long backColour_ = 0x00FF00, textColour_ = 0x000000;
     unsigned long outlineColour_ = 0x606060;

@@ -413,6 +413,9 @@ protected:
         return nullptr;
     }
 
+    // Closing hides the dialog's window (the next opening shows it again).
+    static bool Closed(HWND dialog) { return !IsWindowVisible(dialog); }
+
     static SIZE SizeOf(HWND w)
     {
         const RECT r = WindowRectOf(w);
@@ -473,7 +476,7 @@ TEST_F(FreeButtonDesign, OnePropertyGoesToEveryFreeButtonAfterTheQuestion)
         << "sizes " << SizeOf(one).cx << "x" << SizeOf(one).cy << ", " << SizeOf(other).cx << "x"
         << SizeOf(other).cy;
     ASSERT_TRUE(ClickButton(dialog, IDOK));
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); })) << "閉じる did not close it";
+    EXPECT_TRUE(WaitFor([&] { return Closed(dialog); })) << "閉じる did not close it";
     EXPECT_TRUE(ShowsFace(one, kFreeFace));
     EXPECT_TRUE(ShowsFace(other, kFreeFace));
     SaveNamedScreenshot("free-design-applied-to-all");
@@ -601,7 +604,7 @@ TEST_F(FreeButtonDesign, FollowsTheActivatedFreeButtonAndClosesWithTheLast)
 
     MessageBoxSeen box;
     for (HWND free : {one, other}) {
-        EXPECT_TRUE(IsWindow(dialog)) << "closed while a free button is left";
+        EXPECT_FALSE(Closed(dialog)) << "closed while a free button is left";
         const POINT c = Centre(free);
         ClickStill(c.x, c.y, true);
         ASSERT_TRUE(WaitForPopupMenu(process->Id()));
@@ -609,9 +612,57 @@ TEST_F(FreeButtonDesign, FollowsTheActivatedFreeButtonAndClosesWithTheLast)
         ASSERT_TRUE(AnswerBox(process->Id(), IDYES, &box));
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(free); }));
     }
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); })) << "open without free buttons";
+    EXPECT_TRUE(WaitFor([&] { return Closed(dialog); })) << "open without free buttons";
     ASSERT_TRUE(CloseAndWait(frame, *process));
     EXPECT_TRUE(FreeLines().empty());
+}
+
+// Opened again, for another free button, the dialog is as a new one: the
+// lists hold that free button's look and are scrolled to the top, a pick
+// sets the background, "閉じる" has the focus, the sample shows, and the
+// window stands clear of the free button.
+TEST_F(FreeButtonDesign, OpensAgainAsNewForAnotherFreeButton)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpTwo());
+    HWND dialog = OpenDesign(one);
+    ASSERT_TRUE(dialog);
+    RECT face{};
+    Shot shot;
+    EXPECT_TRUE(WaitForColour(dialog, kFreeFace, &shot, &face)) << "no sample at the first opening";
+    // Left otherwise than a new window has it, the focus in a list, and
+    // closed with Esc. rec2's size (item 3) shows with the list scrolled a
+    // line as well.
+    ASSERT_TRUE(ClickButton(dialog, 1402));
+    ASSERT_TRUE(WaitFor([&] { return IsDlgButtonChecked(dialog, 1402) == BST_CHECKED; }, 3000));
+    ASSERT_TRUE(ChooseItem(dialog, 1000, 1));
+    SendDlgItemMessageW(dialog, 1003, LB_SETTOPINDEX, 1, 0);
+    ASSERT_EQ(1, (int)SendDlgItemMessageW(dialog, 1003, LB_GETTOPINDEX, 0, 0));
+    PressKeys({VK_ESCAPE});
+    ASSERT_TRUE(WaitFor([&] { return Closed(dialog); })) << "Esc did not close it";
+
+    HWND again = OpenDesign(other);
+    ASSERT_TRUE(again) << "no design dialog the second time";
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(again) != FALSE; }));
+    EXPECT_EQ(0, (int)SendDlgItemMessageW(again, 1000, LB_GETCURSEL, 0, 0)) << "rec2's shape";
+    EXPECT_EQ(3, (int)SendDlgItemMessageW(again, 1003, LB_GETCURSEL, 0, 0)) << "rec2's size";
+    EXPECT_EQ(1, (int)SendDlgItemMessageW(again, 1005, LB_GETCURSEL, 0, 0)) << "rec2's font step";
+    EXPECT_EQ(0, (int)SendDlgItemMessageW(again, 1003, LB_GETTOPINDEX, 0, 0)) << "the list kept its scrolling";
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(again, 1400)) << "a pick does not set the background";
+    EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(again, 1402));
+    GUITHREADINFO info{sizeof info};
+    EXPECT_TRUE(WaitFor([&] {
+        return GetGUIThreadInfo(GetWindowThreadProcessId(again, nullptr), &info) &&
+               info.hwndFocus == GetDlgItem(again, IDOK);
+    }, 3000)) << "the focus is not on 閉じる";
+    EXPECT_TRUE(WaitForColour(again, kFreeFace, &shot, &face)) << "no sample when opened again";
+    RECT common{};
+    const RECT mine = WindowRectOf(again), theirs = WindowRectOf(other);
+    EXPECT_FALSE(IntersectRect(&common, &mine, &theirs)) << "the dialog covers its free button";
+    Sleep(300);
+    SaveNamedScreenshot("free-design-opened-again");
+    ASSERT_TRUE(ClickButton(again, IDOK));
+    ASSERT_TRUE(CloseAndWait(frame, *process));
+    EXPECT_EQ(Fields(FirstLine()), Fields(FreeLines().at(0))) << "nothing was applied";
 }
 
 // Windows of the shell, made by the test: the desktop as "show desktop"
