@@ -8,6 +8,7 @@
 #include "framework/ListBox.h"
 #include "framework/Menu.h"
 #include "framework/Resource.h"
+#include "framework/Timing.h"
 #include "freebutton/FreeButtonWindow.h"
 #include "render/Drawing.h"
 #include "res/FreeButtonDesignIds.h"
@@ -16,40 +17,32 @@
 #include "services/MessageBoxes.h"
 #include "services/Placement.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
-// ZV_TIMING set in the environment: where an opening's time goes, on
-// stderr. Off otherwise, and then nothing but one flag test per mark.
+// Where an opening's time goes, step by step, in the timing file (see
+// framework/Timing.h); off otherwise, one flag test per mark.
 class OpenTiming {
 public:
-    static bool On()
-    {
-        static const bool on = GetEnvironmentVariableW(L"ZV_TIMING", nullptr, 0) > 0;
-        return on;
-    }
     static void Start()
     {
-        if (On())
-            QueryPerformanceCounter(&Last());
+        if (fw::TimingOn())
+            Last() = fw::TimingSeconds();
     }
     static void Mark(const char* what)
     {
-        if (!On())
+        if (!fw::TimingOn())
             return;
-        LARGE_INTEGER now, frequency;
-        QueryPerformanceCounter(&now);
-        QueryPerformanceFrequency(&frequency);
-        std::fprintf(stderr, "[design] %-28s %7.2f ms\n", what,
-                     (double)(now.QuadPart - Last().QuadPart) * 1000.0 / (double)frequency.QuadPart);
+        const double now = fw::TimingSeconds();
+        fw::TimingLine((std::string("free-button design: ") + what).c_str(), now - Last());
         Last() = now;
     }
 
 private:
-    static LARGE_INTEGER& Last()
+    static double& Last()
     {
-        static LARGE_INTEGER last{};
+        static double last = 0;
         return last;
     }
 };
