@@ -5,8 +5,12 @@
 // palette and brush), the association page, the icon page (its folder
 // lists and icon grid) and the menu-button page. The program is watched from outside: the clock runs
 // from posting the command until the sheet's window is visible and the
-// program's queue has gone idle (nothing left to paint). Each window a user
-// opens should be there within 100 ms.
+// program's queue has gone idle (nothing left to paint). The first opening
+// comes a second after the start, and each round after closing half a
+// second, about the least a user takes to reach the settings command (the
+// start's idle work and the closed sheet's destruction are done by then).
+// The figures are medians over the rounds (the machine may be shared). Each
+// window a user opens should be there within 100 ms.
 #include "framework/Win.h"
 
 #include "BenchSupport.h"
@@ -16,10 +20,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr DWORD kTimeoutMs = 20000;
 constexpr int kCmdSettings = 32776;
 constexpr int kColourTab = 3;
@@ -31,6 +36,15 @@ constexpr struct {
 constexpr int kMoreCount = int(sizeof kMorePages / sizeof kMorePages[0]);
 
 using bench::Seconds;
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
 
 std::wstring ModuleFolder()
 {
@@ -125,8 +139,10 @@ int main()
         std::printf("sheet bench: the program did not start\n");
         status = 1;
     }
-    double first = 0, reopen = 1e30, colour = 1e30;
-    double more[kMoreCount] = {1e30, 1e30, 1e30};
+    Sleep(1000);
+    WaitForInputIdle(info.hProcess, kTimeoutMs);
+    double first = 0;
+    std::vector<double> reopens, colours, more[kMoreCount];
     for (int round = 0; round < kRounds && status == 0; ++round) {
         const double start = Seconds();
         PostMessageW(frame, WM_COMMAND, kCmdSettings, 0);
@@ -140,31 +156,37 @@ int main()
         if (round == 0)
             first = opened;
         else
-            reopen = std::min(reopen, opened);
+            reopens.push_back(opened);
         const double switching = Seconds();
         // The page is made inside the call; its painting follows.
         SendMessageW(sheet, PSM_SETCURSEL, kColourTab, 0);
         WaitForInputIdle(info.hProcess, kTimeoutMs);
-        colour = std::min(colour, Seconds() - switching);
+        colours.push_back(Seconds() - switching);
         for (int i = 0; i < kMoreCount; ++i) {
             const double showing = Seconds();
             SendMessageW(sheet, PSM_SETCURSEL, kMorePages[i].tab, 0);
             WaitForInputIdle(info.hProcess, kTimeoutMs);
-            more[i] = std::min(more[i], Seconds() - showing);
+            more[i].push_back(Seconds() - showing);
         }
         PostMessageW(sheet, WM_CLOSE, 0, 0);
         const double closing = Seconds();
         while (IsWindow(sheet) && Seconds() - closing < 5)
             Sleep(1);
+        Sleep(500);
+        WaitForInputIdle(info.hProcess, kTimeoutMs);
     }
     if (status == 0) {
+        const double reopen = Median(reopens), colour = Median(colours);
+        double pages[kMoreCount];
+        for (int i = 0; i < kMoreCount; ++i)
+            pages[i] = Median(more[i]);
         std::printf("settings sheet: first opening %.1f ms, reopening %.1f ms, colour page %.1f ms "
                     "(each window within 100 ms)\n",
                     first * 1000, reopen * 1000, colour * 1000);
         for (int i = 0; i < kMoreCount; ++i)
-            std::printf("settings sheet: %s %.1f ms (within 100 ms)\n", kMorePages[i].name, more[i] * 1000);
+            std::printf("settings sheet: %s %.1f ms (within 100 ms)\n", kMorePages[i].name, pages[i] * 1000);
         bool slow = first > 0.1 || reopen > 0.1 || colour > 0.1;
-        for (double t : more)
+        for (double t : pages)
             slow = slow || t > 0.1;
         if (slow)
             std::printf("settings sheet: slower than 100 ms\n");

@@ -193,11 +193,23 @@ void PropertySheet::Initialised(HWND hwnd)
 
 void PropertySheet::HideStandardButtons()
 {
+    // The sheet is not shown yet: one batch hides the buttons that are
+    // there to see (one by one they cost several milliseconds each).
+    HWND buttons[4] = {};
+    int count = 0;
     for (int id : {IDOK, IDCANCEL, IDHELP, kApplyButton}) {
         if (HWND button = ::GetDlgItem(hwnd_, id)) {
-            ::ShowWindow(button, SW_HIDE);
             ::EnableWindow(button, FALSE);
+            if (::GetWindowLongPtrW(button, GWL_STYLE) & WS_VISIBLE)
+                buttons[count++] = button;
         }
+    }
+    if (HDWP batch = count ? ::BeginDeferWindowPos(count) : nullptr) {
+        for (int i = 0; i < count && batch; ++i)
+            batch = ::DeferWindowPos(batch, buttons[i], nullptr, 0, 0, 0, 0,
+                                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (batch)
+            ::EndDeferWindowPos(batch);
     }
     HWND tab = (HWND)::SendMessageW(hwnd_, PSM_GETTABCONTROL, 0, 0);
     RECT tabRect, client, window;
