@@ -63,6 +63,17 @@ protected:
     }
 
     std::vector<std::string> FreeLines() { return Section(SettingsLines(), "[OUTSW]"); }
+    // The settings file holds two free buttons, each line of a free button's
+    // thirty fields.
+    bool TwoFreeButtons(std::vector<std::string>* first, std::vector<std::string>* second)
+    {
+        const std::vector<std::string> lines = FreeLines();
+        if (lines.size() != 2)
+            return false;
+        *first = Fields(lines[0]);
+        *second = Fields(lines[1]);
+        return first->size() == 30 && second->size() == 30;
+    }
 
     static POINT Centre(HWND w)
     {
@@ -183,11 +194,8 @@ TEST_F(FreeButtons, MadeFromTheButtonMenuAndTheMainMenu)
     SaveNamedScreenshot("free-buttons-made");
     ASSERT_TRUE(CloseAndWait(frame, *process));
 
-    std::vector<std::string> lines = FreeLines();
-    ASSERT_EQ(2u, lines.size());
-    std::vector<std::string> first = Fields(lines[0]), second = Fields(lines[1]);
-    ASSERT_EQ(30u, first.size());
-    ASSERT_EQ(30u, second.size());
+    std::vector<std::string> first, second;
+    ASSERT_TRUE(TwoFreeButtons(&first, &second)) << FreeLines().size() << " free buttons";
     EXPECT_EQ(Dir() + "rec1.exe", first[2]);
     EXPECT_EQ(std::to_string((unsigned long)kCellMark), first[27]) << "free colours from the button's";
     EXPECT_EQ("1", second[0]);
@@ -482,11 +490,8 @@ TEST_F(FreeButtonDesign, OnePropertyGoesToEveryFreeButtonAfterTheQuestion)
     SaveNamedScreenshot("free-design-applied-to-all");
 
     ASSERT_TRUE(CloseAndWait(frame, *process));
-    std::vector<std::string> lines = FreeLines();
-    ASSERT_EQ(2u, lines.size());
-    std::vector<std::string> first = Fields(lines[0]), second = Fields(lines[1]);
-    ASSERT_EQ(30u, first.size());
-    ASSERT_EQ(30u, second.size());
+    std::vector<std::string> first, second;
+    ASSERT_TRUE(TwoFreeButtons(&first, &second)) << FreeLines().size() << " free buttons";
     EXPECT_EQ("2,0,3,1,1,0", Styles(first));
     EXPECT_EQ("0,0,2,2,2,0", Styles(second)) << "only the size kind changes";
     for (const auto* fields : {&first, &second}) {

@@ -102,6 +102,26 @@ protected:
         ASSERT_TRUE(cells.Measure(panel));
     }
 
+    // The icon page beside the panel showing the program folder's ".ico"
+    // icons (the folder shown first); the screen point of the icon in
+    // colour, with the page and its grid.
+    bool ShowFolderIcon(PanelCells& cells, COLORREF colour, HWND* page, HWND* grid, POINT* icon)
+    {
+        if (!cells.Measure(panel) || !(*page = OpenPage(IDD_PAGE_ICONS)))
+            return false;
+        SideBySide(cells);
+        if (!WaitFor([&] { return Enabled(*page, IDC_ICONS_ALL_ICO); }) || !ClickButton(*page, IDC_ICONS_ALL_ICO))
+            return false;
+        *grid = GetDlgItem(*page, IDC_ICONS_GRID);
+        Shot shot;
+        RECT bounds;
+        if (!*grid || !WaitForColour(*grid, colour, &shot, &bounds))
+            return false;
+        EXPECT_FALSE(shot.Bounds(colour, &bounds, nullptr) && bounds.right - bounds.left > 40) << "one icon only";
+        *icon = POINT{shot.ScreenX((bounds.left + bounds.right) / 2), shot.ScreenY((bounds.top + bounds.bottom) / 2)};
+        return true;
+    }
+
     // The centre of a control in screen coordinates.
     POINT CentreOf(HWND control)
     {
@@ -305,21 +325,10 @@ TEST_F(IconPages, AnIconDraggedFromTheGridLandsOnAButton)
     ASSERT_TRUE(folder_.Write("yellow.ico", testfiles::IconFileBytes(11)));
     StartWithPanel({ButtonLine(2, "rec1", Dir() + "rec1.exe"), ButtonLine(2, "rec2", Dir() + "rec2.exe")});
     PanelCells cells;
-    ASSERT_TRUE(cells.Measure(panel));
-    HWND page = OpenPage(IDD_PAGE_ICONS);
-    ASSERT_NE(nullptr, page);
-    SideBySide(cells);
-
-    // The program folder is the folder shown first: "*.ico" shows its one icon.
-    ASSERT_TRUE(WaitFor([&] { return Enabled(page, IDC_ICONS_ALL_ICO); }));
-    ASSERT_TRUE(ClickButton(page, IDC_ICONS_ALL_ICO));
-    HWND grid = GetDlgItem(page, IDC_ICONS_GRID);
-    ASSERT_NE(nullptr, grid);
+    HWND page = nullptr, grid = nullptr;
+    POINT from{};
+    ASSERT_TRUE(ShowFolderIcon(cells, yellow, &page, &grid, &from));
     Shot shot;
-    RECT bounds;
-    ASSERT_TRUE(WaitForColour(grid, yellow, &shot, &bounds));
-    EXPECT_FALSE(shot.Bounds(yellow, &bounds, nullptr) && bounds.right - bounds.left > 40) << "one icon only";
-    POINT from{shot.ScreenX((bounds.left + bounds.right) / 2), shot.ScreenY((bounds.top + bounds.bottom) / 2)};
 
     Shot before;
     ASSERT_TRUE(before.Take(panel));
@@ -366,17 +375,11 @@ TEST_F(IconPages, TheChosenIconGoesToAFreeButtonAndThroughTheOverlay)
         return free != nullptr;
     }));
     PanelCells cells;
-    ASSERT_TRUE(cells.Measure(panel));
-    HWND page = OpenPage(IDD_PAGE_ICONS);
-    ASSERT_NE(nullptr, page);
-    SideBySide(cells);
-    ASSERT_TRUE(WaitFor([&] { return Enabled(page, IDC_ICONS_ALL_ICO); }));
-    ASSERT_TRUE(ClickButton(page, IDC_ICONS_ALL_ICO));
-    HWND grid = GetDlgItem(page, IDC_ICONS_GRID);
+    HWND page = nullptr, grid = nullptr;
+    POINT icon{};
+    ASSERT_TRUE(ShowFolderIcon(cells, yellow, &page, &grid, &icon));
     Shot shot;
     RECT bounds;
-    ASSERT_TRUE(WaitForColour(grid, yellow, &shot, &bounds));
-    const POINT icon{shot.ScreenX((bounds.left + bounds.right) / 2), shot.ScreenY((bounds.top + bounds.bottom) / 2)};
     EXPECT_FALSE(Enabled(page, IDC_ICONS_OVERLAY)) << "nothing chosen yet";
     ClickStill(icon.x, icon.y);
     ASSERT_TRUE(WaitFor([&] { return Enabled(page, IDC_ICONS_OVERLAY); })) << "an icon of a file with a full path";
