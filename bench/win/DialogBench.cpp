@@ -37,55 +37,20 @@
 namespace {
 
 constexpr int kRounds = 5;
-constexpr wchar_t kHostClass[] = L"ZentrovaDialogBenchHost";
 
 using bench::Seconds;
 
-double opened = 0;
-double shownAfter = 0;
-std::function<void()> closeShown;
 // The design dialog's sample comes at the first pause after the dialog
 // showed: how long after, in the best round. And the median of its later
 // openings, as the machine's load spreads them.
 double sampleAfter = 0;
 double designMedian = 0;
 
-// The owner of the boxes: a box's modal loop tells it when it first runs
-// out of messages, and the box is closed there.
-LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && closeShown) {
-        shownAfter = Seconds() - opened;
-        auto close = closeShown;
-        closeShown = nullptr;
-        close();
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-struct Figures {
-    double first = 0;
-    double best = 1e30;
-};
+using bench::Figures;
 
 Figures Measure(const std::function<void()>& open, const std::function<void()>& close)
 {
-    Figures f;
-    for (int round = 0; round <= kRounds; ++round) {
-        shownAfter = -1;
-        closeShown = close;
-        opened = Seconds();
-        open();
-        closeShown = nullptr;
-        if (shownAfter < 0)
-            return Figures{-1, -1};
-        if (round == 0)
-            f.first = shownAfter;
-        else
-            f.best = std::min(f.best, shownAfter);
-    }
-    return f;
+    return bench::BoxOwner::TimeBoxes(kRounds, open, close);
 }
 
 void Report(const char* what, const Figures& f)
@@ -171,8 +136,7 @@ Figures MeasureFreeButtonDesign(HWND frame)
         dialog.Close();
         Pump();
     }
-    std::sort(later.begin(), later.end());
-    designMedian = later[later.size() / 2];
+    designMedian = bench::Median(later);
     // As at shutdown: the window goes before the free buttons.
     dialog.Destroy();
     free->Destroy();
@@ -188,15 +152,10 @@ int main()
     RefreshUsableScreenArea();
     AppFontSelectSet().EnsureFonts();
 
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = HostProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kHostClass;
-    RegisterClassW(&wc);
-    HWND host = CreateWindowExW(0, kHostClass, L"host", WS_POPUP | WS_VISIBLE, 100, 100, 300, 80, nullptr, nullptr,
-                                wc.hInstance, nullptr);
+    bench::BoxOwner owner(100, 100, 300, 80);
+    HWND host = owner.Handle();
     HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 200,
-                                24, host, (HMENU)100, wc.hInstance, nullptr);
+                                24, host, (HMENU)100, GetModuleHandleW(nullptr), nullptr);
     if (!host || !edit) {
         std::printf("dialog bench: the host window could not be made\n");
         return 1;
@@ -236,8 +195,8 @@ int main()
                                           }));
 
     // The free buttons' owner is the frame, off the screen as the program's.
-    HWND frame = CreateWindowExW(0, kHostClass, L"Zentrova", WS_POPUP | WS_VISIBLE, 5100, 5100, 150, 25, nullptr,
-                                 nullptr, wc.hInstance, nullptr);
+    bench::BoxOwner offScreen(5100, 5100, 150, 25, L"Zentrova");
+    HWND frame = offScreen.Handle();
     const Figures design = frame ? MeasureFreeButtonDesign(frame) : Figures{-1, -1};
     Report("free-button design dialog", design);
     if (design.best >= 0) {

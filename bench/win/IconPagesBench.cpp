@@ -32,25 +32,12 @@
 namespace {
 
 constexpr int kRounds = 5;
-constexpr wchar_t kHostClass[] = L"ZentrovaIconPagesBenchHost";
 
 using bench::Seconds;
 
 double opened = 0;
-double shownAfter = 0;
-std::function<void()> closeShown;
 
-LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && closeShown) {
-        shownAfter = Seconds() - opened;
-        auto close = closeShown;
-        closeShown = nullptr;
-        close();
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
+using bench::Figures;
 
 class QuietPagesHost : public IconPagesHost {
 public:
@@ -71,10 +58,6 @@ void Pump()
     }
 }
 
-struct Figures {
-    double first = 0;
-    double best = 1e30;
-};
 
 // From opened (open may set it later than its start) until every message
 // the opening caused is handled.
@@ -144,33 +127,18 @@ int main()
     Report("the sheet itself on its general page", Measure([&] { return sheet.Open(); }, [&] { sheet.Close(); }),
            "for comparison");
 
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = HostProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kHostClass;
-    RegisterClassW(&wc);
-    HWND owner = CreateWindowExW(0, kHostClass, L"host", WS_POPUP | WS_VISIBLE, 100, 100, 300, 80, nullptr, nullptr,
-                                 wc.hInstance, nullptr);
-    Figures choice;
-    for (int round = 0; round <= kRounds; ++round) {
-        ProgramChoiceDialog dialog;
-        dialog.documentPath = WindowsFolder + "\\報告書.zvq";
-        shownAfter = -1;
-        closeShown = [&] { dialog.End(IDCANCEL); };
-        opened = Seconds();
-        dialog.DoModal(owner);
-        closeShown = nullptr;
-        if (shownAfter < 0) {
-            choice = Figures{-1, -1};
-            break;
-        }
-        if (round == 0)
-            choice.first = shownAfter;
-        else
-            choice.best = std::min(choice.best, shownAfter);
+    {
+        bench::BoxOwner owner(100, 100, 300, 80);
+        std::unique_ptr<ProgramChoiceDialog> dialog;
+        Report("program choice dialog", bench::BoxOwner::TimeBoxes(
+                                            kRounds,
+                                            [&] {
+                                                dialog.reset(new ProgramChoiceDialog);
+                                                dialog->documentPath = WindowsFolder + "\\報告書.zvq";
+                                                dialog->DoModal(owner.Handle());
+                                            },
+                                            [&] { dialog->End(IDCANCEL); }));
     }
-    Report("program choice dialog", choice);
-    DestroyWindow(owner);
 
     // The grid from a thousand icon files: the first icons at once, all of
     // them a slice at a time.

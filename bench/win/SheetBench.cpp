@@ -35,16 +35,8 @@ constexpr struct {
 } kMorePages[] = {{1, "association page"}, {5, "icon page"}, {6, "menu-button page"}};
 constexpr int kMoreCount = int(sizeof kMorePages / sizeof kMorePages[0]);
 
+using bench::Median;
 using bench::Seconds;
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 std::wstring ModuleFolder()
 {

@@ -64,6 +64,7 @@
 
 namespace {
 
+using bench::Median;
 using bench::Seconds;
 
 constexpr double kTimeout = 240;            // seconds for one start
@@ -709,15 +710,6 @@ Run Measure(const std::wstring& program, const std::wstring& arguments, const st
 }  // namespace
 
 namespace {
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // A range of ratios as "median (low-high)".
 std::string Ratios(const std::vector<double>& v)
