@@ -266,4 +266,13 @@ bool RegisterWindowClass(const wchar_t* name, UINT style, HBRUSH background, HIC
     return true;
 }
 
+void WindowClassUsers::Release(bool& held)
+{
+    if (!held)
+        return;
+    held = false;
+    if (count_ > 0 && --count_ == 0 && unregister_)
+        ::UnregisterClassW(name_, Instance());
+}
+
 } // namespace fw

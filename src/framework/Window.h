@@ -142,6 +142,41 @@ private:
 bool RegisterWindowClass(const wchar_t* name, UINT style = 0, HBRUSH background = nullptr,
                          HICON icon = nullptr, HCURSOR cursor = nullptr, HICON smallIcon = nullptr);
 
+// The windows of one class registered with RegisterWindowClass, counted:
+// the class is registered for the first and, when asked, given back after
+// the last. Each window keeps a flag of its own, so that a window released
+// twice (on a failed create, then at its destruction) counts once.
+class WindowClassUsers {
+public:
+    WindowClassUsers(const wchar_t* name, UINT style, HBRUSH background, HICON icon, HCURSOR cursor,
+                     bool unregisterWhenUnused)
+        : name_(name), style_(style), background_(background), icon_(icon), cursor_(cursor),
+          unregister_(unregisterWhenUnused)
+    {
+    }
+    bool Acquire(bool& held)
+    {
+        if (held)
+            return true;
+        if (count_ == 0 && !RegisterWindowClass(name_, style_, background_, icon_, cursor_))
+            return false;
+        ++count_;
+        held = true;
+        return true;
+    }
+    void Release(bool& held);
+    int Count() const { return count_; }
+
+private:
+    const wchar_t* name_;
+    UINT style_;
+    HBRUSH background_;
+    HICON icon_;
+    HCURSOR cursor_;
+    bool unregister_;
+    int count_ = 0;
+};
+
 // The Create rectangle as x, y, width, height.
 inline RECT MakeRect(int x, int y, int width, int height)
 {

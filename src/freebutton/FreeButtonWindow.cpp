@@ -40,29 +40,16 @@ constexpr COLORREF kInvalidTextColour = 0x0000FF;
 const char kInvalidCaption[] = "ゼントロバ　無効";
 const char kSampleCaption[] = "デザインサンプル";
 
-int classUsers = 0;
 FreeButtonWindow* current = nullptr;
 FreeButtonStyle globalStyle;
 
-bool AcquireClass(bool& held)
+// Left registered after the last free button: UnregisterUnusedClass gives
+// it back when asked.
+fw::WindowClassUsers& FreeButtonClass()
 {
-    if (held)
-        return true;
-    if (classUsers == 0 && !fw::RegisterWindowClass(kFreeButtonClass, kFreeButtonClassStyle, nullptr, nullptr,
-                                                    LoadCursorW(nullptr, IDC_ARROW)))
-        return false;
-    ++classUsers;
-    held = true;
-    return true;
-}
-
-void ReleaseClass(bool& held)
-{
-    if (!held)
-        return;
-    held = false;
-    if (classUsers > 0)
-        --classUsers;
+    static fw::WindowClassUsers users(kFreeButtonClass, kFreeButtonClassStyle, nullptr, nullptr,
+                                      LoadCursorW(nullptr, IDC_ARROW), false);
+    return users;
 }
 
 unsigned long ClampColourValue(unsigned long c)
@@ -108,7 +95,7 @@ FreeButtonWindow::~FreeButtonWindow()
             record_->freeButtonWindow = nullptr;
         owner_.WindowGone(*this);
     }
-    ReleaseClass(classHeld_);
+    FreeButtonClass().Release(classHeld_);
 }
 
 FreeButtonWindow* FreeButtonWindow::Current()
@@ -129,14 +116,14 @@ void FreeButtonWindow::SetCurrent(FreeButtonWindow* window)
 
 int FreeButtonWindow::ClassUsers()
 {
-    return classUsers;
+    return FreeButtonClass().Count();
 }
 
 bool FreeButtonWindow::UnregisterUnusedClass()
 {
     // A short class name may be shared with other code of the process:
     // only a name of our own is given back.
-    if (classUsers != 0 || std::wcslen(kFreeButtonClass) <= 10)
+    if (FreeButtonClass().Count() != 0 || std::wcslen(kFreeButtonClass) <= 10)
         return false;
     return UnregisterClassW(kFreeButtonClass, fw::Instance()) != FALSE;
 }
@@ -153,12 +140,12 @@ bool FreeButtonWindow::CreateWindowAt(const RECT& rect)
     HWND frame = owner_.FrameWindow();
     if (hwnd_ || !frame || !IsWindow(frame))
         return false;
-    if (!AcquireClass(classHeld_))
+    if (!FreeButtonClass().Acquire(classHeld_))
         return false;
     // Made hidden and shown once it has its outline, so that no rectangle
     // flashes first.
     if (!fw::Window::Create(kFreeButtonClass, WS_POPUP, WS_EX_ACCEPTFILES, rect, frame, std::string())) {
-        ReleaseClass(classHeld_);
+        FreeButtonClass().Release(classHeld_);
         return false;
     }
     ApplyShapeStyle();
@@ -685,7 +672,7 @@ void FreeButtonWindow::OnFinalMessage()
         return;
     }
     gone_ = true;
-    ReleaseClass(classHeld_);
+    FreeButtonClass().Release(classHeld_);
     if (current == this)
         current = nullptr;
     if (!isSample_ && record_) {

@@ -32,28 +32,12 @@ constexpr int kDragThreshold = 2;
 
 // The class is registered by the first panel window and unregistered when
 // the last one is gone.
-int classUsers = 0;
-
-bool AcquireClass(bool& held)
+fw::WindowClassUsers& PanelClass()
 {
-    if (held)
-        return true;
-    if (classUsers == 0 &&
-        !fw::RegisterWindowClass(kPanelClass, CS_SAVEBITS | CS_BYTEALIGNCLIENT | CS_BYTEALIGNWINDOW,
-                                 (HBRUSH)GetStockObject(WHITE_BRUSH), LoadIconW(nullptr, IDI_APPLICATION)))
-        return false;
-    ++classUsers;
-    held = true;
-    return true;
-}
-
-void ReleaseClass(bool& held)
-{
-    if (!held)
-        return;
-    held = false;
-    if (classUsers > 0 && --classUsers == 0)
-        UnregisterClassW(kPanelClass, fw::Instance());
+    static fw::WindowClassUsers users(kPanelClass, CS_SAVEBITS | CS_BYTEALIGNCLIENT | CS_BYTEALIGNWINDOW,
+                                      (HBRUSH)GetStockObject(WHITE_BRUSH), LoadIconW(nullptr, IDI_APPLICATION),
+                                      nullptr, true);
+    return users;
 }
 
 // A rectangle a window may be made with before its layout sets its real
@@ -80,7 +64,7 @@ PanelWindow::~PanelWindow()
 {
     if (HWND hwnd = Detach())
         DestroyWindow(hwnd);
-    ReleaseClass(classHeld_);
+    PanelClass().Release(classHeld_);
 }
 
 // --- opening ---------------------------------------------------------------
@@ -105,7 +89,7 @@ bool PanelWindow::OpenShow(const std::string& name, const std::string& titleHint
     openAtMouse = atMouse;
     screenWidth = ScreenArea.width;
     screenHeight = ScreenArea.height;
-    if (!AcquireClass(classHeld_)) {
+    if (!PanelClass().Acquire(classHeld_)) {
         MessageBoxOwner::Inform("ウインドウを作成できません");
         return false;
     }
@@ -114,7 +98,7 @@ bool PanelWindow::OpenShow(const std::string& name, const std::string& titleHint
     // (under Wine) a few milliseconds a panel.
     PanelFileData read;
     if (!loaded && !ReadFile(read)) {
-        ReleaseClass(classHeld_);
+        PanelClass().Release(classHeld_);
         MessageBoxOwner::Inform("ウインドウを作成できません");
         return false;
     }
@@ -126,7 +110,7 @@ bool PanelWindow::OpenShow(const std::string& name, const std::string& titleHint
     const bool made = Create(kPanelClass, style, WS_EX_ACCEPTFILES, first, owner_.FrameWindow(), std::string());
     readData_ = nullptr;
     if (!made) {
-        ReleaseClass(classHeld_);
+        PanelClass().Release(classHeld_);
         MessageBoxOwner::Inform("ウインドウを作成できません");
         return false;
     }
@@ -949,7 +933,7 @@ LRESULT PanelWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_NCDESTROY:
         DefaultProc(message, wParam, lParam);
-        ReleaseClass(classHeld_);
+        PanelClass().Release(classHeld_);
         return 0;
     }
     return fw::Window::OnMessage(message, wParam, lParam);
