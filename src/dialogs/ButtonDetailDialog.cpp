@@ -1,16 +1,14 @@
 #include "framework/Win.h"
 
-#include <windowsx.h>
-
 #include "dialogs/ButtonDetailDialog.h"
 
 #include "buttons/MenuEntryTable.h"
+#include "dialogs/DialogCommon.h"
 #include "framework/Edit.h"
 #include "framework/Resource.h"
 #include "res/ButtonDetailIds.h"
 #include "res/resource.h"
 #include "services/MessageBoxes.h"
-#include "services/PathMenu.h"
 #include "services/Placement.h"
 #include "util/Mbcs.h"
 #include "util/Path.h"
@@ -186,14 +184,8 @@ void ButtonDetailDialog::EndWith(int code)
 
 bool ButtonDetailDialog::PathClicked(POINT screen)
 {
-    for (int id : {IDC_DETAIL_TARGET, IDC_DETAIL_DOCUMENT}) {
-        RECT r;
-        if (!GetWindowRect(GetDlgItem(hwnd_, id), &r) || !PtInRect(&r, screen))
-            continue;
-        ShowPathMenu(id == IDC_DETAIL_TARGET ? editTarget : editDocument, true);
-        return true;
-    }
-    return false;
+    return ShowPathMenuOfStaticAt(hwnd_, screen,
+                                  {{IDC_DETAIL_TARGET, &editTarget}, {IDC_DETAIL_DOCUMENT, &editDocument}});
 }
 
 bool ButtonDetailDialog::OnCommand(int id, int code, HWND control)
@@ -246,10 +238,7 @@ INT_PTR ButtonDetailDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
 {
     // A right click on a path: the static passes its context menu request on.
     if (message == WM_CONTEXTMENU) {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (p.x == -1 && p.y == -1)
-            GetCursorPos(&p);
-        if (PathClicked(p))
+        if (PathClicked(ContextMenuPoint(lParam)))
             return TRUE;
     }
     return fw::Dialog::OnMessage(message, wParam, lParam);

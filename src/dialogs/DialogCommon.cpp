@@ -5,7 +5,10 @@
 #include "dialogs/PanelDialogHost.h"
 #include "framework/Resource.h"
 #include "res/resource.h"
+#include "services/PathMenu.h"
 #include "services/Placement.h"
+
+#include <windowsx.h>
 
 ModelessPanelDialog::ModelessPanelDialog(int templateId, PanelDialogHost& host, DialogRectId rect)
     : fw::Dialog(templateId), host_(host), rect_(rect)
@@ -67,4 +70,24 @@ void SetSmallProgramIcon(HWND hwnd)
                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED);
     if (icon)
         SendMessageW(hwnd, WM_SETICON, ICON_SMALL, (LPARAM)icon);
+}
+
+bool ShowPathMenuOfStaticAt(HWND dialog, POINT screen, std::initializer_list<PathStatic> statics)
+{
+    for (const PathStatic& field : statics) {
+        RECT r;
+        if (!GetWindowRect(GetDlgItem(dialog, field.id), &r) || !PtInRect(&r, screen))
+            continue;
+        ShowPathMenu(*field.path, true);
+        return true;
+    }
+    return false;
+}
+
+POINT ContextMenuPoint(LPARAM lParam)
+{
+    POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (p.x == -1 && p.y == -1)
+        GetCursorPos(&p);
+    return p;
 }

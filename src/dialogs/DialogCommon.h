@@ -4,7 +4,23 @@
 #include "framework/Dialog.h"
 #include "framework/Win.h"
 
+#include <initializer_list>
+#include <string>
+
 class PanelDialogHost;
+
+// A static of a dialog that shows a path: a click or a right click on it
+// shows the path menu.
+struct PathStatic {
+    int id;
+    const std::string* path;
+};
+// The path menu of the first static whose window holds the screen point
+// (nothing for an empty path); false when none holds it.
+bool ShowPathMenuOfStaticAt(HWND dialog, POINT screen, std::initializer_list<PathStatic> statics);
+// Where a context menu was asked for: the message's point, or the pointer's
+// for a request from the keyboard.
+POINT ContextMenuPoint(LPARAM lParam);
 
 // A modeless panel dialog: one object lives for the whole run while its
 // window comes and goes, and the window's rectangle is remembered whenever

@@ -1,14 +1,12 @@
 #include "framework/Win.h"
 
-#include <windowsx.h>
-
 #include "dialogs/ProgramChoiceDialog.h"
 
 #include "buttons/AssociationTable.h"
+#include "dialogs/DialogCommon.h"
 #include "input/InputHistories.h"
 #include "res/IconPagesIds.h"
 #include "services/MessageBoxes.h"
-#include "services/PathMenu.h"
 #include "services/Placement.h"
 #include "util/Path.h"
 #include "util/Shell.h"
@@ -64,16 +62,8 @@ void ProgramChoiceDialog::OnOK()
 bool ProgramChoiceDialog::PathClicked(POINT screen)
 {
     // The document first, then the program.
-    for (int id : {IDC_CHOICE_DOCUMENT, IDC_CHOICE_PROGRAM}) {
-        RECT r;
-        if (!GetWindowRect(GetDlgItem(hwnd_, id), &r) || !PtInRect(&r, screen))
-            continue;
-        const std::string& path = id == IDC_CHOICE_DOCUMENT ? documentPath : programPath;
-        if (!path.empty())
-            ShowPathMenu(path, true);
-        return true;
-    }
-    return false;
+    return ShowPathMenuOfStaticAt(hwnd_, screen,
+                                  {{IDC_CHOICE_DOCUMENT, &documentPath}, {IDC_CHOICE_PROGRAM, &programPath}});
 }
 
 bool ProgramChoiceDialog::OnCommand(int id, int code, HWND control)
@@ -114,10 +104,7 @@ bool ProgramChoiceDialog::OnCommand(int id, int code, HWND control)
 INT_PTR ProgramChoiceDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CONTEXTMENU) {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (p.x == -1 && p.y == -1)
-            GetCursorPos(&p);
-        if (PathClicked(p))
+        if (PathClicked(ContextMenuPoint(lParam)))
             return TRUE;
     }
     return fw::Dialog::OnMessage(message, wParam, lParam);
